@@ -1,0 +1,148 @@
+#include "platform/Classes.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+std::string TObject::ClassName() const {
+  const char* Mangled = typeid(*this).name();
+  int Status = 0;
+  std::unique_ptr<char, void (*)(void*)> Demangled(
+      abi::__cxa_demangle(Mangled, nullptr, nullptr, &Status), std::free);
+  std::string Name = Status == 0 && Demangled ? std::string(Demangled.get()) : std::string(Mangled);
+  // The class name alone, as a form file or a message names it: no namespace qualification.
+  size_t Scope = Name.rfind("::");
+  return Scope == std::string::npos ? Name : Name.substr(Scope + 2);
+}
+
+void TPersistent::Assign(const TPersistent* Source) {
+  if (Source != nullptr) {
+    Source->AssignTo(this);
+    return;
+  }
+  throw EConvertError("Cannot assign a nil to a " + ClassName());
+}
+
+void TPersistent::AssignTo(TPersistent* Dest) const {
+  throw EConvertError("Cannot assign a " + ClassName() + " to a " + Dest->ClassName());
+}
+
+[[noreturn]] void AbstractError(const std::string& ClassName, const std::string& Operation) {
+  throw EAbstractError("Abstract error: " + ClassName + "." + Operation + " is not implemented");
+}
+
+// --- TComponent -------------------------------------------------------------------------------
+
+TComponent::TComponent(TComponent* AOwner) {
+  if (AOwner != nullptr) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  FComponentState.Include(csDestroying);
+  // Everyone who holds a reference to us hears of our end while we are still whole enough
+  // to be compared by address.
+  while (!FFreeNotifies.empty()) {
+    TComponent* Other = FFreeNotifies.back();
+    FFreeNotifies.pop_back();
+    Other->Unlink(this);
+    Other->Notification(this, opRemove);
+  }
+  // Owned components go last first, as each removes itself from our list.
+  while (!FComponents.empty()) delete FComponents.back();
+  if (FOwner != nullptr) FOwner->RemoveComponent(this);
+}
+
+TComponent* TComponent::Components(int Index) const {
+  if (Index < 0 || Index >= ComponentCount())
+    throw EListError("List index out of bounds (" + IntToStr(Index) + ")");
+  return FComponents[Index];
+}
+
+TComponent* TComponent::FindComponent(const std::string& AName) const {
+  if (AName.empty()) return nullptr;
+  for (TComponent* C : FComponents)
+    if (SameText(C->FName, AName)) return C;
+  return nullptr;
+}
+
+void TComponent::InsertComponent(TComponent* AComponent) {
+  if (AComponent->FOwner != nullptr) AComponent->FOwner->RemoveComponent(AComponent);
+  if (!AComponent->FName.empty() && FindComponent(AComponent->FName) != nullptr)
+    throw EComponentError("A component named " + AComponent->FName + " already exists");
+  FComponents.push_back(AComponent);
+  AComponent->FOwner = this;
+  Notification(AComponent, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* AComponent) {
+  auto It = std::find(FComponents.begin(), FComponents.end(), AComponent);
+  if (It == FComponents.end()) return;
+  FComponents.erase(It);
+  AComponent->FOwner = nullptr;
+  Notification(AComponent, opRemove);
+}
+
+namespace {
+
+bool IsValidIdent(const std::string& Name) {
+  auto IsAlpha = [](char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; };
+  if (Name.empty() || !IsAlpha(Name[0])) return false;
+  return std::all_of(Name.begin(), Name.end(),
+                     [&](char C) { return IsAlpha(C) || (C >= '0' && C <= '9'); });
+}
+
+}  // namespace
+
+void TComponent::SetName(const std::string& Value) {
+  if (Value == FName) return;
+  if (!Value.empty() && !IsValidIdent(Value))
+    throw EComponentError("'" + Value + "' is not a valid component name");
+  if (FOwner != nullptr && !Value.empty()) {
+    TComponent* Existing = FOwner->FindComponent(Value);
+    if (Existing != nullptr && Existing != this)
+      throw EComponentError("A component named " + Value + " already exists");
+  }
+  FName = Value;
+}
+
+void TComponent::Loaded() { FComponentState.Exclude(csLoading).Exclude(csReading); }
+
+void TComponent::SetDesigning(bool Value) {
+  if (Value)
+    FComponentState.Include(csDesigning);
+  else
+    FComponentState.Exclude(csDesigning);
+}
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+  if (AComponent == nullptr || AComponent == this) return;
+  // Both sides keep the other: whichever goes first tells the other.
+  if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end())
+    FFreeNotifies.push_back(AComponent);
+  if (std::find(AComponent->FFreeNotifies.begin(), AComponent->FFreeNotifies.end(), this) ==
+      AComponent->FFreeNotifies.end())
+    AComponent->FFreeNotifies.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+  if (AComponent == nullptr) return;
+  Unlink(AComponent);
+  AComponent->Unlink(this);
+}
+
+void TComponent::Unlink(TComponent* Other) {
+  FFreeNotifies.erase(std::remove(FFreeNotifies.begin(), FFreeNotifies.end(), Other),
+                      FFreeNotifies.end());
+}
+
+void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
+  if (Operation == opRemove) Unlink(AComponent);
+}
+
+TComponent* TComponent::GetChildOwner() { return nullptr; }
+TComponent* TComponent::GetChildParent() { return this; }
+
+void TComponent::GetChildren(const TGetChildProc& Proc, TComponent* Root) {}

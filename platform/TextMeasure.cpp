@@ -1,0 +1,347 @@
+// The one text measurement service (see TextMeasure.h): fontconfig resolves a family to a font
+// file, FreeType reads the sizes from it.
+//
+//  1. UTF-8        decoding; an ill-formed sequence is one U+FFFD
+//  2. Fonts        fontconfig matching, the FreeType library and the faces, cached
+//  3. Measurement  TextWidth, TextLineHeight, ResolveFontFile
+//
+// Single-threaded by design: the caches are plain containers without locks.
+#include "platform/TextMeasure.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/SysUtils.h"
+
+namespace {
+
+// --- 1. UTF-8 -------------------------------------------------------------------------------
+
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+
+// The character that starts at Text[Pos]; Pos moves past it. An ill-formed sequence gives
+// U+FFFD and consumes its maximal subpart (the lead byte and those continuation bytes that can
+// still belong to it), as browsers decode: overlong forms, surrogates and values above
+// U+10FFFF are ill-formed.
+char32_t NextCharacter(std::string_view Text, size_t& Pos) {
+  const auto Byte = [&Text](size_t I) { return static_cast<unsigned char>(Text[I]); };
+  const unsigned char Lead = Byte(Pos++);
+  if (Lead < 0x80) return Lead;
+  int Length = 0;
+  char32_t Character = 0;
+  unsigned char Low = 0x80, High = 0xBF;  // the range of the second byte
+  if (Lead >= 0xC2 && Lead <= 0xDF) {
+    Length = 2;
+    Character = Lead & 0x1F;
+  } else if (Lead >= 0xE0 && Lead <= 0xEF) {
+    Length = 3;
+    Character = Lead & 0x0F;
+    if (Lead == 0xE0) Low = 0xA0;   // no overlong forms
+    if (Lead == 0xED) High = 0x9F;  // no surrogates
+  } else if (Lead >= 0xF0 && Lead <= 0xF4) {
+    Length = 4;
+    Character = Lead & 0x07;
+    if (Lead == 0xF0) Low = 0x90;   // no overlong forms
+    if (Lead == 0xF4) High = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return ReplacementCharacter;  // a continuation byte, C0, C1 or F5..FF
+  }
+  for (int I = 1; I < Length; ++I) {
+    if (Pos >= Text.size()) return ReplacementCharacter;
+    const unsigned char Next = Byte(Pos);
+    if (Next < Low || Next > High) return ReplacementCharacter;  // Next starts the next one
+    Character = (Character << 6) | (Next & 0x3F);
+    Low = 0x80;
+    High = 0xBF;
+    ++Pos;
+  }
+  return Character;
+}
+
+// Characters that draw nothing and take no room: control characters and the default-ignorable
+// format characters (soft hyphen, zero-width space and joiners, direction marks, word joiner,
+// variation selectors, byte order mark).
+bool IsInvisible(char32_t C) {
+  return C < 0x20 || (C >= 0x7F && C <= 0x9F) || C == 0xAD || (C >= 0x200B && C <= 0x200F) ||
+         (C >= 0x202A && C <= 0x202E) || (C >= 0x2060 && C <= 0x206F) ||
+         (C >= 0xFE00 && C <= 0xFE0F) || C == 0xFEFF;
+}
+
+// --- 2. Fonts -------------------------------------------------------------------------------
+
+// The family used when a font's own family cannot be resolved or opened.
+constexpr const char* DefaultFamily = "DejaVu Sans";
+// Point sizes are taken by magnitude and kept in this range (FreeType's limit is 65535 pixels).
+constexpr int MinPoints = 1, MaxPoints = 16384;
+
+struct TFaceEntry;
+
+// A character of a face: the face that has its glyph (the face itself, or a fallback face
+// when the face lacks it), the glyph index and the unhinted advance in that face's font units.
+struct TGlyph {
+  TFaceEntry* Face = nullptr;
+  FT_UInt Index = 0;
+  FT_Fixed Advance = 0;
+};
+
+// One open face at one size.
+struct TFaceEntry {
+  FT_Face Face = nullptr;
+  std::string File;
+  int FileIndex = 0;
+  int Points = 0;
+  bool Bold = false;
+  bool Italic = false;
+  std::unordered_map<char32_t, TGlyph> Glyphs;
+};
+
+struct TFontFile {
+  std::string File;
+  int Index = 0;
+};
+
+class TFontCache {
+ public:
+  TFontCache() {
+    if (FT_Init_FreeType(&FLibrary) != 0) {
+      FLibrary = nullptr;
+      FInitError = "FreeType could not be initialised";
+      return;
+    }
+    FConfig = FcInitLoadConfigAndFonts();
+    if (FConfig == nullptr) FInitError = "fontconfig could not load its configuration";
+  }
+  ~TFontCache() {
+    for (auto& [Key, Entry] : FFaces) FT_Done_Face(Entry->Face);
+    if (FLibrary != nullptr) FT_Done_FreeType(FLibrary);
+    if (FConfig != nullptr) FcConfigDestroy(FConfig);
+  }
+  TFontCache(const TFontCache&) = delete;
+  TFontCache& operator=(const TFontCache&) = delete;
+
+  // The face for a font: its family as fontconfig resolves it, else the default family.
+  // Raises an Exception naming the family and the cause when neither can be opened.
+  TFaceEntry& FaceFor(const TFont& Font) {
+    const bool Bold = Font.Style().Contains(fsBold);
+    const bool Italic = Font.Style().Contains(fsItalic);
+    const int Points = std::clamp(Font.Size() < 0 ? -Font.Size() : Font.Size(), MinPoints,
+                                  MaxPoints);
+    const auto Key = std::make_tuple(Font.Name(), Bold, Italic, Points);
+    if (auto It = FFonts.find(Key); It != FFonts.end()) return *It->second;
+
+    std::string Cause;
+    TFaceEntry* Entry = Open(Font.Name(), Bold, Italic, Points, Cause);
+    if (Entry == nullptr) {
+      std::string DefaultCause;
+      Entry = Open(DefaultFamily, Bold, Italic, Points, DefaultCause);
+      if (Entry == nullptr)
+        throw Exception("Cannot measure text in the font \"" + Font.Name() + "\": " + Cause +
+                        "; the default family \"" + DefaultFamily + "\" failed too: " +
+                        DefaultCause);
+    }
+    FFonts.emplace(Key, Entry);
+    return *Entry;
+  }
+
+  // The glyph that shows Character in Entry's face. A character the face lacks is looked for
+  // in the font that fontconfig names for it (the same request, with that character required);
+  // when no installed font has it, the face's ".notdef" glyph stands for it.
+  const TGlyph& GlyphFor(TFaceEntry& Entry, char32_t Character) {
+    if (auto It = Entry.Glyphs.find(Character); It != Entry.Glyphs.end()) return It->second;
+    TGlyph Glyph{&Entry, FT_Get_Char_Index(Entry.Face, Character), 0};
+    if (Glyph.Index == 0) {
+      if (TFaceEntry* Fallback = FallbackFor(Entry, Character)) {
+        if (FT_UInt Index = FT_Get_Char_Index(Fallback->Face, Character); Index != 0)
+          Glyph = {Fallback, Index, 0};
+      }
+    }
+    if (FT_Get_Advance(Glyph.Face->Face, Glyph.Index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING,
+                       &Glyph.Advance) != 0)
+      Glyph.Advance = 0;
+    return Entry.Glyphs.emplace(Character, Glyph).first->second;
+  }
+
+ private:
+  // fontconfig's best match for the family in the style, optionally required to cover a
+  // character; nothing when fontconfig has no match at all.
+  std::optional<TFontFile> Match(const std::string& Family, bool Bold, bool Italic,
+                                 std::optional<char32_t> Character, std::string& Cause) {
+    if (FConfig == nullptr) {
+      Cause = FInitError;
+      return std::nullopt;
+    }
+    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> Pattern(FcPatternCreate(),
+                                                                    &FcPatternDestroy);
+    FcPatternAddString(Pattern.get(), FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(Family.c_str()));
+    FcPatternAddInteger(Pattern.get(), FC_WEIGHT, Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(Pattern.get(), FC_SLANT, Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(Pattern.get(), FC_SCALABLE, FcTrue);
+    if (Character) {
+      std::unique_ptr<FcCharSet, decltype(&FcCharSetDestroy)> Set(FcCharSetCreate(),
+                                                                  &FcCharSetDestroy);
+      FcCharSetAddChar(Set.get(), *Character);
+      FcPatternAddCharSet(Pattern.get(), FC_CHARSET, Set.get());  // copies the set
+    }
+    FcConfigSubstitute(FConfig, Pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(Pattern.get());
+    FcResult Result = FcResultNoMatch;
+    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> Found(
+        FcFontMatch(FConfig, Pattern.get(), &Result), &FcPatternDestroy);
+    FcChar8* File = nullptr;
+    if (Found == nullptr || FcPatternGetString(Found.get(), FC_FILE, 0, &File) != FcResultMatch) {
+      Cause = "fontconfig finds no font for it";
+      return std::nullopt;
+    }
+    int Index = 0;
+    FcPatternGetInteger(Found.get(), FC_INDEX, 0, &Index);
+    return TFontFile{reinterpret_cast<const char*>(File), Index};
+  }
+
+  // The family resolved and opened at the size, or nullptr with the cause.
+  TFaceEntry* Open(const std::string& Family, bool Bold, bool Italic, int Points,
+                   std::string& Cause) {
+    std::optional<TFontFile> File = Match(Family, Bold, Italic, std::nullopt, Cause);
+    return File ? OpenFile(*File, Bold, Italic, Points, Cause) : nullptr;
+  }
+
+  // The face of one font file at one size and style, opened once.
+  TFaceEntry* OpenFile(const TFontFile& File, bool Bold, bool Italic, int Points,
+                       std::string& Cause) {
+    const auto Key = std::make_tuple(File.File, File.Index, Points, Bold, Italic);
+    if (auto It = FFaces.find(Key); It != FFaces.end()) return It->second.get();
+    if (FLibrary == nullptr) {
+      Cause = FInitError;
+      return nullptr;
+    }
+    FT_Face Face = nullptr;
+    if (FT_Error Error = FT_New_Face(FLibrary, File.File.c_str(), File.Index, &Face);
+        Error != 0) {
+      Cause = "FreeType cannot open \"" + File.File + "\" (error " + std::to_string(Error) + ")";
+      return nullptr;
+    }
+    // Most faces have a Unicode character map; a symbol font keeps the one it has.
+    FT_Select_Charmap(Face, FT_ENCODING_UNICODE);
+    std::string Problem;
+    if (!FT_IS_SCALABLE(Face) || Face->units_per_EM == 0)
+      Problem = "\"" + File.File + "\" is not a scalable font";
+    else if (FT_Error Error = FT_Set_Char_Size(Face, 0, static_cast<FT_F26Dot6>(Points) * 64,
+                                               ScreenPixelsPerInch, ScreenPixelsPerInch);
+             Error != 0)
+      Problem = "FreeType cannot size \"" + File.File + "\" at " + std::to_string(Points) +
+                " points (error " + std::to_string(Error) + ")";
+    if (!Problem.empty()) {
+      FT_Done_Face(Face);
+      Cause = Problem;
+      return nullptr;
+    }
+    auto Entry = std::make_unique<TFaceEntry>();
+    Entry->Face = Face;
+    Entry->File = File.File;
+    Entry->FileIndex = File.Index;
+    Entry->Points = Points;
+    Entry->Bold = Bold;
+    Entry->Italic = Italic;
+    return FFaces.emplace(Key, std::move(Entry)).first->second.get();
+  }
+
+  // The face that fontconfig names for a character Entry lacks, or nullptr.
+  TFaceEntry* FallbackFor(const TFaceEntry& Entry, char32_t Character) {
+    std::string Cause;
+    const char* Family = Entry.Face->family_name != nullptr ? Entry.Face->family_name : "";
+    std::optional<TFontFile> File = Match(Family, Entry.Bold, Entry.Italic, Character, Cause);
+    if (!File || (File->File == Entry.File && File->Index == Entry.FileIndex)) return nullptr;
+    return OpenFile(*File, Entry.Bold, Entry.Italic, Entry.Points, Cause);
+  }
+
+  FT_Library FLibrary = nullptr;
+  FcConfig* FConfig = nullptr;
+  std::string FInitError;
+  // (file, index in the file, points, bold, italic) -> the open face
+  std::map<std::tuple<std::string, int, int, bool, bool>, std::unique_ptr<TFaceEntry>> FFaces;
+  // (family as the font names it, bold, italic, points) -> the face that measures it
+  std::map<std::tuple<std::string, bool, bool, int>, TFaceEntry*> FFonts;
+};
+
+TFontCache& FontCache() {
+  static TFontCache Cache;
+  return Cache;
+}
+
+}  // namespace
+
+// --- 3. Measurement -------------------------------------------------------------------------
+
+int TextWidth(const TFont& Font, std::string_view Text) {
+  if (Text.empty()) return 0;
+  TFontCache& Cache = FontCache();
+  TFaceEntry& Entry = Cache.FaceFor(Font);
+
+  // The advances and kernings are added up in font units, per units-per-em (a fallback face
+  // may have other units than the font's own), and scaled to pixels once, exactly: a unit is
+  // Points * 96 / (72 * UnitsPerEm) pixels.
+  std::vector<std::pair<int64_t, int64_t>> UnitsPerEm;  // (units per em, units)
+  const auto Add = [&UnitsPerEm](const TFaceEntry& Face, int64_t Units) {
+    const int64_t Em = Face.Face->units_per_EM;
+    auto It = std::find_if(UnitsPerEm.begin(), UnitsPerEm.end(),
+                           [Em](const auto& P) { return P.first == Em; });
+    if (It == UnitsPerEm.end())
+      UnitsPerEm.emplace_back(Em, Units);
+    else
+      It->second += Units;
+  };
+
+  const TGlyph* Previous = nullptr;
+  for (size_t Pos = 0; Pos < Text.size();) {
+    const char32_t Character = NextCharacter(Text, Pos);
+    if (IsInvisible(Character)) {
+      Previous = nullptr;
+      continue;
+    }
+    const TGlyph& Glyph = Cache.GlyphFor(Entry, Character);
+    Add(*Glyph.Face, Glyph.Advance);
+    if (Previous != nullptr && Previous->Face == Glyph.Face && Previous->Index != 0 &&
+        Glyph.Index != 0 && FT_HAS_KERNING(Glyph.Face->Face)) {
+      FT_Vector Kerning{0, 0};
+      if (FT_Get_Kerning(Glyph.Face->Face, Previous->Index, Glyph.Index, FT_KERNING_UNSCALED,
+                         &Kerning) == 0)
+        Add(*Glyph.Face, Kerning.x);
+    }
+    Previous = &Glyph;
+  }
+
+  // Sum of Units_i * Points * 96 / (72 * Em_i) = Sum of Units_i * Points * 4 / (3 * Em_i),
+  // over the common denominator 3 * lcm(Em_i), rounded up.
+  int64_t Lcm = 1;
+  for (const auto& [Em, Units] : UnitsPerEm) Lcm = std::lcm(Lcm, Em);
+  __int128 Numerator = 0;
+  for (const auto& [Em, Units] : UnitsPerEm)
+    Numerator += static_cast<__int128>(Units) * (Lcm / Em) * Entry.Points * 4;
+  const __int128 Denominator = static_cast<__int128>(Lcm) * 3;
+  if (Numerator <= 0) return 0;
+  const __int128 Pixels = (Numerator + Denominator - 1) / Denominator;
+  return Pixels > INT_MAX ? INT_MAX : static_cast<int>(Pixels);
+}
+
+int TextLineHeight(const TFont& Font) {
+  // FreeType's size metrics of a scalable face: the ascender rounded up and the descender
+  // (negative) rounded down to whole pixels, both in 26.6.
+  const FT_Size_Metrics& Metrics = FontCache().FaceFor(Font).Face->size->metrics;
+  return static_cast<int>(Metrics.ascender / 64 - Metrics.descender / 64);
+}
+
+std::string ResolveFontFile(const TFont& Font) { return FontCache().FaceFor(Font).File; }

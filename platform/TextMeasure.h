@@ -1,0 +1,33 @@
+// The one text measurement service: every label fit and every drawn line is measured here.
+//
+// A family name resolves through fontconfig (family, bold or regular weight, italic or roman
+// slant) to an installed font file ("Times New Roman" to Liberation Serif, "Arial" to Liberation
+// Sans, "Verdana" to DejaVu Sans, any other name to whatever fontconfig picks), and sizes are
+// taken from that file with FreeType at the font's point size and 96 pixels per inch. The demo
+// and the headless publisher measure alike, so a form publishes the same page in both.
+//
+// A family whose file cannot be found or opened is measured in the default family "DejaVu Sans";
+// when that fails too, an Exception names the family and the cause. The size is taken by its
+// magnitude, at least 1 and at most 16384 points. Faces are opened once and kept (one thread
+// only: the caches have no locks).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Graphics.h"
+
+// Width of one line of UTF-8 text in pixels: the sum of the unhinted glyph advances with the
+// font's kerning pairs, rounded up, so a control fitted to the text also holds it when a browser
+// draws it with a metric-compatible font. Empty text is 0 wide. An ill-formed UTF-8 sequence
+// counts as U+FFFD; control and zero-width format characters take no room; a character the face
+// lacks is measured in the font fontconfig names for it (else as the face's missing-glyph box).
+int TextWidth(const TFont& Font, std::string_view Text);
+
+// Height of one line: the font's ascender plus descender, each rounded to whole pixels (up,
+// as the face's size metrics give them). Verdana at 7 points is 12, Times New Roman at 12 is 19.
+int TextLineHeight(const TFont& Font);
+
+// The font file the family resolves to (after the fallback above), for painters that must draw
+// with the same face.
+std::string ResolveFontFile(const TFont& Font);

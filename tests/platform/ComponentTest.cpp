@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Classes.h"
+#include "platform/Strings.h"
+
+namespace {
+
+// Holds a reference to another component and drops it when told of its destruction.
+class TReferrer : public TComponent {
+ public:
+  using TComponent::TComponent;
+  TComponent* Target = nullptr;
+  int RemovalsHeard = 0;
+  void Notification(TComponent* AComponent, TOperation Operation) override {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == Target) {
+      Target = nullptr;
+      ++RemovalsHeard;
+    }
+  }
+};
+
+class TOther : public TPersistent {};
+
+}  // namespace
+
+TEST(Component, OwnerDestroysWhatItOwnsLastFirst) {
+  auto Owner = std::make_unique<TComponent>(nullptr);
+  auto* A = new TComponent(Owner.get());
+  auto* B = new TComponent(Owner.get());
+  ASSERT_EQ(Owner->ComponentCount(), 2);
+  EXPECT_EQ(Owner->Components(0), A);
+  EXPECT_EQ(Owner->Components(1), B);
+  delete A;  // an owned component may go first; it leaves its owner's list
+  EXPECT_EQ(Owner->ComponentCount(), 1);
+  EXPECT_EQ(B->Owner(), Owner.get());
+  Owner.reset();  // deletes B; the sanitizer build reports any leak or double delete
+}
+
+TEST(Component, FreeNotificationClearsReferencesEitherWay) {
+  TComponent Form(nullptr);
+  auto* Referrer = new TReferrer(&Form);
+  auto* Panel = new TComponent(&Form);
+  Referrer->Target = Panel;
+  Panel->FreeNotification(Referrer);
+  delete Panel;
+  EXPECT_EQ(Referrer->Target, nullptr);
+  EXPECT_EQ(Referrer->RemovalsHeard, 1);
+
+  // The referrer going first unlinks itself, so the target's later end tells no one.
+  auto* Second = new TComponent(&Form);
+  Referrer->Target = Second;
+  Second->FreeNotification(Referrer);
+  delete Referrer;
+  delete Second;
+}
+
+TEST(Component, NamesAreIdentifiersUniqueAmongSiblings) {
+  TComponent Form(nullptr);
+  auto* A = new TComponent(&Form);
+  auto* B = new TComponent(&Form);
+  A->SetName("KorvoLabel1");
+  EXPECT_EQ(Form.FindComponent("korvolabel1"), A);
+  EXPECT_THROW(B->SetName("KORVOLABEL1"), EComponentError);
+  EXPECT_THROW(B->SetName("1abc"), EComponentError);
+  EXPECT_THROW(B->SetName("a b"), EComponentError);
+  B->SetName("_b2");
+  EXPECT_EQ(B->Name(), "_b2");
+}
+
+TEST(Component, LoadingStateEndsWithLoaded) {
+  TComponent C(nullptr);
+  C.BeginLoading();
+  EXPECT_TRUE(C.IsLoading());
+  C.Loaded();
+  EXPECT_FALSE(C.IsLoading());
+}
+
+TEST(Persistent, AssignBetweenStrangersNamesBothClasses) {
+  TStringList Lines;
+  TOther Other;
+  try {
+    Lines.Assign(&Other);
+    FAIL() << "no error";
+  } catch (const EConvertError& E) {
+    EXPECT_EQ(E.Message(), "Cannot assign a TOther to a TStringList");
+  }
+  EXPECT_THROW(Lines.Assign(nullptr), EConvertError);
+  EXPECT_EQ(Lines.ClassName(), "TStringList");
+}
+
+TEST(StringList, NameValueAccessAndText) {
+  TStringList L;
+  L.Add(" width=\"120\"");
+  L.Add(" href=\"a=b\"");
+  L.Add("plain");
+  EXPECT_EQ(L.IndexOfName(" WIDTH"), 0);
+  EXPECT_EQ(L.IndexOfName(" href"), 1);
+  EXPECT_EQ(L.IndexOfName("plain"), -1);
+  EXPECT_EQ(L.ValueFromIndex(1), "\"a=b\"");
+  EXPECT_EQ(L.Text(), " width=\"120\"\r\n href=\"a=b\"\r\nplain\r\n");
+  EXPECT_THROW(L[3], EListError);
+
+  TStringList Copy;
+  Copy.SetText("a\r\nb\nc\rd");
+  EXPECT_EQ(Copy.Count(), 4);
+  Copy.AddStrings(L);
+  EXPECT_EQ(Copy.Count(), 7);
+}
+
+TEST(StringList, ChangeNotificationsWaitForTheEndOfAnUpdate) {
+  TStringList L;
+  int Changes = 0;
+  L.OnChange = TNotifyEvent([&](TObject*) { ++Changes; });
+  L.BeginUpdate();
+  L.Add("a");
+  L.Clear();
+  L.Add("b");
+  EXPECT_EQ(Changes, 0);
+  L.EndUpdate();
+  EXPECT_EQ(Changes, 1);
+}
+
+TEST(StringList, SaveToFileWritesCrLfAfterEveryLineAndNoByteOrderMark) {
+  const std::string Path = testing::TempDir() + "lines.txt";
+  TStringList L;
+  L.Add("<html>");
+  L.Add("\xC3\xA4");
+  L.SaveToFile(Path);
+  std::FILE* F = std::fopen(Path.c_str(), "rb");
+  ASSERT_NE(F, nullptr);
+  char Buffer[64];
+  size_t N = std::fread(Buffer, 1, sizeof Buffer, F);
+  std::fclose(F);
+  EXPECT_EQ(std::string(Buffer, N), "<html>\r\n\xC3\xA4\r\n");
+  EXPECT_THROW(L.SaveToFile("/nonexistent-dir/x.txt"), EFCreateError);
+}
