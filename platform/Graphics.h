@@ -171,6 +171,9 @@ class TCanvas {
   TBrush& Brush() { return FBrush; }
   TPen& Pen() { return FPen; }
   TFont& Font() { return FFont; }
+  const TBrush& Brush() const { return FBrush; }
+  const TPen& Pen() const { return FPen; }
+  const TFont& Font() const { return FFont; }
 
   // Pen outline and brush fill of the rectangle (X2, Y2 exclusive).
   virtual void Rectangle(int X1, int Y1, int X2, int Y2) = 0;

@@ -195,3 +195,45 @@ TEST(Controls, ParentFontFollowsUntilTheChildSetsItsOwn) {
   Root.Font()->SetName("Arial");
   EXPECT_EQ(Child->Font()->Name(), "Verdana");
 }
+
+#include "platform/StdCtrls.h"
+#include "platform/TextMeasure.h"
+#include "tests/support/RecordingCanvas.h"
+
+TEST(Label, FitsItsCaptionInItsFontAndWrapsAtItsWidthWhenAsked) {
+  TProbe Root(nullptr);
+  auto* Label = new TLabel(&Root);
+  Label->SetParent(&Root);
+  Label->Font()->SetName("Times New Roman");
+  Label->Font()->SetSize(12);
+  Label->SetCaption("KorvoLabel7");
+  EXPECT_EQ(Label->Width(), TextWidth(*Label->Font(), "KorvoLabel7"));
+  EXPECT_EQ(Label->Height(), 19);
+
+  Label->SetCaption("two words");
+  const int OneLine = Label->Width();
+  Label->SetWordWrap(true);
+  Label->SetAutoSize(false);
+  Label->SetWidth(OneLine - 1);
+  Label->SetAutoSize(true);
+  EXPECT_EQ(Label->Width(), OneLine - 1);
+  EXPECT_EQ(Label->Height(), 38);
+}
+
+TEST(Label, PaintsItsTextAlignedInsideItsBox) {
+  TProbe Root(nullptr);
+  auto* Label = new TLabel(&Root);
+  Label->SetParent(&Root);
+  Label->SetAutoSize(false);
+  Label->SetBounds(10, 20, 100, 40);
+  Label->SetTransparent(true);
+  Label->SetAlignment(taRightJustify);
+  Label->SetLayout(tlBottom);
+  Label->SetCaption("x");
+  TRecordingCanvas Canvas;
+  PaintControlTree(Label, Canvas);
+  const int X = 100 - TextWidth(*Label->Font(), "x");
+  const int Y = 40 - TextLineHeight(*Label->Font());
+  ASSERT_EQ(Canvas.Operations.size(), 1u);
+  EXPECT_EQ(Canvas.Operations[0], "TextOut (" + std::to_string(X) + "," + std::to_string(Y) + ") 'x'");
+}
