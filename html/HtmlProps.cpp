@@ -1,0 +1,136 @@
+#include "html/HtmlProps.h"
+
+#include <algorithm>
+
+#include "html/HtmlText.h"
+
+// --- THtmlProperty ----------------------------------------------------------------------------
+
+void THtmlProperty::Changed() { FOnChange(this); }
+
+// --- THtmlTableDataPropertyBase ---------------------------------------------------------------
+
+void THtmlTableDataPropertyBase::SetFixedMinimumSize(bool Value) {
+  FFixedMinimumSize = Value;
+  Changed();
+}
+
+void THtmlTableDataPropertyBase::SetAlignV(THtmlAlignV Value) {
+  FAlignV = Value;
+  Changed();
+}
+
+void THtmlTableDataPropertyBase::SetAlignH(THtmlAlignH Value) {
+  FAlignH = Value;
+  Changed();
+}
+
+void THtmlTableDataPropertyBase::SetParentColor(bool Value) {
+  FParentColor = Value;
+  Changed();
+}
+
+void THtmlTableDataPropertyBase::SetCellClass(const std::string& Value) {
+  FCellClass = Value;
+  Changed();
+}
+
+void THtmlTableDataPropertyBase::SetCellId(const std::string& Value) {
+  FCellId = Value;
+  Changed();
+}
+
+void THtmlTableDataPropertyBase::SetColor(TColor Value) {
+  FColor = Value;
+  Changed();
+}
+
+void THtmlTableDataPropertyBase::Assign(const TPersistent* Source) {
+  if (const auto* Other = dynamic_cast<const THtmlTableDataPropertyBase*>(Source)) {
+    // Only the published settings: class and id belong to the code that set them.
+    FAlignV = Other->FAlignV;
+    FAlignH = Other->FAlignH;
+    FFixedMinimumSize = Other->FFixedMinimumSize;
+    FColor = Other->FColor;
+    FParentColor = Other->FParentColor;
+    Changed();
+    return;
+  }
+  TPersistent::Assign(Source);  // raises the cannot-assign error unless Source copies itself
+  Changed();
+}
+
+void THtmlTableDataPropertyBase::ApplyToTag(THtmlTag& Tag) const {
+  if (Tag.TagName() != "td") return;
+  Tag.SetAttribute("id", FCellId);
+  Tag.SetAttribute("class", FCellClass);
+  Tag.SetAttribute("align", AlignHNames[FAlignH]);
+  Tag.SetAttribute("valign", AlignVNames[FAlignV]);
+  // With ParentColor a bgcolor set earlier (by the control's tag event, say) stays.
+  if (!FParentColor) Tag.SetAttribute("bgcolor", ColorToHtml(FColor));
+}
+
+int THtmlTableDataPropertyBase::HorizontalOffset(int AreaWidth, int ContentWidth,
+                                                 const TRect& Margins) const {
+  int Offset = Margins.Left;
+  switch (FAlignH) {
+    case haCenter:
+      // The left margin is not added back: content is centred on the area minus both margins.
+      Offset = (AreaWidth - ContentWidth - Margins.Left - Margins.Right) / 2;
+      break;
+    case haRight:
+      Offset = AreaWidth - ContentWidth - Margins.Right;
+      break;
+    case haDefault:
+    case haLeft:
+      break;
+  }
+  return std::max(Offset, 0);
+}
+
+int THtmlTableDataPropertyBase::VerticalOffset(int AreaHeight, int ContentHeight,
+                                               const TRect& Margins) const {
+  int Offset = 0;
+  switch (FAlignV) {
+    case vaTop:
+      Offset = Margins.Top;
+      break;
+    case vaBottom:
+      Offset = AreaHeight - ContentHeight - Margins.Bottom;
+      break;
+    case vaDefault:
+    case vaMiddle:
+      // As horizontally, the top margin is not added back.
+      Offset = (AreaHeight - ContentHeight - Margins.Top - Margins.Bottom) / 2;
+      break;
+  }
+  return std::max(Offset, 0);
+}
+
+// --- THtmlLinkPropertyBase --------------------------------------------------------------------
+
+void THtmlLinkPropertyBase::SetTarget(const std::string& Value) {
+  FTarget = Value;
+  Changed();
+}
+
+void THtmlLinkPropertyBase::SetHref(const std::string& Value) {
+  FHref = Value;
+  Changed();
+}
+
+std::string THtmlLinkPropertyBase::OpenLink() {
+  FLinkTag.reset();
+  if (FHref.empty()) return {};
+  FLinkTag = std::make_unique<THtmlTag>("a");
+  FLinkTag->SetAttribute("href", FHref);
+  FLinkTag->SetAttribute("target", FTarget);
+  return FLinkTag->OpenTag();
+}
+
+std::string THtmlLinkPropertyBase::CloseLink() {
+  if (!FLinkTag) return {};
+  std::string Text = FLinkTag->CloseTag();
+  FLinkTag.reset();
+  return Text;
+}

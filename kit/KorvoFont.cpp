@@ -1,0 +1,126 @@
+#include "kit/KorvoFont.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "html/HtmlText.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+// Points of the HTML sizes 0..7 on screen; 3 is the browser's base size.
+constexpr std::array<int, 8> FontSizePoints{7, 7, 10, 12, 14, 18, 24, 36};
+constexpr int BaseFontPoints = 12;
+constexpr int BaseHtmlSize = 3;
+
+}  // namespace
+
+void TKorvoHtmlFont::SetFontSize(const THTMLFontSize& Value) {
+  FFontSize = CutToShortText(Value);
+  FDefault.Exclude(feSize);
+  Changed();
+}
+
+void TKorvoHtmlFont::SetFontColor(TColor Value) {
+  FFontColor = Value;
+  FDefault.Exclude(feColor);
+  Changed();
+}
+
+void TKorvoHtmlFont::SetFontName(const std::string& Value) {
+  FFontName = Value;
+  FDefault.Exclude(feName);
+  Changed();
+}
+
+void TKorvoHtmlFont::SetFontStyle(TFontStyles Value) {
+  FFontStyle = Value;
+  Changed();
+}
+
+void TKorvoHtmlFont::SetDynamics(TKorvoFontElementSet Value) {
+  FDynamics = Value;
+  FDefault = FDefault - Value;
+}
+
+void TKorvoHtmlFont::SetDefault(TKorvoFontElementSet Value) {
+  FDefault = Value;
+  FDynamics = FDynamics - Value;
+  // The fields are reset directly: the value accessors would take the elements out of Default
+  // again, and Default must read back exactly as written.
+  if (Value.Contains(feSize)) {
+    FFontSize.clear();
+    Changed();
+  }
+  if (Value.Contains(feColor)) {
+    FFontColor = clBlack;
+    Changed();
+  }
+  if (Value.Contains(feName)) {
+    FFontName = DefaultFontName;
+    Changed();
+  }
+}
+
+void TKorvoHtmlFont::Changed() { FOnChange(this); }
+
+void TKorvoHtmlFont::Assign(const TPersistent* Source) {
+  if (const auto* Other = dynamic_cast<const TKorvoHtmlFont*>(Source)) {
+    // Straight into the fields, so that Default arrives as the source has it. Dynamics stays:
+    // it describes this control's page template, not the look of the font.
+    FFontName = Other->FFontName;
+    FFontSize = Other->FFontSize;
+    FFontColor = Other->FFontColor;
+    FDefault = Other->FDefault;
+    FFontStyle = Other->FFontStyle;
+    Changed();
+    return;
+  }
+  TPersistent::Assign(Source);  // raises the cannot-assign error unless Source copies itself
+  Changed();
+}
+
+std::unique_ptr<THtmlTag> TKorvoHtmlFont::CreateFontTag() const {
+  // No flags: a font tag without attributes writes nothing, and a dynamic attribute adds the
+  // placeholder inside the tag rather than replacing it.
+  auto Tag = std::make_unique<THtmlTag>("font");
+  if (!FDefault.Contains(feName)) Tag->SetAttribute("face", FFontName, FDynamics.Contains(feName));
+  if (!FDefault.Contains(feSize)) Tag->SetAttribute("size", FFontSize, FDynamics.Contains(feSize));
+  if (!FDefault.Contains(feColor))
+    Tag->SetAttribute("color", ColorToHtml(FFontColor), FDynamics.Contains(feColor));
+  return Tag;
+}
+
+std::string TKorvoHtmlFont::OpenMarkup() const {
+  std::string Styles;
+  if (FFontStyle.Contains(fsBold)) Styles += OpenTagText("b");
+  if (FFontStyle.Contains(fsItalic)) Styles += OpenTagText("i");
+  if (FFontStyle.Contains(fsUnderline)) Styles += OpenTagText("u");
+  return CreateFontTag()->OpenTag() + Styles;
+}
+
+std::string TKorvoHtmlFont::CloseMarkup() const {
+  std::string Styles;
+  if (FFontStyle.Contains(fsUnderline)) Styles += CloseTagText("u");
+  if (FFontStyle.Contains(fsItalic)) Styles += CloseTagText("i");
+  if (FFontStyle.Contains(fsBold)) Styles += CloseTagText("b");
+  return Styles + CreateFontTag()->CloseTag();
+}
+
+void TKorvoHtmlFont::ApplyToFont(TFont& Font) const {
+  Font.SetName(FFontName);
+  Font.SetColor(FFontColor);
+  Font.SetStyle(FFontStyle);
+  Font.SetSize(BaseFontPoints);
+  if (FFontSize.empty() || FFontSize == "None") return;
+  try {
+    // 64 bits: a relative "+2147483647" must not overflow when the base size is added.
+    int64_t Size = StrToInt(FFontSize);
+    if (FFontSize.front() == '+' || FFontSize.front() == '-') Size += BaseHtmlSize;
+    Size = std::clamp<int64_t>(Size, 0, FontSizePoints.size() - 1);
+    Font.SetSize(FontSizePoints[static_cast<size_t>(Size)]);
+  } catch (const Exception&) {
+    // Not a number: the browser ignores such a size, so the window keeps the base size too.
+  }
+}
