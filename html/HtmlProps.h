@@ -10,6 +10,8 @@
 // and a missed one would leave the window out of step with the page.
 #pragma once
 
+class TClassInfo;
+
 #include <memory>
 #include <string>
 
@@ -77,7 +79,10 @@ class THtmlTableDataPropertyBase : public THtmlProperty {
 };
 
 // Published for form files: AlignV, AlignH, FixedMinimumSize, Color, ParentColor (default True).
-class THtmlTableDataProperty : public THtmlTableDataPropertyBase {};
+class THtmlTableDataProperty : public THtmlTableDataPropertyBase {
+ public:
+  static const TClassInfo& Published();
+};
 
 // --- 3. THtmlLinkProperty ---------------------------------------------------------------------
 
@@ -102,4 +107,7 @@ class THtmlLinkPropertyBase : public THtmlProperty {
 };
 
 // Published for form files: Href, Target.
-class THtmlLinkProperty : public THtmlLinkPropertyBase {};
+class THtmlLinkProperty : public THtmlLinkPropertyBase {
+ public:
+  static const TClassInfo& Published();
+};

@@ -9,6 +9,8 @@
 // copies Default but not Dynamics); Default then wins and the attribute is not written.
 #pragma once
 
+class TClassInfo;
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +32,7 @@ using TKorvoFontElementSet = TSet<TKorvoFontElement>;
 // what the value accessors removed from Default).
 class TKorvoHtmlFont : public TPersistent {
  public:
+  static const TClassInfo& Published();
   static constexpr TKorvoFontElementSet AllElements{feColor, feName, feSize};
   static constexpr const char* DefaultFontName = "Times New Roman";
 

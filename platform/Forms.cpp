@@ -1,5 +1,7 @@
 #include "platform/Forms.h"
 
+#include "platform/ClassInfo.h"
+
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   SetVisible(false);
   SetColor(clBtnFace);
@@ -39,3 +41,33 @@ void TForm::CMTextChanged() {
 void TForm::BoundsChanged() {
   if (FHost != nullptr) FHost->FormBoundsChanged();
 }
+
+const TEnumInfo& EnumInfo(TBorderIcon) {
+  return EnumNames<TBorderIcon>({"biSystemMenu", "biMinimize", "biMaximize", "biHelp"});
+}
+
+// A form file holds the client size; the outer size follows from it (the fixed frame), so it is
+// read when present but not written.
+const TClassInfo& TForm::Published() {
+  using T = TForm;
+  const auto Never = Stored([](const T&) { return false; });
+  static const auto Info = TClassInfo::Derived<T, TComponent>("TForm")
+      .Property("Left", &T::Left, &T::SetLeft)
+      .Property("Top", &T::Top, &T::SetTop)
+      .Property("Width", &T::Width, &T::SetWidth, Never)
+      .Property("Height", &T::Height, &T::SetHeight, Never)
+      .Property("BorderIcons", &T::BorderIcons, &T::SetBorderIcons)
+      .Property("AutoScroll", &T::AutoScroll, &T::SetAutoScroll, Default(true))
+      .Property("Caption", &T::Caption, &T::SetCaption)
+      .Property("ClientHeight", &T::ClientHeight, &T::SetClientHeight)
+      .Property("ClientWidth", &T::ClientWidth, &T::SetClientWidth)
+      .Color("Color", &T::Color, &T::SetColor)
+      .Object("Font", &T::Font)
+      .Property("Scaled", &T::Scaled, &T::SetScaled, Default(true))
+      .Property("Visible", &T::Visible, &T::SetVisible, Default(false))
+      .Property("OnCreate", &T::OnCreate, &T::SetOnCreate)
+      .Property("PixelsPerInch", &T::PixelsPerInch, &T::SetPixelsPerInch)
+      .Property("TextHeight", &T::TextHeight, &T::SetTextHeight);
+  return Info;
+}
+

@@ -5,6 +5,8 @@
 // top), so a page published headless has the same width as one published from a window.
 #pragma once
 
+class TClassInfo;
+
 #include <cstdint>
 
 #include "platform/Controls.h"
@@ -27,6 +29,7 @@ class TFormHost {
 
 class TForm : public TWinControl {
  public:
+  static const TClassInfo& Published();
   explicit TForm(TComponent* AOwner);
   ~TForm() override;
 

@@ -1,0 +1,423 @@
+#include "demo/Main.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <exception>
+#include <fstream>
+#include <iterator>
+
+#include "demo/ColorGrid.h"
+#include "kit/KorvoCtrls.h"
+#include "kit/KorvoExtCtrls.h"
+#include "kit/KorvoGenerator.h"
+#include "kit/KorvoProps.h"
+#include "platform/Picture.h"
+
+namespace {
+
+// The page sizes of the "Size" menu, by the items' Tag: the page form's outer width, and the
+// caption's page height times its number of vertical pages.
+struct TPageSize {
+  const char* Name;
+  const char* Caption;
+  int Width;
+  int Height;
+};
+constexpr std::array<TPageSize, 4> PageSizes = {{
+    {"Def640x480", "3 vertical pages, 536 x 196 (640 x 480, Default)", 536, 588},
+    {"Max640x480", "2 vertical pages, 600 x 300 (640 x 480, Maximized)", 600, 600},
+    {"Max800x600", "2 vertical pages, 760 x 420 (800 x 600, Maximized)", 760, 840},
+    {"Max1024x768", "955 x 600 (1024 x 768, Maximized)", 955, 600},
+}};
+
+// The range of both up-down controls: border widths and repeat counts the page can take.
+constexpr int UpDownMin = 0, UpDownMax = 7;
+
+constexpr const char* PageFileTitle = "page.html";
+
+// The window's fonts as designed: the editor in the classic 8-point dialog face (11 pixels at
+// 96 pixels per inch), the tab control and its pages in Arial 9 pixels high.
+QFont DesignFont(const char* Family, int PixelSize) {
+  QFont Font(QString::fromLatin1(Family));
+  Font.setPixelSize(PixelSize);
+  return Font;
+}
+
+template <typename W>
+W* Place(W* Widget, const char* Name, int Left, int Top, int Width, int Height) {
+  Widget->setObjectName(QString::fromLatin1(Name));
+  Widget->setGeometry(Left, Top, Width, Height);
+  return Widget;
+}
+
+// A caption label at its designed place, sized to its text as the desktop's labels are.
+QLabel* PlaceLabel(QWidget* Parent, const char* Name, const char* Caption, int Left, int Top) {
+  auto* Label = new QLabel(QString::fromLatin1(Caption), Parent);
+  Label->setObjectName(QString::fromLatin1(Name));
+  Label->move(Left, Top);
+  Label->adjustSize();
+  return Label;
+}
+
+// An edit box with its up-down buttons, in one spin box over both designed rectangles.
+QSpinBox* PlaceUpDown(QWidget* Parent, const char* Name, int Left, int Top, int Position) {
+  auto* UpDown = Place(new QSpinBox(Parent), Name, Left, Top, 45 + 16, 20);
+  UpDown->setRange(UpDownMin, UpDownMax);
+  UpDown->setWrapping(false);
+  UpDown->setValue(Position);
+  return UpDown;
+}
+
+TColorGrid* PlaceColorGrid(QWidget* Parent, const char* Name, int Left, int Top, int Selected) {
+  auto* Grid = Place(new TColorGrid(Parent), Name, Left, Top, 100, 100);
+  Grid->SetSelectedIndex(Selected);
+  return Grid;
+}
+
+std::string ReadWholeFile(const std::string& FileName) {
+  std::ifstream In(FileName, std::ios::binary);
+  if (!In) return {};
+  return std::string(std::istreambuf_iterator<char>(In), {});
+}
+
+}  // namespace
+
+// --- Construction -----------------------------------------------------------------------------
+
+TMainForm::TMainForm(std::string ProgramFolder, QWidget* Parent)
+    : QWidget(Parent),
+      FProgramFolder(std::move(ProgramFolder)),
+      FPageFileName(FProgramFolder + PageFileTitle) {
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QStringLiteral("Property Editor"));
+  setFont(DesignFont("MS Sans Serif", 11));
+  BuildWindow();
+  // Placed as designed: move() sets the outer corner, resize() the client area.
+  move(156, 115);
+  resize(247, 364);
+}
+
+TMainForm::~TMainForm() = default;
+
+std::string TMainForm::ExecutableFolder() {
+  return QCoreApplication::applicationDirPath().toStdString() + "/";
+}
+
+void TMainForm::BuildWindow() {
+  auto* Layout = new QVBoxLayout(this);
+  Layout->setContentsMargins(0, 0, 0, 0);
+  Layout->setSpacing(0);
+
+  auto* ToolBar1 = new QToolBar(this);
+  ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+  ToolBar1->setMovable(false);
+  ToolBar1->setFloatable(false);
+  ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  ToolBar1->setFixedHeight(19);
+  ToolBar1->setContentsMargins(0, 0, 0, 0);
+  auto* PublishButton = new QToolButton(ToolBar1);
+  PublishButton->setObjectName(QStringLiteral("PublishButton"));
+  PublishButton->setText(QStringLiteral("Publish"));
+  PublishButton->setAutoRaise(true);
+  ToolBar1->addWidget(PublishButton);
+  connect(PublishButton, &QToolButton::clicked, this, [this] { Run([this] { PublishButtonClick(); }); });
+  Layout->addWidget(ToolBar1);
+
+  auto* PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->setFont(DesignFont("Arial", 9));
+  PageControl1->addTab(BuildPageTab(), QStringLiteral("Page"));
+  PageControl1->addTab(BuildImageTab(), QStringLiteral("Image"));
+  PageControl1->addTab(BuildCellTab(), QStringLiteral("Cell"));
+  PageControl1->addTab(BuildGenericTab(), QStringLiteral("Generic"));
+  PageControl1->addTab(BuildPanelTab(), QStringLiteral("Panel"));
+  PageControl1->addTab(BuildRepeaterTab(), QStringLiteral("Repeater"));
+  PageControl1->addTab(BuildBorderGroupTab(), QStringLiteral("BorderGroup"));
+  PageControl1->setCurrentIndex(PageControl1->indexOf(findChild<QWidget*>(QStringLiteral("TabSheet5"))));
+  Layout->addWidget(PageControl1, 1);
+}
+
+QWidget* TMainForm::BuildPageTab() {
+  auto* Sheet = new QWidget;
+  Sheet->setObjectName(QStringLiteral("TabSheet1"));
+
+  auto* ToolBar2 = Place(new QToolBar(Sheet), "ToolBar2", 8, 24, 41, 22);
+  ToolBar2->setMovable(false);
+  ToolBar2->setFloatable(false);
+  ToolBar2->setContentsMargins(0, 0, 0, 0);
+  auto* PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  for (size_t Tag = 0; Tag < PageSizes.size(); ++Tag) {
+    QAction* Item = PopupMenu1->addAction(QString::fromLatin1(PageSizes[Tag].Caption));
+    Item->setObjectName(QString::fromLatin1(PageSizes[Tag].Name));
+    Item->setData(static_cast<int>(Tag));
+    connect(Item, &QAction::triggered, this, [this, Item] { Run([this, Item] { SizeItemClick(Item); }); });
+  }
+  auto* ToolButton2 = new QToolButton(ToolBar2);
+  ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
+  ToolButton2->setText(QStringLiteral("Size"));
+  ToolButton2->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  ToolButton2->setMenu(PopupMenu1);
+  ToolButton2->setPopupMode(QToolButton::InstantPopup);
+  ToolButton2->setAutoRaise(true);
+  ToolBar2->addWidget(ToolButton2);
+
+  FCenteredBox = Place(new QCheckBox(QStringLiteral("Center Content in Browser"), Sheet),
+                       "CenteredBox", 8, 52, 161, 17);
+  connect(FCenteredBox, &QCheckBox::toggled, this, [this] { Run([this] { CenteredBoxClick(); }); });
+
+  auto* PageColorGrid = PlaceColorGrid(Sheet, "PageColorGrid", 8, 76, 15);
+  connect(PageColorGrid, &TColorGrid::Changed, this,
+          [this, PageColorGrid] { Run([&] { PageColorGridChange(PageColorGrid); }); });
+  return Sheet;
+}
+
+QWidget* TMainForm::BuildImageTab() {
+  auto* Sheet = new QWidget;
+  Sheet->setObjectName(QStringLiteral("TabSheet2"));
+
+  auto* ImageSelectButton =
+      Place(new QPushButton(QStringLiteral("Select Image..."), Sheet), "ImageSelectButton", 8, 16, 97, 25);
+  connect(ImageSelectButton, &QPushButton::clicked, this,
+          [this] { Run([this] { ImageSelectButtonClick(); }); });
+
+  // The dialog lists the picture formats that the picture loader has registered.
+  FOpenPictureDialog = new QFileDialog(this, QStringLiteral("Open"));
+  FOpenPictureDialog->setObjectName(QStringLiteral("OpenPictureDialog1"));
+  FOpenPictureDialog->setAcceptMode(QFileDialog::AcceptOpen);
+  FOpenPictureDialog->setFileMode(QFileDialog::ExistingFile);
+  QStringList Filters;
+  for (const std::string& Filter : TPicture::FileFilters()) Filters << QString::fromStdString(Filter);
+  FOpenPictureDialog->setNameFilters(Filters);
+
+  auto* ImageRadioGroup =
+      Place(new QGroupBox(QStringLiteral("Sizing Option"), Sheet), "ImageRadioGroup", 8, 48, 113, 89);
+  FImageRadioGroup = new QButtonGroup(ImageRadioGroup);
+  const std::array<const char*, 4> Items = {"Full Size", "Half", "Quarter", "128x128"};
+  auto* Column = new QVBoxLayout(ImageRadioGroup);
+  Column->setContentsMargins(8, 2, 4, 4);
+  Column->setSpacing(0);
+  for (int Index = 0; Index < static_cast<int>(Items.size()); ++Index) {
+    auto* Item = new QRadioButton(QString::fromLatin1(Items[Index]), ImageRadioGroup);
+    Column->addWidget(Item);
+    FImageRadioGroup->addButton(Item, Index);
+  }
+  FImageRadioGroup->button(0)->setChecked(true);
+  // Like the desktop's radio group, only a change of the selected item counts as a click.
+  connect(FImageRadioGroup, &QButtonGroup::idToggled, this, [this](int Id, bool Checked) {
+    if (Checked) Run([this, Id] { ImageRadioGroupClick(Id); });
+  });
+  return Sheet;
+}
+
+QWidget* TMainForm::BuildCellTab() {
+  auto* Sheet = new QWidget;
+  Sheet->setObjectName(QStringLiteral("TabSheet3"));
+  auto* CellColorGrid = PlaceColorGrid(Sheet, "CellColorGrid", 8, 12, 7);
+  connect(CellColorGrid, &TColorGrid::Changed, this,
+          [this, CellColorGrid] { Run([&] { CellColorGridChange(CellColorGrid); }); });
+  return Sheet;
+}
+
+QWidget* TMainForm::BuildGenericTab() {
+  auto* Sheet = new QWidget;
+  Sheet->setObjectName(QStringLiteral("TabSheet4"));
+  PlaceLabel(Sheet, "Label1", "Html:", 4, 12);
+  FHtmlMemo = Place(new QPlainTextEdit(Sheet), "HtmlMemo", 4, 28, 221, 137);
+  FHtmlMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  FHtmlMemo->setTabChangesFocus(false);
+  FHtmlMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  FHtmlMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  return Sheet;
+}
+
+QWidget* TMainForm::BuildPanelTab() {
+  auto* Sheet = new QWidget;
+  Sheet->setObjectName(QStringLiteral("TabSheet5"));
+  auto* PanelColorGrid = PlaceColorGrid(Sheet, "PanelColorGrid", 8, 12, 15);
+  connect(PanelColorGrid, &TColorGrid::Changed, this,
+          [this, PanelColorGrid] { Run([&] { PanelColorGridChange(PanelColorGrid); }); });
+  return Sheet;
+}
+
+QWidget* TMainForm::BuildRepeaterTab() {
+  auto* Sheet = new QWidget;
+  Sheet->setObjectName(QStringLiteral("TabSheet6"));
+  auto* RepeaterUpDown = PlaceUpDown(Sheet, "RepeaterUpDown", 8, 16, 6);
+  connect(RepeaterUpDown, &QSpinBox::valueChanged, this,
+          [this](int Value) { Run([this, Value] { RepeaterUpDownChangingEx(Value); }); });
+  return Sheet;
+}
+
+QWidget* TMainForm::BuildBorderGroupTab() {
+  auto* Sheet = new QWidget;
+  Sheet->setObjectName(QStringLiteral("TabSheet7"));
+  PlaceLabel(Sheet, "Label2", "Border Width and Color:", 8, 12);
+  auto* BorderWidthUpDown = PlaceUpDown(Sheet, "BorderWidthUpDown", 8, 28, 4);
+  connect(BorderWidthUpDown, &QSpinBox::valueChanged, this,
+          [this](int Value) { Run([this, Value] { BorderWidthUpDownChangingEx(Value); }); });
+
+  auto* GroupBox1 = Place(new QGroupBox(QStringLiteral("Borders"), Sheet), "GroupBox1", 8, 52, 81, 85);
+  const auto PlaceBox = [this, GroupBox1](const char* Name, const char* Caption, int Top) {
+    auto* Box = Place(new QCheckBox(QString::fromLatin1(Caption), GroupBox1), Name, 8, Top, 60, 17);
+    Box->setChecked(true);
+    connect(Box, &QCheckBox::toggled, this, [this] { Run([this] { BorderBoxClick(); }); });
+    return Box;
+  };
+  FBorderLeftBox = PlaceBox("BorderLeftBox", "Left", 12);
+  FBorderTopBox = PlaceBox("BorderTopBox", "Top", 29);
+  FBorderRightBox = PlaceBox("BorderRightBox", "Right", 46);
+  FBorderBottomBox = PlaceBox("BorderBottomBox", "Bottom", 64);
+
+  auto* BorderColorGrid = PlaceColorGrid(Sheet, "BorderColorGrid", 8, 144, 15);
+  connect(BorderColorGrid, &TColorGrid::Changed, this,
+          [this, BorderColorGrid] { Run([&] { BorderColorGridChange(BorderColorGrid); }); });
+  return Sheet;
+}
+
+// --- Running handlers -------------------------------------------------------------------------
+
+TPageForm& TMainForm::Page() const {
+  if (FPageForm == nullptr || FPageForm->KorvoHtmlGenerator1() == nullptr)
+    throw EInvalidOperation("There is no page form to edit");
+  return *FPageForm;
+}
+
+template <typename F>
+void TMainForm::Run(F&& Handler) {
+  try {
+    Handler();
+  } catch (const std::exception& Error) {
+    ShowError(QString::fromUtf8(Error.what()));
+  }
+}
+
+void TMainForm::ShowError(const QString& Message) {
+  QMessageBox::critical(this, windowTitle(), Message);
+}
+
+std::string TMainForm::HtmlText() const {
+  QString Text = FHtmlMemo->toPlainText();
+  Text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  return Text.toStdString();
+}
+
+// --- Handlers ---------------------------------------------------------------------------------
+
+void TMainForm::SizeItemClick(QAction* Sender) {
+  const int Tag = Sender->data().toInt();
+  if (Tag < 0 || Tag >= static_cast<int>(PageSizes.size())) return;
+  TPageForm& Form = Page();
+  Form.SetWidth(PageSizes[Tag].Width);
+  Form.SetHeight(PageSizes[Tag].Height);
+}
+
+void TMainForm::CenteredBoxClick() {
+  Page().KorvoHtmlGenerator1()->SetCenterPage(FCenteredBox->isChecked());
+}
+
+void TMainForm::PageColorGridChange(TColorGrid* Sender) { Page().SetColor(Sender->SelectedColor()); }
+
+void TMainForm::ImageSelectButtonClick() {
+  TKorvoImage* Image = Page().KorvoImage1();
+  if (FOpenPictureDialog->exec() != QDialog::Accepted) return;
+  const QStringList Files = FOpenPictureDialog->selectedFiles();
+  if (Files.isEmpty()) return;
+  const std::string FileName = Files.front().toStdString();
+  // The image's file name holds 255 characters. A longer path cut to fit would name another
+  // (most likely no) file, so it is refused instead and the image keeps its picture.
+  if (CutToShortText(FileName) != FileName)
+    throw Exception("The picture \"" + FileName + "\" cannot be used: its path is longer than " +
+                    std::to_string(ShortTextMaxChars) + " characters, the most an image can name");
+  Image->SetImage(FileName);
+}
+
+void TMainForm::ImageRadioGroupClick(int ItemIndex) {
+  TKorvoImage* Image = Page().KorvoImage1();
+  Image->SetStretch(true);
+  int Divisor = 0;
+  switch (ItemIndex) {
+    case 0:
+      Image->SetAutoSize(true);
+      break;
+    case 1:
+      Divisor = 2;
+      break;
+    case 2:
+      Divisor = 4;
+      break;
+    case 3:
+      Image->SetWidth(128);
+      Image->SetHeight(128);
+      break;
+    default:
+      break;
+  }
+  if (Divisor != 0) {
+    Image->SetWidth(Image->Picture()->Width() / Divisor);
+    Image->SetHeight(Image->Picture()->Height() / Divisor);
+  }
+}
+
+void TMainForm::CellColorGridChange(TColorGrid* Sender) {
+  Page().KorvoCell1()->CellFormat()->SetColor(Sender->SelectedColor());
+}
+
+void TMainForm::PanelColorGridChange(TColorGrid* Sender) {
+  Page().KorvoPanel1()->CellFormat()->SetColor(Sender->SelectedColor());
+}
+
+void TMainForm::RepeaterUpDownChangingEx(int NewValue) {
+  if (NewValue >= UpDownMin && NewValue <= UpDownMax) Page().KorvoRepeater1()->SetCount(NewValue);
+}
+
+void TMainForm::BorderWidthUpDownChangingEx(int NewValue) {
+  if (NewValue >= UpDownMin && NewValue <= UpDownMax)
+    Page().KorvoBorderGroup1()->SetBorderWidth(NewValue);
+}
+
+void TMainForm::BorderBoxClick() {
+  // Side by side, each through the property, so the group ends with the checked sides.
+  TKorvoBorderGroup* Group = Page().KorvoBorderGroup1();
+  Group->SetBorders({});
+  const std::array<std::pair<const QCheckBox*, TKorvoBorder>, 4> Sides = {{
+      {FBorderLeftBox, tbLeft},
+      {FBorderTopBox, tbTop},
+      {FBorderRightBox, tbRight},
+      {FBorderBottomBox, tbBottom},
+  }};
+  for (const auto& [Box, Side] : Sides)
+    if (Box->isChecked()) Group->SetBorders(Group->Borders() + Side);
+}
+
+void TMainForm::BorderColorGridChange(TColorGrid* Sender) {
+  Page().KorvoBorderGroup1()->SetBorderColor(Sender->SelectedColor());
+}
+
+void TMainForm::PublishButtonClick() {
+  TKorvoHtmlGenerator* Generator = Page().KorvoHtmlGenerator1();
+  Generator->GenerateToFile(FPageFileName);
+  // Saving reports no failure, and opening the file left by an earlier run would show an old
+  // page as the new one; so the file is opened only when it holds this run's page.
+  if (ReadWholeFile(FPageFileName) != Generator->Html().Text())
+    throw Exception("The page could not be published: \"" + FPageFileName +
+                    "\" was not written (check that the folder exists and may be written to)");
+  Generator->ShowInBrowser(FPageFileName);
+}

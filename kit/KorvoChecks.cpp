@@ -1,0 +1,446 @@
+#include "kit/KorvoChecks.h"
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "kit/ComponentRef.h"
+#include "kit/KorvoCtrls.h"
+#include "kit/KorvoExtCtrls.h"
+#include "platform/Picture.h"
+#include "platform/TextMeasure.h"
+
+// --- TPublishedTable --------------------------------------------------------------------------
+
+namespace {
+
+// The strips of one direction as the cell table makes them: one per edge of non-zero size. A
+// strip starts where the previous edge lies (the first one at 0), so for a layout without
+// negative coordinates the starts are the edges' positions.
+struct TStrips {
+  std::vector<int> Starts;
+  std::vector<int> Sizes;
+};
+
+TStrips MakeStrips(const TCellControlList& Entries, int Total, bool Horizontal) {
+  std::vector<int> Coordinates;
+  Coordinates.reserve(Entries.size() * 2);
+  for (const TCellControl& Entry : Entries) {
+    const TRect& R = Entry.BoundsRect();
+    Coordinates.push_back(Horizontal ? R.Left : R.Top);
+    Coordinates.push_back(Horizontal ? R.Right : R.Bottom);
+  }
+  TStrips Strips;
+  for (const TCellEdge& Edge : MakeEdges(Coordinates, Total)) {
+    if (Edge.Size == 0) continue;
+    Strips.Starts.push_back(Edge.Position - Edge.Size);
+    Strips.Sizes.push_back(Edge.Size);
+  }
+  return Strips;
+}
+
+}  // namespace
+
+TPublishedTable::TPublishedTable(const TWinControl& Owner, TCellControlList Entries, int Width,
+                                 int Height, bool IsPage)
+    : FOwner(&Owner),
+      FEntries(std::move(Entries)),
+      FWidth(Width),
+      FHeight(Height),
+      FIsPage(IsPage) {
+  FTable.Build(FEntries, FWidth, FHeight);
+  PlaceCells();
+}
+
+TPublishedTable TPublishedTable::Page(const TWinControl& Container) {
+  return TPublishedTable(Container, GetCellControls(Container), Container.Width(), 0, true);
+}
+
+TPublishedTable TPublishedTable::Nested(TKorvoCustomContainer& Container) {
+  return TPublishedTable(Container, Container.GetChildCells(), Container.GetTableWidth(),
+                         Container.GetTableHeight(), false);
+}
+
+void TPublishedTable::PlaceCells() {
+  const TStrips Columns = MakeStrips(FEntries, FWidth, true);
+  const TStrips RowStrips = MakeStrips(FEntries, FHeight, false);
+  const size_t ColumnCount = Columns.Starts.size();
+  const size_t RowCount = static_cast<size_t>(FTable.RowCount());
+  // The cell table makes one row per row strip; the two can only disagree if it changes.
+  for (size_t Row = 0; Row < RowCount && Row < RowStrips.Starts.size(); ++Row)
+    FRows.push_back({RowStrips.Starts[Row], RowStrips.Sizes[Row]});
+  if (ColumnCount > 0) FExtentWidth = Columns.Starts.back() + Columns.Sizes.back();
+  if (!FRows.empty()) FExtentHeight = FRows.back().Top + FRows.back().Height;
+
+  // Slots taken by cells that started in an earlier row (or further left in this one).
+  std::vector<char> Taken(RowCount * ColumnCount, 0);
+  for (size_t Row = 0; Row < RowCount; ++Row) {
+    size_t Column = 0;
+    int Index = 0;
+    const int Top = Row < FRows.size() ? FRows[Row].Top : 0;
+    for (const TTableCell& Cell : FTable.Rows(static_cast<int>(Row))) {
+      while (Column < ColumnCount && Taken[Row * ColumnCount + Column]) ++Column;
+      const int Left = Column < ColumnCount ? Columns.Starts[Column] : FExtentWidth;
+      for (size_t R = Row; R < std::min(RowCount, Row + Cell.RowSpan); ++R)
+        for (size_t C = Column; C < std::min(ColumnCount, Column + Cell.ColSpan); ++C)
+          Taken[R * ColumnCount + C] = 1;
+      FCells.push_back({Cell, static_cast<int>(Row), Index++,
+                        TRect{Left, Top, Left + Cell.Width, Top + Cell.Height}});
+      Column += Cell.ColSpan;
+    }
+  }
+}
+
+const TCellControl* TPublishedTable::EntryOf(const TControl* Control) const {
+  for (const TCellControl& Entry : FEntries)
+    if (Entry.Control() == Control) return &Entry;
+  return nullptr;
+}
+
+// --- Publishing questions ---------------------------------------------------------------------
+
+TKorvoCustomContainer* PublishedContainer(TControl* Control) {
+  auto* Container = dynamic_cast<TKorvoCustomContainer*>(Control);
+  if (Container == nullptr || dynamic_cast<TKorvoCustomGroup*>(Control) != nullptr) return nullptr;
+  // A handler's lines replace the nested table.
+  return Container->OnGetHtml().Assigned() ? nullptr : Container;
+}
+
+std::string PublishedTableName(const TPublishedTable& Table) {
+  if (Table.IsPage()) return "the page";
+  const std::string Name = ComponentDisplayName(Table.Owner());
+  if (dynamic_cast<const TKorvoExpander*>(&Table.Owner()) != nullptr)
+    return "the repeater panel of " + Name;
+  return Name;
+}
+
+// --- TDesignFinding ---------------------------------------------------------------------------
+
+std::string DesignCauseText(TDesignCause Cause) {
+  switch (Cause) {
+    case dcOverlap:
+      return "overlap";
+    case dcNegativePosition:
+      return "negative position";
+    case dcPastContainer:
+      return "past its container";
+    case dcContentTooWide:
+      return "content too wide";
+    case dcContentTooTall:
+      return "content too tall";
+    case dcRowWithoutHeight:
+      return "row without height";
+  }
+  return "unknown";
+}
+
+// --- CheckDesign ------------------------------------------------------------------------------
+
+namespace {
+
+std::string Px(int Value) { return std::to_string(Value); }
+
+std::string PointText(int X, int Y) { return "(" + Px(X) + ", " + Px(Y) + ")"; }
+
+std::string SizeText(int Width, int Height) { return Px(Width) + " x " + Px(Height) + " px"; }
+
+std::string NameOf(const TControl* Control) {
+  return Control ? ComponentDisplayName(*Control) : std::string("(none)");
+}
+
+TRect Intersection(const TRect& A, const TRect& B) {
+  return {std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
+          std::min(A.Bottom, B.Bottom)};
+}
+
+std::string JoinNames(const std::vector<const TControl*>& Controls) {
+  std::string Text;
+  for (size_t I = 0; I < Controls.size(); ++I) {
+    if (I > 0) Text += I + 1 == Controls.size() ? " and " : ", ";
+    Text += NameOf(Controls[I]);
+  }
+  return Text;
+}
+
+// --- Content ---
+
+// Content that needs more room than its control: too wide or too tall, and by how much.
+struct TOverflow {
+  TDesignCause Cause;
+  std::string Message;
+};
+
+// The caption as a browser sets it: line breaks and tabs are blanks, runs of blanks one blank.
+std::string BrowserText(std::string_view Caption) {
+  std::string Text;
+  for (const char C : Caption) {
+    const bool Blank = C == ' ' || C == '\r' || C == '\n' || C == '\t';
+    if (Blank) {
+      if (!Text.empty() && Text.back() != ' ') Text += ' ';
+    } else {
+      Text += C;
+    }
+  }
+  if (!Text.empty() && Text.back() == ' ') Text.pop_back();
+  return Text;
+}
+
+std::vector<std::string_view> Words(std::string_view Text) {
+  std::vector<std::string_view> List;
+  size_t Start = 0;
+  while (Start <= Text.size()) {
+    const size_t End = std::min(Text.find(' ', Start), Text.size());
+    if (End > Start) List.push_back(Text.substr(Start, End - Start));
+    Start = End + 1;
+  }
+  return List;
+}
+
+// Lines the text takes when it wraps at blanks within Width (each word fits by itself).
+int WrappedLineCount(const TFont& Font, std::span<const std::string_view> WordList, int Width) {
+  int Lines = 0;
+  std::string Line;
+  for (const std::string_view Word : WordList) {
+    const std::string Candidate = Line.empty() ? std::string(Word) : Line + " " + std::string(Word);
+    if (!Line.empty() && TextWidth(Font, Candidate) > Width) {
+      ++Lines;
+      Line = std::string(Word);
+    } else {
+      Line = Candidate;
+    }
+  }
+  return Lines + (Line.empty() ? 0 : 1);
+}
+
+std::string FontText(const TFont& Font) { return Font.Name() + " " + Px(Font.Size()) + " pt"; }
+
+// A label's caption against its size. With AutoSize on it stays on one line; with it off, the
+// window wraps it at the label's width and the browser wraps it at the cell's, so only a word
+// that cannot wrap, or more lines than the label is high, push the cell.
+std::vector<TOverflow> LabelOverflow(const TKorvoLabel& Label) {
+  // Markup in the caption reaches the page unchanged: what the browser shows is not this text,
+  // so the browser verification is the one to judge it.
+  const std::string& Caption = Label.Caption();
+  if (Caption.find_first_of("<&") != std::string::npos) return {};
+  const std::string Text = BrowserText(Caption);
+  const TFont& Font = *Label.Font();
+  const std::string Name = ComponentDisplayName(Label);
+  if (Text.empty() || TextWidth(Font, Text) <= Label.Width()) return {};
+  if (Label.AutoSize()) {
+    const int Wide = TextWidth(Font, Text);
+    return {{dcContentTooWide, Name + "'s caption is " + Px(Wide - Label.Width()) +
+                                   " px wider than the label (" + Px(Wide) + " px in " +
+                                   FontText(Font) + ", the label is " + Px(Label.Width()) +
+                                   " px wide)"}};
+  }
+  const std::vector<std::string_view> WordList = Words(Text);
+  int Widest = 0;
+  std::string_view WidestWord;
+  for (const std::string_view Word : WordList) {
+    const int Wide = TextWidth(Font, Word);
+    if (Wide > Widest) Widest = Wide, WidestWord = Word;
+  }
+  if (Widest > Label.Width())
+    return {{dcContentTooWide,
+             Name + "'s caption is " + Px(Widest - Label.Width()) + " px wider than the label: \"" +
+                 std::string(WidestWord) + "\" is " + Px(Widest) + " px in " + FontText(Font) +
+                 " and cannot wrap, the label is " + Px(Label.Width()) + " px wide"}};
+  const int Lines = WrappedLineCount(Font, WordList, Label.Width());
+  const int Tall = Lines * TextLineHeight(Font);
+  if (Tall <= Label.Height()) return {};
+  return {{dcContentTooTall, Name + "'s caption is " + Px(Tall - Label.Height()) +
+                                 " px taller than the label: it wraps into " + Px(Lines) +
+                                 " lines of " + Px(TextLineHeight(Font)) + " px in " +
+                                 FontText(Font) + ", the label is " + Px(Label.Height()) +
+                                 " px high"}};
+}
+
+// A picture that has been loaded and has pixels to show.
+bool ShowsPicture(const TKorvoImage& Image) {
+  const TPicture* Picture = Image.Picture();
+  return Picture != nullptr && Picture->Graphic() != nullptr && !Picture->Graphic()->Empty();
+}
+
+// An image written without the control's size shows at the picture's natural size.
+std::vector<TOverflow> ImageOverflow(const TKorvoImage& Image) {
+  if (Image.Stretch() || !ShowsPicture(Image)) return {};
+  const int PictureWidth = Image.Picture()->Width();
+  const int PictureHeight = Image.Picture()->Height();
+  const std::string Name = ComponentDisplayName(Image);
+  std::vector<TOverflow> List;
+  if (PictureWidth > Image.Width())
+    List.push_back({dcContentTooWide, Name + "'s picture is " + Px(PictureWidth - Image.Width()) +
+                                          " px wider than the image control (" + Px(PictureWidth) +
+                                          " px, the control is " + Px(Image.Width()) +
+                                          " px wide; Stretch is off)"});
+  if (PictureHeight > Image.Height())
+    List.push_back({dcContentTooTall, Name + "'s picture is " + Px(PictureHeight - Image.Height()) +
+                                          " px taller than the image control (" +
+                                          Px(PictureHeight) + " px, the control is " +
+                                          Px(Image.Height()) + " px high; Stretch is off)"});
+  return List;
+}
+
+std::vector<TOverflow> ContentOverflow(const TControl* Control) {
+  if (const auto* Label = dynamic_cast<const TKorvoLabel*>(Control)) return LabelOverflow(*Label);
+  if (const auto* Image = dynamic_cast<const TKorvoImage*>(Control)) return ImageOverflow(*Image);
+  // A generic control's HTML and a container's table are judged elsewhere: the first only by
+  // a browser, the second by the checks of its own table.
+  return {};
+}
+
+// --- Row heights ---
+
+bool EveryRowHeld(const TPublishedTable& Table);
+
+// Whether a cell makes its row as high as the design: an empty cell and a cell with
+// FixedMinimumSize write the height; a sized picture and a nested table whose rows are all held
+// fill it with content of that height. A label's text is lower than its line, so it does not.
+bool HoldsHeight(const TTableCell& Cell) {
+  if (Cell.Control == nullptr) return true;
+  const auto* Kit = dynamic_cast<const TKorvoCustomControl*>(Cell.Control);
+  if (Kit == nullptr) return false;
+  if (Kit->CellFormat() != nullptr && Kit->CellFormat()->FixedMinimumSize()) return true;
+  if (const auto* Image = dynamic_cast<const TKorvoImage*>(Kit))
+    return Image->Stretch() || (Image->AutoSize() && ShowsPicture(*Image));
+  if (TKorvoCustomContainer* Container = PublishedContainer(Cell.Control))
+    return EveryRowHeld(TPublishedTable::Nested(*Container));
+  return false;
+}
+
+// Only a cell that starts in a row and spans that row alone decides its height: a browser shares
+// a taller spanning cell's height among the rows by their content, and gives a row without a
+// cell of its own none at all.
+bool RowHeld(const TPublishedTable& Table, int Row) {
+  for (const TTableCell& Cell : Table.Table().Rows(Row))
+    if (Cell.RowSpan == 1 && HoldsHeight(Cell)) return true;
+  return false;
+}
+
+bool EveryRowHeld(const TPublishedTable& Table) {
+  for (int Row = 0; Row < Table.Table().RowCount(); ++Row)
+    if (!RowHeld(Table, Row)) return false;
+  return true;
+}
+
+// --- The checker ---
+
+class TDesignChecker {
+ public:
+  explicit TDesignChecker(std::vector<TDesignFinding>& Findings) : FFindings(Findings) {}
+
+  // The table's own findings, then those of its nested tables in the order their cells come.
+  void CheckTable(const TPublishedTable& Table) {
+    CheckPositions(Table);
+    CheckOverlaps(Table);
+    CheckContent(Table);
+    CheckRowHeights(Table);
+    for (const TPublishedTable::TPlacedCell& Placed : Table.Cells())
+      if (TKorvoCustomContainer* Container = PublishedContainer(Placed.Cell.Control))
+        CheckTable(TPublishedTable::Nested(*Container));
+  }
+
+ private:
+  void Add(TDesignCause Cause, const TControl* Control, const TControl* Other,
+           const TPublishedTable& Table, const TRect& Area, std::string Message) {
+    FFindings.push_back({Cause, Control, Other, NameOf(Control), Other ? NameOf(Other) : "",
+                         &Table.Owner(), Area, std::move(Message)});
+  }
+
+  static std::string Where(const TPublishedTable& Table) {
+    return Table.IsPage() ? "" : " in " + PublishedTableName(Table);
+  }
+
+  void CheckPositions(const TPublishedTable& Table) {
+    for (const TCellControl& Entry : Table.Entries()) {
+      const TRect& R = Entry.BoundsRect();
+      const std::string Name = NameOf(Entry.Control());
+      if (R.Left < 0 || R.Top < 0)
+        Add(dcNegativePosition, Entry.Control(), nullptr, Table, R,
+            Name + " starts at " + PointText(R.Left, R.Top) + Where(Table) +
+                ", left of or above the table's origin, where no cell can start");
+      // The page table simply grows to the right and downwards; a nested table would widen
+      // its container's cell and push the neighbours.
+      if (Table.IsPage()) continue;
+      const int PastRight = R.Right - Table.Width();
+      const int PastBottom = R.Bottom - Table.Height();
+      if (PastRight > 0 || PastBottom > 0)
+        Add(dcPastContainer, Entry.Control(), nullptr, Table, R,
+            Name + " reaches " + SizeText(std::max(PastRight, 0), std::max(PastBottom, 0)) +
+                " past " + PublishedTableName(Table) + " (" +
+                SizeText(Table.Width(), Table.Height()) + ")");
+    }
+  }
+
+  // The cell table gives a shared square to the later entry, so the earlier control loses
+  // squares (or its cell, when it is covered whole).
+  void CheckOverlaps(const TPublishedTable& Table) {
+    const TCellControlList& Entries = Table.Entries();
+    for (size_t Later = 1; Later < Entries.size(); ++Later)
+      for (size_t Earlier = 0; Earlier < Later; ++Earlier) {
+        const TRect Shared =
+            Intersection(Entries[Later].BoundsRect(), Entries[Earlier].BoundsRect());
+        if (Shared.IsEmpty()) continue;
+        Add(dcOverlap, Entries[Later].Control(), Entries[Earlier].Control(), Table, Shared,
+            NameOf(Entries[Later].Control()) + " overlaps " + NameOf(Entries[Earlier].Control()) +
+                " by " + SizeText(Shared.Width(), Shared.Height()) + " at " +
+                PointText(Shared.Left, Shared.Top) + Where(Table));
+      }
+  }
+
+  void CheckContent(const TPublishedTable& Table) {
+    for (const TCellControl& Entry : Table.Entries())
+      for (TOverflow& Overflow : ContentOverflow(Entry.Control()))
+        Add(Overflow.Cause, Entry.Control(), nullptr, Table, Entry.BoundsRect(),
+            std::move(Overflow.Message));
+  }
+
+  // A row whose height nothing holds: the controls that fill it alone lack a fixed height, and
+  // those that reach into it span other rows too.
+  void CheckRowHeights(const TPublishedTable& Table) {
+    for (int Row = 0; Row < Table.Table().RowCount(); ++Row) {
+      if (RowHeld(Table, Row)) continue;
+      std::vector<const TControl*> Filling, Spanning;
+      for (const TPublishedTable::TPlacedCell& Placed : Table.Cells()) {
+        const TTableCell& Cell = Placed.Cell;
+        if (Cell.Control == nullptr || Placed.Row > Row || Placed.Row + Cell.RowSpan <= Row)
+          continue;
+        (Cell.RowSpan == 1 ? Filling : Spanning).push_back(Cell.Control);
+      }
+      const TPublishedTable::TRowBand& Band = Table.Rows()[Row];
+      const int Bottom = Band.Top + Band.Height;
+      std::string Message =
+          "the row at y " + Px(Band.Top) + ".." + Px(Bottom) + " of " + PublishedTableName(Table);
+      const auto Verb = [](const std::vector<const TControl*>& Names, const char* One,
+                           const char* Many) { return Names.size() == 1 ? One : Many; };
+      if (Table.Table().Rows(Row).empty()) {
+        Message += " has no cell of its own: " + JoinNames(Spanning) +
+                   Verb(Spanning, " reaches", " reach") +
+                   " across it from above, so the browser gives it no height";
+      } else {
+        Message += " has no cell that holds its height: ";
+        if (!Filling.empty())
+          Message += JoinNames(Filling) + Verb(Filling, " fills", " fill") +
+                     " it without CellFormat.FixedMinimumSize";
+        if (!Filling.empty() && !Spanning.empty()) Message += " and ";
+        if (!Spanning.empty())
+          Message += JoinNames(Spanning) + Verb(Spanning, " spans", " span") + " other rows too";
+        Message += ", so the browser shrinks the row to its content";
+      }
+      const std::vector<const TControl*>& Named = Filling.empty() ? Spanning : Filling;
+      Add(dcRowWithoutHeight, Named.empty() ? nullptr : Named.front(), nullptr, Table,
+          TRect{0, Band.Top, std::max(Table.Width(), 0), Bottom}, std::move(Message));
+    }
+  }
+
+  std::vector<TDesignFinding>& FFindings;
+};
+
+}  // namespace
+
+std::vector<TDesignFinding> CheckDesign(const TWinControl& Container) {
+  std::vector<TDesignFinding> Findings;
+  TDesignChecker(Findings).CheckTable(TPublishedTable::Page(Container));
+  return Findings;
+}

@@ -1,0 +1,142 @@
+// KorvoCtrls, the image control: a picture in the window, an img element in the page.
+#include <exception>
+#include <memory>
+
+#include "html/HtmlText.h"
+#include "kit/KorvoCtrls.h"
+#include "platform/Picture.h"
+
+namespace {
+
+constexpr TRect NoMargins{};
+
+}  // namespace
+
+TKorvoImage::TKorvoImage(TComponent* AOwner)
+    : TKorvoWrappedControl(AOwner), FPicture(std::make_unique<TPicture>()) {
+  // Only the kit's flag, as a label does: nothing is fitted until a picture is loaded.
+  InitAutoSize(true);
+}
+
+TKorvoImage::~TKorvoImage() = default;
+
+// --- Properties -------------------------------------------------------------------------------
+
+void TKorvoImage::SetImage(const TImageFileName& Value) {
+  FImage = CutToShortText(Value);
+  // The file is read when the picture is next shown, once however often the name changed.
+  FPictureStale = true;
+  Invalidate();
+}
+
+void TKorvoImage::SetStretch(bool Value) {
+  FStretch = Value;
+  if (Value) SetAutoSize(false);
+  Invalidate();
+}
+
+void TKorvoImage::SetAutoSize(bool Value) {
+  TKorvoWrappedControl::SetAutoSize(Value);
+  // The two sizing rules exclude each other; the field alone, since SetStretch would switch
+  // AutoSize off again.
+  if (AutoSize()) FStretch = false;
+  UpdatePictureSize();
+  Invalidate();
+}
+
+void TKorvoImage::SyncFormat() {
+  TKorvoWrappedControl::SyncFormat();
+  // The alignment places the picture when neither sizing rule applies.
+  Invalidate();
+}
+
+// --- Size -------------------------------------------------------------------------------------
+
+void TKorvoImage::PinSize(int AWidth, int AHeight) {
+  TSizeConstraints& Limits = *Constraints();
+  Limits.SetMaxWidth(AWidth);
+  Limits.SetMinWidth(AWidth);
+  Limits.SetMaxHeight(AHeight);
+  Limits.SetMinHeight(AHeight);
+}
+
+bool TKorvoImage::HasPicture() const {
+  const TGraphic* Graphic = FPicture->Graphic();
+  return Graphic != nullptr && !Graphic->Empty();
+}
+
+void TKorvoImage::UpdatePictureSize() {
+  PinSize(0, 0);
+  // An empty graphic has no size to take: pinning to it would shrink the control to nothing.
+  if (!AutoSize() || !HasPicture()) return;
+  const int W = FPicture->Width(), H = FPicture->Height();
+  PinSize(W, H);
+  SetBounds(Left(), Top(), W, H);
+}
+
+void TKorvoImage::CreateWnd() {
+  TKorvoWrappedControl::CreateWnd();
+  UpdatePictureSize();
+}
+
+// --- Painting ---------------------------------------------------------------------------------
+
+void TKorvoImage::LoadPicture() {
+  if (FImage.empty()) return;
+  try {
+    FPicture->LoadFromFile(FImage);
+  } catch (const std::exception&) {
+    // A missing, unreadable or unknown file leaves the picture shown so far: the window keeps
+    // showing something while a name is being corrected, and the page does not depend on it.
+  }
+}
+
+void TKorvoImage::Paint() {
+  TKorvoWrappedControl::Paint();
+  if (FPictureStale) {
+    FPictureStale = false;
+    LoadPicture();
+    UpdatePictureSize();
+  }
+  TCanvas& C = Canvas();
+  const TGraphic* Graphic = FPicture->Graphic();
+  if (AutoSize()) {
+    C.Draw(0, 0, Graphic);
+  } else if (FStretch) {
+    C.StretchDraw(TRect::FromBounds(0, 0, Width(), Height()), Graphic);
+  } else {
+    const THtmlTableDataProperty* Format = CellFormat();
+    const int X = Format ? Format->HorizontalOffset(Width(), FPicture->Width(), NoMargins) : 0;
+    const int Y = Format ? Format->VerticalOffset(Height(), FPicture->Height(), NoMargins) : 0;
+    C.Draw(X, Y, Graphic);
+  }
+}
+
+// --- Publishing -------------------------------------------------------------------------------
+
+std::string TKorvoImage::ImageSource() const {
+  std::string Source = IncludeTrailingSlash(FServerRoot);
+  Source += FLocalRoot.empty() ? ExtractFileName(FImage) : ExtractRelativePath(FLocalRoot, FImage);
+  return ToForwardSlashes(Source);
+}
+
+void TKorvoImage::GenerateHtml(TStrings& Strings) {
+  THtmlLinkProperty& Link = RequiredHtmlLink();
+  const std::unique_ptr<THtmlTag> Tag = NewImageTag();
+  Tag->SetAttribute("src", ImageSource());
+  Tag->SetAttribute("border", FBorder);  // an integer: written also when 0
+  if (FStretch) {
+    Tag->SetAttribute("width", Width());
+    Tag->SetAttribute("height", Height());
+  } else if (AutoSize() && HasPicture()) {
+    // The picture last loaded: publishing never reads the file itself.
+    Tag->SetAttribute("width", FPicture->Width());
+    Tag->SetAttribute("height", FPicture->Height());
+  }
+  Tag->SetAttribute("alt", FAltText.empty() ? ExtractFileName(FImage) : FAltText);
+  // One after the other: CloseLink closes what OpenLink opened.
+  std::string Line = Link.OpenLink();
+  Line += Tag->OpenTag();
+  Line += Link.CloseLink();
+  Strings.Add(std::move(Line));
+}

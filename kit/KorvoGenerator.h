@@ -1,0 +1,156 @@
+// The components that publish a page, and the gathering functions a run uses.
+//
+//  1. TKorvoGenerator      abstract base: OnBeforeGenerate, GetAllControls, Generate
+//  2. TKorvoHtmlGenerator  one run: header stage, body stage (the kit controls of one container
+//                          as nested tables), footer stage; saving and opening the page
+//  3. Gathering            GetPageComponents, GetAllControls
+//  4. Files and the shell  replacing a file whole, opening it in the desktop's application
+//
+// A run is synchronous and keeps its two gathered lists in the generator only while it runs; one
+// generator runs one page at a time.
+#pragma once
+
+class TClassInfo;
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "layout/CellTable.h"
+#include "platform/Classes.h"
+#include "platform/Controls.h"
+#include "platform/Strings.h"
+
+class TKorvoComponent;
+
+// --- 1. TKorvoGenerator -----------------------------------------------------------------------
+
+class TKorvoGenerator : public TComponent {
+ public:
+  using TComponent::TComponent;
+
+  // Fired with the generator as sender at the start of every run.
+  const TNotifyEvent& OnBeforeGenerate() const { return FOnBeforeGenerate; }
+  void SetOnBeforeGenerate(TNotifyEvent Value) { FOnBeforeGenerate = std::move(Value); }
+
+  // Every control below the generator's container, parents before their children.
+  virtual std::vector<TControl*> GetAllControls() = 0;
+  // Fires OnBeforeGenerate; a generator that makes a page returns it, this base returns null.
+  virtual TStrings* Generate();
+
+ private:
+  TNotifyEvent FOnBeforeGenerate;
+};
+
+// --- 2. TKorvoHtmlGenerator -------------------------------------------------------------------
+
+// Turns the kit controls of one windowed container into an HTML document held in Html.
+//
+// The container is Container when assigned, else the generator's Owner (normally the form). A
+// run without one, or whose owner is no windowed control, raises Exception before it changes
+// anything: there is nothing to lay out.
+class TKorvoHtmlGenerator : public TKorvoGenerator {
+ public:
+  static const TClassInfo& Published();
+  explicit TKorvoHtmlGenerator(TComponent* AOwner);
+  ~TKorvoHtmlGenerator() override;
+
+  // The lines of the last run (empty before the first). The generator owns them; users read,
+  // save or watch them (OnChange), and never replace the list.
+  const TStrings& Html() const { return FHtml; }
+  TStrings& Html() { return FHtml; }
+  // Centres the page table in the browser window.
+  bool CenterPage() const { return FCenterPage; }
+  void SetCenterPage(bool Value) { FCenterPage = Value; }
+  // Not owned; held by free notification, so it reads null once that control is gone.
+  TWinControl* Container() const { return FContainer; }
+  void SetContainer(TWinControl* Value);
+
+  // The run's gathered lists: null outside a run.
+  const TCellControlList* CellControls() const {
+    return FCellControls ? &*FCellControls : nullptr;
+  }
+  const std::vector<TKorvoComponent*>* PageComponents() const {
+    return FPageComponents ? &*FPageComponents : nullptr;
+  }
+  // Written by page components while they write (the header stores its title); kept between
+  // runs.
+  const std::string& PageTitle() const { return FPageTitle; }
+  void SetPageTitle(const std::string& Value) { FPageTitle = Value; }
+  // The messages of the exceptions OnBeforeGenerate raised, each followed by " - ". Never
+  // cleared by the generator.
+  const std::string& ErrorText() const { return FErrorText; }
+
+  // One run: OnBeforeGenerate (an Exception from it is recorded in ErrorText and the run goes
+  // on; anything else leaves at once, Html untouched), gather, clear Html, header, body and
+  // footer stages, release the gathered lists. Returns Html, the same list on every run.
+  TStrings* Generate() override;
+  // Generate, then save Html to FileName, every line ending in CR LF, without a byte-order
+  // mark. The page is written beside the target and renamed over it, so a failure leaves the
+  // previous file (or none), never a partial page. Failures are absorbed: publishing is
+  // best-effort, and Html keeps what the run produced.
+  virtual void GenerateToFile(const std::string& FileName);
+  // Opens FileName in the desktop's default application (see ShellOpenArguments). Nothing is
+  // reported: the result is ignored and failures are absorbed.
+  void ShowInBrowser(const std::string& FileName);
+
+  // Container, else the owner as a windowed control. Raises Exception naming the generator when
+  // there is neither.
+  TWinControl& ContainerControl() const;
+  // The gathering functions applied to this generator's container or owner.
+  TCellControlList GetCellControls() const;
+  std::vector<TKorvoComponent*> GetPageComponents() const;
+  std::vector<TControl*> GetAllControls() override;
+
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+  // How ShowInBrowser starts the opener: given the argument vector, program first. Replaceable
+  // (tests install one that records instead of opening); an empty launcher restores the
+  // default, SpawnDetached. Returns the launcher it replaces.
+  using TShellLauncher = std::function<void(const std::vector<std::string>& Arguments)>;
+  static TShellLauncher SetShellLauncher(TShellLauncher Value);
+
+ protected:
+  // The three stages, called only by Generate.
+  virtual void GenerateHeaders();
+  virtual void GenerateFooters();
+  virtual void GenerateBody();
+
+ private:
+  class TRunLists;
+
+  TStringList FHtml;
+  bool FCenterPage = false;
+  TWinControl* FContainer = nullptr;  // not owned
+  std::optional<TCellControlList> FCellControls;
+  std::optional<std::vector<TKorvoComponent*>> FPageComponents;
+  std::string FPageTitle;
+  std::string FErrorText;
+};
+
+// --- 3. Gathering -----------------------------------------------------------------------------
+
+// Every component Owner owns that is a page component, in the owner's order; none for no owner.
+std::vector<TKorvoComponent*> GetPageComponents(const TComponent* Owner);
+// Appends every control below Container to List, depth-first, each parent before its children.
+void GetAllControls(const TWinControl& Container, std::vector<TControl*>& List);
+std::vector<TControl*> GetAllControls(const TWinControl& Container);
+
+// --- 4. Files and the shell -------------------------------------------------------------------
+
+// Writes Lines to a new file beside FileName and renames it over FileName, keeping the mode of
+// the file it replaces (and writing through a symbolic link to the file it names). Raises
+// EFCreateError naming the file and the cause; on failure FileName is as it was and no
+// temporary file is left.
+void ReplaceFileWithLines(const TStrings& Lines, const std::string& FileName);
+
+// The argument vector that opens FileName in the desktop's default application: xdg-open and
+// the name as one argument. A name starting with "-" gets "./" before it, so that the opener
+// cannot read it as an option.
+std::vector<std::string> ShellOpenArguments(const std::string& FileName);
+
+// Starts Arguments[0], found on PATH, with Arguments as its argument vector: no shell, so no
+// character of an argument has a meaning. The program runs detached (a grandchild adopted by
+// init), so it leaves no zombie and is not waited for. Raises Exception when it cannot fork.
+void SpawnDetached(const std::vector<std::string>& Arguments);

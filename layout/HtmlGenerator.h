@@ -1,0 +1,110 @@
+// The table generator: a built cell table written as the lines of one HTML table.
+//
+//  1. TTableRepeatEvent    the handler that decides how many copies of the table are written
+//  2. TBaseGenerator       the walk over rows and cells, and the repeat loop; knows no HTML
+//  3. THtmlTableGenerator  table, tr and td tags; a kit control fills its own td and writes the
+//                          lines inside it
+//  4. AppendToLastLine     joins a cell's closing text to the last line written
+//
+// One generator writes one table: the page body, a container's nested table, or a repeater's
+// copies of it. Calling order: SetCenterTable / SetRepeatHandler (optional), BuildTable,
+// Generate. The cell table keeps its rows until the next BuildTable, so Generate may run more
+// than once on one build.
+//
+// A kit control can never make its table fail: whatever its UpdateTag or GetHtml raises is
+// absorbed and the cell is written with what the control produced until then. Any other failure
+// (a tag, an output line) leaves Generate; the lines written before it stay in the output.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "layout/CellTable.h"
+#include "platform/Classes.h"
+#include "platform/Strings.h"
+
+class THtmlTag;
+class TControl;
+class TKorvoCustomControl;
+
+// --- 1. TTableRepeatEvent ---------------------------------------------------------------------
+
+// (Index, More): Index numbers the table about to be decided (0, 1, 2, ...); the handler answers
+// in More whether that table is written. More keeps its previous answer unless the handler
+// assigns it, so a handler must assign it on every call.
+using TTableRepeatEvent = TMethod<int, bool&>;
+
+// --- 2. TBaseGenerator ------------------------------------------------------------------------
+
+class TBaseGenerator {
+ public:
+  TBaseGenerator();
+  virtual ~TBaseGenerator();
+  TBaseGenerator(const TBaseGenerator&) = delete;
+  TBaseGenerator& operator=(const TBaseGenerator&) = delete;
+
+  // Lays out the entries over an area of Width x Height. Neither the list nor its entries are
+  // kept: nothing reads them after the call.
+  void BuildTable(std::span<const TCellControl> Cells, int Width, int Height);
+  void SetRepeatHandler(TTableRepeatEvent Handler) { FRepeatHandler = std::move(Handler); }
+
+  // Writes the table, or its repeated copies, into Output.
+  virtual void Generate(TStrings& Output);
+
+  // Appends Text as a new line of the output; an empty text is dropped. Only while Generate
+  // runs: there is no output otherwise (EInvalidOperation).
+  void WriteLine(const std::string& Text);
+
+  const TCellTable& CellTable() const { return *FCellTable; }
+
+ protected:
+  // The walk, each step overridable: Table > Rows > Row > Cells > Cell.
+  virtual void GenerateCell(const TTableCell& Cell) = 0;
+  virtual void GenerateCells(int Row);
+  virtual void GenerateRow(int Row);
+  virtual void GenerateRows();
+  virtual void GenerateTable();
+
+  // The list the running Generate writes into; null outside Generate.
+  TStrings* OutputLines() const { return FOutputLines; }
+
+ private:
+  TTableRepeatEvent FRepeatHandler;
+  std::unique_ptr<TCellTable> FCellTable;
+  TStrings* FOutputLines = nullptr;  // not owned
+};
+
+// --- 3. THtmlTableGenerator -------------------------------------------------------------------
+
+class THtmlTableGenerator : public TBaseGenerator {
+ public:
+  bool CenterTable() const { return FCenterTable; }
+  // Centres the table in its surroundings (align="center" on the table tag).
+  void SetCenterTable(bool Value) { FCenterTable = Value; }
+
+  // True for an assigned kit control: only those fill their own cell.
+  static bool IsKitControl(const TControl* Control);
+
+ protected:
+  void GenerateCell(const TTableCell& Cell) override;
+  void GenerateRow(int Row) override;
+  void GenerateTable() override;
+
+  // A kit control's cell: the control fills the td tag, the opening tag is written, then the
+  // control's lines, and "</td>" goes at the end of the last line. Failures of the control are
+  // absorbed at each step, so the cell is always complete.
+  void WriteControlCell(THtmlTag& Tag, TKorvoCustomControl& Control);
+  // The control's lines, gathered in a list of their own first, so that a control failing half
+  // way still contributes the lines it made.
+  void WriteControlHtml(TKorvoCustomControl& Control);
+
+ private:
+  bool FCenterTable = false;
+};
+
+// --- 4. AppendToLastLine ----------------------------------------------------------------------
+
+// The last line of Lines becomes that line followed by Text; an empty list gets Text as its only
+// line.
+void AppendToLastLine(TStrings& Lines, const std::string& Text);

@@ -1,0 +1,353 @@
+#include "platform/FormFileReader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/ClassInfo.h"
+#include "platform/Controls.h"
+#include "platform/FormFileParser.h"
+
+namespace {
+
+// The components a read has created, in creation order, until the read succeeds. It hears of
+// any that is destroyed meanwhile (a composite may free its own parts), so that a failed read
+// frees exactly those that are left, newest first: children and owned components were created
+// after their parents and owners, and go before them.
+class TCreatedComponents : public TComponent {
+ public:
+  TCreatedComponents() : TComponent(nullptr) {}
+  ~TCreatedComponents() override { FreeAll(); }
+
+  const std::vector<TComponent*>& List() const { return FList; }
+  bool Contains(TComponent* C) const {
+    return std::find(FList.begin(), FList.end(), C) != FList.end();
+  }
+  void Add(TComponent* C) {
+    FList.push_back(C);
+    C->FreeNotification(this);
+  }
+  // The read succeeded: the components stay.
+  void Commit() {
+    for (TComponent* C : FList) C->RemoveFreeNotification(this);
+    FList.clear();
+  }
+  void FreeAll() {
+    while (!FList.empty()) {
+      TComponent* C = FList.back();
+      FList.pop_back();
+      C->RemoveFreeNotification(this);
+      delete C;
+    }
+  }
+  void Notification(TComponent* AComponent, TOperation Operation) override {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == opRemove) std::erase(FList, AComponent);
+  }
+
+ private:
+  std::vector<TComponent*> FList;
+};
+
+std::vector<std::string_view> SplitDotted(std::string_view Name) {
+  std::vector<std::string_view> Parts;
+  for (size_t Dot; (Dot = Name.find('.')) != std::string_view::npos; Name.remove_prefix(Dot + 1))
+    Parts.push_back(Name.substr(0, Dot));
+  Parts.push_back(Name);
+  return Parts;
+}
+
+std::string ClassNameOf(const TObject& Object) {
+  const TClassInfo* Info = FindClassInfo(Object);
+  return Info ? Info->ClassName() : Object.ClassName();
+}
+
+class TFormReader {
+ public:
+  explicit TFormReader(const TFormReadOptions& Options) : FOptions(Options) {}
+  TFormReader(const TFormReader&) = delete;
+  TFormReader& operator=(const TFormReader&) = delete;
+
+  // A read that did not finish leaves nothing behind.
+  ~TFormReader() {
+    if (FDone) return;
+    FCreated.FreeAll();
+    // The caller's root stays; it must not stay in the loading state. The read's own error is
+    // what the caller hears of, so a failure here is not reported over it.
+    if (FRoot && FRootLoading) try {
+        FRoot->Loaded();
+      } catch (...) {
+      }
+  }
+
+  // Reads Tree into Root, or into a new root when Root is null; returns the root.
+  TComponent* Read(const TFormObject& Tree, TComponent* Root) {
+    if (Root) {
+      FRoot = Root;
+      FRootInfo = FindClassInfo(*Root);
+      if (!FRootInfo)
+        Fail(Tree.ClassPos, "the class " + Root->ClassName() + " of the root is not registered");
+      FRootLoading = true;
+    } else {
+      FRootInfo = &CreatableClass(Tree);
+      FRoot = Create(*FRootInfo, nullptr, Tree);
+    }
+    FRoot->BeginLoading();
+    FLoadOrder.push_back(FRoot);
+    SetName(*FRoot, Tree);
+    ReadComponent(Tree, *FRoot, *FRootInfo);
+    ResolveReferences();
+    RunLoaded();
+    FCreated.Commit();
+    FDone = true;
+    return FRoot;
+  }
+
+ private:
+  [[noreturn]] void Fail(TFormPos Pos, const std::string& Cause) const {
+    throw EReadError(FormErrorText(FOptions.FileName, Pos, Cause));
+  }
+
+  const TClassInfo& CreatableClass(const TFormObject& Object) const {
+    const TClassInfo* Info = FindClassInfo(Object.ClassName);
+    if (!Info) Fail(Object.ClassPos, "unknown class '" + Object.ClassName + "'");
+    if (!Info->CanCreate())
+      Fail(Object.ClassPos, "class '" + Object.ClassName + "' cannot be created");
+    return *Info;
+  }
+
+  TComponent* Create(const TClassInfo& Info, TComponent* Owner, const TFormObject& Object) {
+    TComponent* Component = nullptr;
+    try {
+      Component = Info.Create(Owner);
+    } catch (const Exception& E) {
+      Fail(Object.ClassPos, "creating " + Info.ClassName() + " failed: " + E.Message());
+    }
+    FCreated.Add(Component);
+    FPositions.emplace_back(Component, Object.Pos);
+    return Component;
+  }
+
+  void SetName(TComponent& Component, const TFormObject& Object) {
+    if (Object.Name.empty()) return;
+    try {
+      Component.SetName(Object.Name);
+    } catch (const Exception& E) {
+      Fail(Object.NamePos, E.Message());
+    }
+  }
+
+  void ReadComponent(const TFormObject& Object, TComponent& Component, const TClassInfo& Info) {
+    for (const TFormProperty& Property : Object.Properties) ReadProperty(Component, Info, Property);
+    for (const TFormObject& Child : Object.Children) ReadChild(Child, Component);
+  }
+
+  void ReadChild(const TFormObject& Object, TComponent& Enclosing) {
+    TComponent* Owner = Enclosing.GetChildOwner();
+    if (!Owner) Owner = FRoot;
+    TComponent* Parent = Enclosing.GetChildParent();
+    const TClassInfo& Info = CreatableClass(Object);
+    if (!Object.Name.empty() && Owner->FindComponent(Object.Name))
+      Fail(Object.NamePos, "duplicate component name '" + Object.Name + "'");
+    TComponent* Component = Create(Info, Owner, Object);
+    Component->BeginLoading();
+    FLoadOrder.push_back(Component);
+    SetName(*Component, Object);
+    auto* Control = dynamic_cast<TControl*>(Component);
+    auto* WinParent = dynamic_cast<TWinControl*>(Parent);
+    if (Control && WinParent) {
+      try {
+        Control->SetParent(WinParent);
+      } catch (const Exception& E) {
+        Fail(Object.Pos, E.Message());
+      }
+    }
+    ReadComponent(Object, *Component, Info);
+  }
+
+  void ReadProperty(TObject& Component, const TClassInfo& ComponentInfo,
+                    const TFormProperty& Property) {
+    const TFormValue& Value = Property.Value;
+    const std::vector<std::string_view> Path = SplitDotted(Property.Name);
+    TObject* Instance = &Component;
+    const TClassInfo* Info = &ComponentInfo;
+    try {
+      for (size_t I = 0; I < Path.size(); ++I) {
+        const TPropertyInfo* Prop = Info->FindProperty(Path[I]);
+        if (!Prop) {
+          if (Value.Kind == fvBinary) return;  // data that nothing here takes is skipped
+          Fail(Property.Pos,
+               "unknown property '" + Property.Name + "' of " + ComponentInfo.ClassName());
+        }
+        const bool Last = I + 1 == Path.size();
+        if (Prop->Kind() == pkObject && !Last) {
+          const auto& ObjectProp = static_cast<const TObjectPropertyInfo&>(*Prop);
+          Instance = ObjectProp.Object(*Instance);
+          if (!Instance) Fail(Property.Pos, "property '" + Prop->Name() + "' has no object");
+          Info = &ObjectProp.ObjectClass();
+          continue;
+        }
+        // A string list is written as the framework writes it: "Lines.Strings = (...)".
+        const bool ListStrings = Prop->Kind() == pkStringList && I + 2 == Path.size() &&
+                                 SameText(Path[I + 1], "Strings");
+        if (!Last && !ListStrings)
+          Fail(Property.Pos,
+               "unknown property '" + Property.Name + "' of " + ComponentInfo.ClassName());
+        Apply(*Instance, *Prop, Value);
+        return;
+      }
+    } catch (const EFormValueError& E) {
+      Fail(E.Pos(), E.Message());
+    } catch (const EReadError&) {
+      throw;
+    } catch (const Exception& E) {
+      Fail(Property.Pos, "property '" + Property.Name + "': " + E.Message());
+    }
+  }
+
+  void Apply(TObject& Instance, const TPropertyInfo& Property, const TFormValue& Value) {
+    switch (Property.Kind()) {
+      case pkObject:
+        Fail(Value.Pos,
+             "property '" + Property.Name() + "' is an object: only its properties take values");
+      case pkReference:
+        ExpectName(Property, Value, "a component name");
+        FFixups.push_back({&Instance, &static_cast<const TReferencePropertyInfo&>(Property),
+                           Value.Text, Value.Pos});
+        return;
+      case pkEvent:
+        ExpectName(Property, Value, "a handler name");
+        BindHandler(Instance, static_cast<const TEventPropertyInfo&>(Property), Value);
+        return;
+      default:
+        static_cast<const TValuePropertyInfo&>(Property).SetValue(Instance, Value);
+    }
+  }
+
+  void ExpectName(const TPropertyInfo& Property, const TFormValue& Value, const char* What) const {
+    if (Value.Kind != fvIdent)
+      Fail(Value.Pos, "property '" + Property.Name() + "' expects " + What + ", not " +
+                          TFormValue::KindText(Value.Kind));
+  }
+
+  void BindHandler(TObject& Instance, const TEventPropertyInfo& Event, const TFormValue& Value) {
+    if (SameText(Value.Text, "nil")) {
+      Event.SetUnboundHandler(Instance, {});
+      return;
+    }
+    // Values may be dotted (component references); a method name never is.
+    if (Value.Text.find('.') != std::string::npos)
+      Fail(Value.Pos, "invalid handler name '" + Value.Text + "' for event '" + Event.Name() + "'");
+    if (const TMethodInfo* Method = FRootInfo->FindMethod(Value.Text)) {
+      if (!Event.SetHandler(Instance, *Method, *FRoot))
+        Fail(Value.Pos, "handler '" + Value.Text + "' does not fit event '" + Event.Name() + "'");
+      return;
+    }
+    const std::string Cause = "unknown handler '" + Value.Text + "' for event '" + Event.Name() +
+                              "' (" + FRootInfo->ClassName() + " publishes no such method)";
+    if (!FOptions.OnWarning) Fail(Value.Pos, Cause);
+    FOptions.OnWarning(FormWarningText(FOptions.FileName, Value.Pos, Cause + "; left unassigned"));
+    Event.SetUnboundHandler(Instance, Value.Text);
+  }
+
+  // "Name" is a component owned by the root, or the root itself; "A.B" is B owned by A.
+  TComponent* FindReference(std::string_view Path) const {
+    const std::vector<std::string_view> Names = SplitDotted(Path);
+    TComponent* Found = FRoot->FindComponent(std::string(Names[0]));
+    if (!Found && !FRoot->Name().empty() && SameText(FRoot->Name(), Names[0])) Found = FRoot;
+    for (size_t I = 1; Found && I < Names.size(); ++I)
+      Found = Found->FindComponent(std::string(Names[I]));
+    return Found;
+  }
+
+  void ResolveReferences() {
+    for (const TFixup& Fixup : FFixups) {
+      TComponent* Target = FindReference(Fixup.Name);
+      if (!Target && !SameText(Fixup.Name, "nil"))
+        Fail(Fixup.Pos, "unresolved component name '" + Fixup.Name + "' in property '" +
+                            Fixup.Property->Name() + "'");
+      bool Fits = false;
+      try {
+        Fits = Fixup.Property->SetReference(*Fixup.Instance, Target);
+      } catch (const Exception& E) {
+        Fail(Fixup.Pos, "property '" + Fixup.Property->Name() + "': " + E.Message());
+      }
+      if (!Fits)
+        Fail(Fixup.Pos, "component '" + Fixup.Name + "' (" + ClassNameOf(*Target) +
+                            ") does not fit property '" + Fixup.Property->Name() + "'");
+    }
+  }
+
+  void RunLoaded() {
+    // A Loaded may free components (a composite rebuilding its parts); those are skipped.
+    const std::vector<TComponent*> Order = FLoadOrder;
+    for (TComponent* Component : Order) {
+      if (Component != FRoot && !FCreated.Contains(Component)) continue;
+      try {
+        Component->Loaded();
+      } catch (const Exception& E) {
+        Fail(PositionOf(Component), "loading '" + Component->Name() + "' failed: " + E.Message());
+      }
+      if (Component == FRoot) FRootLoading = false;
+    }
+  }
+
+  TFormPos PositionOf(TComponent* Component) const {
+    for (const auto& [C, Pos] : FPositions)
+      if (C == Component) return Pos;
+    return {};
+  }
+
+  struct TFixup {
+    TObject* Instance;
+    const TReferencePropertyInfo* Property;
+    std::string Name;
+    TFormPos Pos;
+  };
+
+  const TFormReadOptions& FOptions;
+  TComponent* FRoot = nullptr;
+  const TClassInfo* FRootInfo = nullptr;
+  bool FRootLoading = false;  // a caller's root that has not had its Loaded yet
+  bool FDone = false;
+  TCreatedComponents FCreated;
+  std::vector<TComponent*> FLoadOrder;
+  std::vector<std::pair<TComponent*, TFormPos>> FPositions;
+  std::vector<TFixup> FFixups;
+};
+
+std::string ReadFile(const std::string& FileName) {
+  std::ifstream File(FileName, std::ios::binary);
+  std::ostringstream Text;
+  if (File) Text << File.rdbuf();
+  if (!File || File.bad())
+    throw EFOpenError("Cannot open file \"" + FileName + "\". " + std::strerror(errno));
+  return Text.str();
+}
+
+}  // namespace
+
+std::unique_ptr<TComponent> ReadComponent(std::string_view Text, const TFormReadOptions& Options) {
+  const TFormObject Tree = ParseForm(Text, Options.FileName);
+  return std::unique_ptr<TComponent>(TFormReader(Options).Read(Tree, nullptr));
+}
+
+void ReadRootComponent(TComponent& Root, std::string_view Text, const TFormReadOptions& Options) {
+  const TFormObject Tree = ParseForm(Text, Options.FileName);
+  TFormReader(Options).Read(Tree, &Root);
+}
+
+std::unique_ptr<TComponent> ReadComponentFile(const std::string& FileName,
+                                              TFormReadOptions Options) {
+  Options.FileName = FileName;
+  return ReadComponent(ReadFile(FileName), Options);
+}
+
+void ReadRootComponentFile(TComponent& Root, const std::string& FileName,
+                           TFormReadOptions Options) {
+  Options.FileName = FileName;
+  ReadRootComponent(Root, ReadFile(FileName), Options);
+}

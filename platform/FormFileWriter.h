@@ -1,0 +1,32 @@
+// Writing form files: a component and the components it lists, with their published properties.
+//
+// Each component is an "object Name: TClass ... end" block, indented by two blanks per level.
+// Its properties come in the declared order of its class's table (ClassInfo.h), base class
+// first, and only where stored (the stored-default rules); a sub-object's properties are
+// written as dotted names (CellFormat.AlignV), a string list as "Name.Strings = ( ... )", a
+// component reference by the component's name ("Owner.Name" for one owned by another component
+// of the form; a reference outside the form is not written), an event by its handler's name.
+// The children are those that GetChildren(proc, root) lists, so composite controls hide their
+// working parts.
+//
+// Strings are quoted with '' for a quote; control characters are written as #nnn; other bytes
+// (UTF-8 text) pass through inside the quotes. Strings longer than 64 bytes are split into
+// pieces joined by +, one piece a line. The output depends only on the component tree, so
+// writing a form read from a written form gives the same bytes.
+#pragma once
+
+#include <string>
+
+#include "platform/Classes.h"
+
+// The form-file text of Root and everything under it. Raises EWriteError for a tree a form
+// file cannot hold: a class that is not registered, a name that is no identifier, a value
+// without a name, nesting deeper than MaxFormNesting.
+std::string WriteComponent(TComponent& Root);
+
+// Writes the text to FileName, replacing the file only once all of it is written: a failure
+// (EWriteError, or EFCreateError naming the file) leaves an existing file as it was.
+void WriteComponentFile(const std::string& FileName, TComponent& Root);
+
+// A string as a form file quotes it, in one piece: 'It''s'#13#10'x'.
+std::string QuoteFormString(const std::string& Text);

@@ -1,0 +1,188 @@
+// The demonstration program as the desktop tests run it: started in the program's order (the
+// editor, then the page form read from its design and shown in its window), publishing into a
+// folder of the test's own, with the browser replaced by a list of the files it was asked to
+// open. Plus what a test needs to act as a user: finding the editor's controls by their names,
+// answering modal dialogs and menus, and waiting for the window system.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "demo/Main.h"
+#include "demo/Page.h"
+#include "kit/KorvoGenerator.h"
+#include "platform/qt/QtFormWindow.h"
+
+namespace demotest {
+
+namespace fs = std::filesystem;
+
+// Waits, handling events, until Condition holds or the time is up; returns whether it holds.
+inline bool WaitUntil(const std::function<bool()>& Condition, int Milliseconds = 5000) {
+  QElapsedTimer Timer;
+  Timer.start();
+  while (!Condition()) {
+    if (Timer.elapsed() > Milliseconds) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QTest::qWait(5);
+  }
+  return true;
+}
+
+// Runs Action on the next modal dialog (or pop-up menu) of class T once it is open, from inside
+// the event loop that the dialog runs. A dialog that does not come within the time is reported,
+// and whatever modal window is open then is closed, so that a failing test cannot hang.
+template <typename T>
+void WhenOpen(std::function<void(T*)> Action, int Milliseconds = 5000) {
+  auto* Timer = new QTimer;
+  auto* Clock = new QElapsedTimer;
+  Clock->start();
+  QObject::connect(Timer, &QTimer::timeout, [Timer, Clock, Action, Milliseconds] {
+    QWidget* Open = QApplication::activePopupWidget();
+    if (Open == nullptr) Open = QApplication::activeModalWidget();
+    if (T* Found = qobject_cast<T*>(Open)) {
+      Timer->stop();
+      Timer->deleteLater();
+      delete Clock;
+      Action(Found);
+      return;
+    }
+    if (Clock->elapsed() > Milliseconds) {
+      Timer->stop();
+      Timer->deleteLater();
+      delete Clock;
+      ADD_FAILURE() << "no " << T::staticMetaObject.className() << " opened";
+      if (Open != nullptr) Open->close();
+    }
+  });
+  Timer->start(10);
+}
+
+inline std::string ReadFile(const std::string& FileName) {
+  std::ifstream In(FileName, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(In), {});
+}
+
+// A 24-bit bitmap file of the given size whose pixels are Color(x, y) as 0xRRGGBB.
+inline void WriteBmp(const std::string& FileName, int Width, int Height,
+                     const std::function<uint32_t(int, int)>& Color) {
+  const int RowBytes = (Width * 3 + 3) / 4 * 4;
+  const uint32_t PixelBytes = static_cast<uint32_t>(RowBytes) * Height;
+  std::vector<uint8_t> Data;
+  const auto U16 = [&Data](uint32_t V) {
+    Data.push_back(V & 0xFF);
+    Data.push_back((V >> 8) & 0xFF);
+  };
+  const auto U32 = [&](uint32_t V) {
+    U16(V & 0xFFFF);
+    U16(V >> 16);
+  };
+  Data.push_back('B');
+  Data.push_back('M');
+  U32(14 + 40 + PixelBytes);
+  U32(0);
+  U32(14 + 40);
+  U32(40);
+  U32(Width);
+  U32(Height);
+  U16(1);
+  U16(24);
+  U32(0);
+  U32(PixelBytes);
+  U32(2835);
+  U32(2835);
+  U32(0);
+  U32(0);
+  for (int Y = Height - 1; Y >= 0; --Y) {  // bottom row first
+    for (int X = 0; X < Width; ++X) {
+      const uint32_t C = Color(X, Y);
+      Data.push_back(C & 0xFF);
+      Data.push_back((C >> 8) & 0xFF);
+      Data.push_back((C >> 16) & 0xFF);
+    }
+    Data.resize(Data.size() + (RowBytes - Width * 3), 0);
+  }
+  std::ofstream(FileName, std::ios::binary).write(reinterpret_cast<const char*>(Data.data()), Data.size());
+}
+
+class DemoProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string Template = (fs::temp_directory_path() / "korvo-demo-XXXXXX").string();
+    ASSERT_NE(mkdtemp(Template.data()), nullptr);
+    Folder = Template + "/";
+    PreviousLauncher = TKorvoHtmlGenerator::SetShellLauncher(
+        [this](const std::vector<std::string>& Arguments) { Opened.push_back(Arguments); });
+
+    Editor = std::make_unique<TMainForm>(Folder);
+    Page = std::make_unique<TPageForm>(nullptr);
+    Page->SetContentSource(Editor.get());
+    Editor->SetPageForm(Page.get());
+    PageWindow = std::make_unique<TQtFormWindow>(Page.get());
+    Page->LoadDesign();
+    Editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Editor.get()));
+  }
+
+  void TearDown() override {
+    PageWindow.reset();
+    Page.reset();
+    Editor.reset();
+    TKorvoHtmlGenerator::SetShellLauncher(PreviousLauncher);
+    std::error_code Ignored;
+    fs::remove_all(Folder, Ignored);
+  }
+
+  // An editor control by its name; the test fails when there is none.
+  template <typename T>
+  T* Control(const char* Name) const {
+    T* Found = Editor->findChild<T*>(QString::fromLatin1(Name));
+    EXPECT_NE(Found, nullptr) << "the editor has no " << Name;
+    return Found;
+  }
+
+  // Clicks the tab with the caption, as the user brings a tab to the front.
+  void ShowTab(const char* Caption) const {
+    auto* Tabs = Control<QTabWidget>("PageControl1");
+    for (int Index = 0; Index < Tabs->count(); ++Index)
+      if (Tabs->tabText(Index) == QLatin1String(Caption)) {
+        Tabs->tabBar()->setCurrentIndex(Index);  // scrolls the tab into view when needed
+        QTest::mouseClick(Tabs->tabBar(), Qt::LeftButton, {}, Tabs->tabBar()->tabRect(Index).center());
+        ASSERT_EQ(Tabs->currentIndex(), Index);
+        return;
+      }
+    FAIL() << "no tab " << Caption;
+  }
+
+  // Clicks "Publish" and returns the page file's contents.
+  std::string Publish() const {
+    QTest::mouseClick(Control<QWidget>("PublishButton"), Qt::LeftButton);
+    return ReadFile(Editor->PageFileName());
+  }
+
+  std::string Folder;
+  std::vector<std::vector<std::string>> Opened;
+  TKorvoHtmlGenerator::TShellLauncher PreviousLauncher;
+  std::unique_ptr<TMainForm> Editor;
+  std::unique_ptr<TPageForm> Page;
+  std::unique_ptr<TQtFormWindow> PageWindow;
+};
+
+}  // namespace demotest

@@ -1,0 +1,464 @@
+// The property editor, driven as a user drives it: every control's effect on the live page form,
+// the controls' start values (shown, not applied), the picture dialog, and publishing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "demo/ColorGrid.h"
+#include "kit/KorvoCtrls.h"
+#include "kit/KorvoExtCtrls.h"
+#include "platform/Picture.h"
+#include "tests/demo/DemoFixture.h"
+
+using namespace demotest;
+
+namespace {
+
+class PropertyEditor : public DemoProgram {
+ protected:
+  void ClickColor(const char* Tab, const char* Grid, int Index) {
+    ShowTab(Tab);
+    auto* Found = Control<TColorGrid>(Grid);
+    QTest::mouseClick(Found, Qt::LeftButton, {}, Found->CellRect(Index).center());
+  }
+
+  // Picks a size from the "Size" button's menu, as the user opens it and clicks an item.
+  void ChooseSize(const QString& Caption) {
+    ShowTab("Page");
+    WhenOpen<QMenu>([Caption](QMenu* Menu) {
+      for (QAction* Item : Menu->actions())
+        if (Item->text() == Caption) {
+          QTest::mouseClick(Menu, Qt::LeftButton, {}, Menu->actionGeometry(Item).center());
+          return;
+        }
+      ADD_FAILURE() << "no menu item " << Caption.toStdString();
+      Menu->close();
+    });
+    QTest::mouseClick(Control<QToolButton>("ToolButton2"), Qt::LeftButton);
+  }
+
+  // Chooses a picture in the dialog by typing its name, as the user does; an empty name cancels.
+  void ChoosePicture(const std::string& FileName) {
+    ShowTab("Image");
+    WhenOpen<QFileDialog>([FileName](QFileDialog* Dialog) { AnswerDialog(Dialog, FileName); });
+    QTest::mouseClick(Control<QWidget>("ImageSelectButton"), Qt::LeftButton);
+  }
+  static void AnswerDialog(QFileDialog* Dialog, const std::string& FileName) {
+    if (FileName.empty()) {
+      QTest::keyClick(Dialog, Qt::Key_Escape);
+      return;
+    }
+    auto* Edit = Dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(Edit, nullptr);
+    Edit->clear();
+    QTest::keyClicks(Edit, QString::fromStdString(FileName));
+    QTest::keyClick(Edit, Qt::Key_Return);
+  }
+
+  void ChooseSizing(const char* Item) {
+    ShowTab("Image");
+    for (QRadioButton* Button : Control<QWidget>("ImageRadioGroup")->findChildren<QRadioButton*>())
+      if (Button->text() == QLatin1String(Item)) {
+        QTest::mouseClick(Button, Qt::LeftButton);
+        return;
+      }
+    FAIL() << "no sizing option " << Item;
+  }
+
+  // The picture is read at the image's next paint, which the page window does on its own.
+  void WaitForPicture() {
+    EXPECT_TRUE(WaitUntil([this] { return !Page->KorvoImage1()->PictureStale(); }))
+        << "the page window never painted the image";
+  }
+
+  // A picture file of 545 x 381 pixels in the test's folder.
+  std::string WritePicture() {
+    const std::string FileName = Folder + "logo.bmp";
+    WriteBmp(FileName, 545, 381, [](int X, int Y) { return (X * 255 / 545) << 16 | (Y * 255 / 381); });
+    return FileName;
+  }
+
+  // Steps a spin box with the arrow key; Steps < 0 steps down.
+  void Step(const char* Tab, const char* Name, int Steps) {
+    ShowTab(Tab);
+    auto* Box = Control<QSpinBox>(Name);
+    for (int I = 0; I < std::abs(Steps); ++I) QTest::keyClick(Box, Steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+  }
+
+  TKorvoBorderGroup& Group() const { return *Page->KorvoBorderGroup1(); }
+};
+
+const std::string GenericFontOpen = "<font face=\"Times New Roman\" color=\"#000000\">";
+
+}  // namespace
+
+// --- Start-up ---------------------------------------------------------------------------------
+
+TEST_F(PropertyEditor, StartsAsDesignedBesideTheVisiblePageForm) {
+  EXPECT_EQ(Editor->windowTitle(), QStringLiteral("Property Editor"));
+  EXPECT_EQ(Editor->size(), QSize(247, 364));
+  EXPECT_TRUE(Page->Visible());
+  EXPECT_TRUE(PageWindow->isVisible());
+  EXPECT_EQ(PageWindow->windowTitle(), QStringLiteral("KorvoHtml Example 04 - Run-time Properties"));
+
+  auto* Tabs = Control<QTabWidget>("PageControl1");
+  QStringList Captions;
+  for (int Index = 0; Index < Tabs->count(); ++Index) Captions << Tabs->tabText(Index);
+  EXPECT_EQ(Captions, QStringList({"Page", "Image", "Cell", "Generic", "Panel", "Repeater", "BorderGroup"}));
+  EXPECT_EQ(Tabs->tabText(Tabs->currentIndex()), QStringLiteral("Panel"));
+
+  EXPECT_EQ(Control<QWidget>("PublishButton")->property("text").toString(), QStringLiteral("Publish"));
+  QStringList Sizes;
+  for (QAction* Item : Control<QToolButton>("ToolButton2")->menu()->actions()) Sizes << Item->text();
+  EXPECT_EQ(Sizes, QStringList({"3 vertical pages, 536 x 196 (640 x 480, Default)",
+                                "2 vertical pages, 600 x 300 (640 x 480, Maximized)",
+                                "2 vertical pages, 760 x 420 (800 x 600, Maximized)",
+                                "955 x 600 (1024 x 768, Maximized)"}));
+}
+
+TEST_F(PropertyEditor, ControlsShowTheirDesignWithoutApplyingIt) {
+  EXPECT_FALSE(Control<QCheckBox>("CenteredBox")->isChecked());
+  EXPECT_EQ(Control<TColorGrid>("PageColorGrid")->SelectedIndex(), 15);
+  EXPECT_EQ(Control<TColorGrid>("CellColorGrid")->SelectedIndex(), 7);
+  EXPECT_EQ(Control<TColorGrid>("PanelColorGrid")->SelectedIndex(), 15);
+  EXPECT_EQ(Control<TColorGrid>("BorderColorGrid")->SelectedIndex(), 15);
+  EXPECT_EQ(Control<QSpinBox>("RepeaterUpDown")->value(), 6);
+  EXPECT_EQ(Control<QSpinBox>("BorderWidthUpDown")->value(), 4);
+  for (const char* Box : {"BorderLeftBox", "BorderTopBox", "BorderRightBox", "BorderBottomBox"})
+    EXPECT_TRUE(Control<QCheckBox>(Box)->isChecked()) << Box;
+  EXPECT_TRUE(Control<QPlainTextEdit>("HtmlMemo")->toPlainText().isEmpty());
+
+  // The page keeps its own design: the repeater shows 6 while the page repeats 7 times.
+  EXPECT_EQ(Page->KorvoRepeater1()->Count(), 7);
+  EXPECT_EQ(Page->Color(), clBtnFace);
+  EXPECT_EQ(Page->KorvoCell1()->CellFormat()->Color(), clLime);
+  EXPECT_EQ(Page->KorvoPanel1()->CellFormat()->Color(), clWhite);
+  EXPECT_EQ(Page->KorvoBorderGroup1()->BorderColor(), clBtnShadow);
+
+  // Picking the colour a grid shows already is no change.
+  ClickColor("Page", "PageColorGrid", 15);
+  EXPECT_EQ(Page->Color(), clBtnFace);
+}
+
+TEST_F(PropertyEditor, PublishesIntoTheProgramsFolderWhateverTheWorkingFolder) {
+  const fs::path Previous = fs::current_path();
+  fs::current_path(Folder);
+  TMainForm Default;
+  fs::current_path(Previous);
+  const std::string ProgramFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
+  EXPECT_EQ(Default.ProgramFolder(), ProgramFolder);
+  EXPECT_EQ(Default.PageFileName(), ProgramFolder + "page.html");
+  EXPECT_EQ(Editor->PageFileName(), Folder + "page.html");
+}
+
+// --- Page tab ---------------------------------------------------------------------------------
+
+struct TSizeCase {
+  const char* Caption;
+  int Width, Height;
+};
+
+class EditorSize : public PropertyEditor, public ::testing::WithParamInterface<TSizeCase> {};
+
+TEST_P(EditorSize, MenuItemSetsThePageFormsOuterSize) {
+  ChooseSize(QString::fromLatin1(GetParam().Caption));
+  EXPECT_EQ(Page->Width(), GetParam().Width);
+  EXPECT_EQ(Page->Height(), GetParam().Height);
+  // The page window's client area follows the form's.
+  EXPECT_EQ(PageWindow->size(), QSize(GetParam().Width - FormFrameLeft - FormFrameRight,
+                                      GetParam().Height - FormFrameTop - FormFrameBottom));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, EditorSize,
+    ::testing::Values(TSizeCase{"3 vertical pages, 536 x 196 (640 x 480, Default)", 536, 588},
+                      TSizeCase{"2 vertical pages, 600 x 300 (640 x 480, Maximized)", 600, 600},
+                      TSizeCase{"2 vertical pages, 760 x 420 (800 x 600, Maximized)", 760, 840},
+                      TSizeCase{"955 x 600 (1024 x 768, Maximized)", 955, 600}));
+
+TEST_F(PropertyEditor, PageIsPublishedOverTheChosenWidth) {
+  ChooseSize(QStringLiteral("955 x 600 (1024 x 768, Maximized)"));
+  const std::string Html = Publish();
+  EXPECT_NE(Html.find("width=\"" + std::to_string(955 - FormFrameLeft - FormFrameRight) + "\""),
+            std::string::npos);
+}
+
+TEST_F(PropertyEditor, CentringBoxSwitchesTheGeneratorsCentring) {
+  ShowTab("Page");
+  auto* Box = Control<QCheckBox>("CenteredBox");
+  QTest::mouseClick(Box, Qt::LeftButton);
+  EXPECT_TRUE(Page->KorvoHtmlGenerator1()->CenterPage());
+  EXPECT_NE(Publish().find("align=\"center\""), std::string::npos);
+  QTest::mouseClick(Box, Qt::LeftButton);
+  EXPECT_FALSE(Page->KorvoHtmlGenerator1()->CenterPage());
+}
+
+// --- Colour grids -----------------------------------------------------------------------------
+
+struct TColorCase {
+  const char* Name;
+  const char* Tab;
+  const char* Grid;
+  std::function<TColor(const TPageForm&)> Applied;
+};
+
+class EditorColor : public PropertyEditor, public ::testing::WithParamInterface<TColorCase> {};
+
+TEST_P(EditorColor, GridWritesItsColourIntoThePage) {
+  const TColorCase& Case = GetParam();
+  // Red, then navy: each pick is applied at once.
+  for (const auto& [Index, Color] : {std::pair{9, clRed}, std::pair{4, clNavy}}) {
+    ClickColor(Case.Tab, Case.Grid, Index);
+    EXPECT_EQ(Control<TColorGrid>(Case.Grid)->SelectedIndex(), Index);
+    EXPECT_EQ(Case.Applied(*Page), Color) << "index " << Index;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, EditorColor,
+    ::testing::Values(
+        TColorCase{"Page", "Page", "PageColorGrid", [](const TPageForm& P) { return P.Color(); }},
+        TColorCase{"Cell", "Cell", "CellColorGrid",
+                   [](const TPageForm& P) { return P.KorvoCell1()->CellFormat()->Color(); }},
+        TColorCase{"Panel", "Panel", "PanelColorGrid",
+                   [](const TPageForm& P) { return P.KorvoPanel1()->CellFormat()->Color(); }},
+        TColorCase{"Border", "BorderGroup", "BorderColorGrid",
+                   [](const TPageForm& P) {
+                     const TKorvoBorderGroup& G = *P.KorvoBorderGroup1();
+                     // Every border cell takes the colour.
+                     for (int I = 0; I < TKorvoBorderGroup::BorderCellCount; ++I)
+                       if (G.BorderCells(I)->CellFormat()->Color() != G.BorderColor()) return clNone;
+                     return G.BorderColor();
+                   }}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(PropertyEditor, PageColourIsThePublishedBackgroundAndReachesFollowingCells) {
+  ClickColor("Page", "PageColorGrid", 11);  // yellow
+  EXPECT_EQ(Page->KorvoGroup1()->Color(), clYellow);
+  EXPECT_NE(Publish().find("background: #FFFF00;"), std::string::npos);
+}
+
+// --- Image tab --------------------------------------------------------------------------------
+
+TEST_F(PropertyEditor, PictureDialogListsTheRegisteredPictureFormats) {
+  auto* Dialog = Editor->findChild<QFileDialog*>(QStringLiteral("OpenPictureDialog1"));
+  ASSERT_NE(Dialog, nullptr);
+  QStringList Expected;
+  for (const std::string& Filter : TPicture::FileFilters()) Expected << QString::fromStdString(Filter);
+  EXPECT_EQ(Dialog->nameFilters(), Expected);
+  EXPECT_TRUE(Expected.front().contains(QStringLiteral("*.bmp")));
+}
+
+// Each sizing option from the one before it, with a 545 x 381 picture.
+TEST_F(PropertyEditor, SizingOptionsSizeTheImageFromItsPicture) {
+  const std::string FileName = WritePicture();
+  ChoosePicture(FileName);
+  EXPECT_EQ(Page->KorvoImage1()->Image(), FileName);
+  WaitForPicture();
+  ASSERT_EQ(Page->KorvoImage1()->Picture()->Width(), 545);
+
+  struct TStep {
+    const char* Item;
+    int Width, Height;
+    bool Stretch, AutoSize;
+  };
+  for (const TStep& Step : {TStep{"Half", 272, 190, true, false}, TStep{"Quarter", 136, 95, true, false},
+                            TStep{"128x128", 128, 128, true, false},
+                            TStep{"Full Size", 545, 381, false, true}}) {
+    ChooseSizing(Step.Item);
+    const TKorvoImage& Image = *Page->KorvoImage1();
+    EXPECT_EQ(Image.Width(), Step.Width) << Step.Item;
+    EXPECT_EQ(Image.Height(), Step.Height) << Step.Item;
+    EXPECT_EQ(Image.Stretch(), Step.Stretch) << Step.Item;
+    EXPECT_EQ(Image.AutoSize(), Step.AutoSize) << Step.Item;
+  }
+}
+
+TEST_F(PropertyEditor, HalfPublishesHalfThePictureInAnImageCellOfThatWidth) {
+  const std::string FileName = WritePicture();
+  ChoosePicture(FileName);
+  WaitForPicture();
+  ChooseSizing("Half");
+  const std::string Html = Publish();
+  EXPECT_NE(Html.find("<img src=\"" + FileName + "\" border=\"0\" width=\"272\" height=\"190\" alt=\"logo.bmp\" />"),
+            std::string::npos)
+      << Html;
+  EXPECT_NE(Html.find("width=\"272\">"), std::string::npos) << "the image's td keeps its old width";
+}
+
+TEST_F(PropertyEditor, HalfBeforeAnyPictureMakesTheImageEmpty) {
+  ChooseSizing("Half");
+  EXPECT_EQ(Page->KorvoImage1()->Width(), 0);
+  EXPECT_EQ(Page->KorvoImage1()->Height(), 0);
+  EXPECT_TRUE(Page->KorvoImage1()->Stretch());
+}
+
+TEST_F(PropertyEditor, CancellingTheDialogLeavesTheImage) {
+  ChoosePicture("");
+  EXPECT_EQ(Page->KorvoImage1()->Image(), "");
+  EXPECT_FALSE(Page->KorvoImage1()->PictureStale());
+}
+
+// A path cut to the image's 255 characters would name another file: it is refused, with a
+// message naming it, and the image keeps its picture.
+TEST_F(PropertyEditor, PicturePathLongerThanTheImageTakesIsRefused) {
+  std::string Dir = Folder;
+  while (Dir.size() < 260) Dir += std::string(40, 'd') + "/";
+  fs::create_directories(Dir);
+  const std::string FileName = Dir + "logo.bmp";
+  WriteBmp(FileName, 4, 4, [](int, int) { return 0xFF0000u; });
+
+  QString Message;
+  WhenOpen<QFileDialog>([FileName, &Message](QFileDialog* Dialog) {
+    WhenOpen<QMessageBox>([&Message](QMessageBox* Box) {
+      Message = Box->text();
+      Box->accept();
+    });
+    AnswerDialog(Dialog, FileName);
+  });
+  ShowTab("Image");
+  QTest::mouseClick(Control<QWidget>("ImageSelectButton"), Qt::LeftButton);
+  EXPECT_TRUE(WaitUntil([&Message] { return !Message.isEmpty(); }));
+  EXPECT_TRUE(Message.contains(QString::fromStdString(FileName))) << Message.toStdString();
+  EXPECT_TRUE(Message.contains(QStringLiteral("255"))) << Message.toStdString();
+  EXPECT_EQ(Page->KorvoImage1()->Image(), "");
+}
+
+// --- Generic tab ------------------------------------------------------------------------------
+
+TEST_F(PropertyEditor, MemoLinesReachThePageJoinedByCrLf) {
+  ShowTab("Generic");
+  auto* Memo = Control<QPlainTextEdit>("HtmlMemo");
+  Memo->setFocus();
+  QTest::keyClicks(Memo, "<b>line one</b>");
+  QTest::keyClick(Memo, Qt::Key_Return);
+  QTest::keyClicks(Memo, "line two");
+  EXPECT_EQ(Editor->HtmlText(), "<b>line one</b>\r\nline two");
+  EXPECT_NE(Publish().find(GenericFontOpen + "<b>line one</b>\r\nline two</font></td>"), std::string::npos);
+}
+
+TEST_F(PropertyEditor, TabKeyEntersATabIntoTheMemo) {
+  ShowTab("Generic");
+  auto* Memo = Control<QPlainTextEdit>("HtmlMemo");
+  Memo->setFocus();
+  QTest::keyClicks(Memo, "a");
+  QTest::keyClick(Memo, Qt::Key_Tab);
+  QTest::keyClicks(Memo, "b");
+  EXPECT_EQ(Editor->HtmlText(), "a\tb");
+  EXPECT_TRUE(Memo->hasFocus());
+}
+
+TEST_F(PropertyEditor, EmptyMemoPublishesTheFontMarkupAlone) {
+  const std::string Html = Publish();
+  EXPECT_NE(Html.find(GenericFontOpen + "</font>"), std::string::npos);
+  EXPECT_EQ(Html.find("KorvoGenericControl1"), std::string::npos) << "the caption never reaches the page";
+}
+
+// --- Repeater and border width ----------------------------------------------------------------
+
+TEST_F(PropertyEditor, RepeaterUpDownWritesTheCountWithinZeroToSeven) {
+  Step("Repeater", "RepeaterUpDown", -1);
+  EXPECT_EQ(Page->KorvoRepeater1()->Count(), 5);
+  Step("Repeater", "RepeaterUpDown", 2);
+  EXPECT_EQ(Page->KorvoRepeater1()->Count(), 7);
+  EXPECT_EQ(Control<QSpinBox>("RepeaterUpDown")->value(), 7);
+
+  // At 7 the up-down goes no further and writes nothing.
+  Page->KorvoRepeater1()->SetCount(3);
+  Step("Repeater", "RepeaterUpDown", 1);
+  EXPECT_EQ(Control<QSpinBox>("RepeaterUpDown")->value(), 7);
+  EXPECT_EQ(Page->KorvoRepeater1()->Count(), 3);
+
+  Step("Repeater", "RepeaterUpDown", -9);
+  EXPECT_EQ(Control<QSpinBox>("RepeaterUpDown")->value(), 0);
+  EXPECT_EQ(Page->KorvoRepeater1()->Count(), 0);
+}
+
+TEST_F(PropertyEditor, BorderWidthUpDownWritesTheWidthWithinZeroToSeven) {
+  Step("BorderGroup", "BorderWidthUpDown", 1);
+  EXPECT_EQ(Group().BorderWidth(), 5);
+  EXPECT_EQ(Group().InnerGroup()->Left(), 5);
+  Step("BorderGroup", "BorderWidthUpDown", 5);
+  EXPECT_EQ(Control<QSpinBox>("BorderWidthUpDown")->value(), 7);
+  EXPECT_EQ(Group().BorderWidth(), 7);
+  Step("BorderGroup", "BorderWidthUpDown", -9);
+  EXPECT_EQ(Group().BorderWidth(), 0);
+}
+
+TEST_F(PropertyEditor, RepeatedCopiesArePublishedAgainOnEveryRun) {
+  for (int Run = 0; Run < 2; ++Run) {
+    const std::string Html = Publish();
+    for (int Copy = 0; Copy <= 7; ++Copy) {
+      const std::string Line = GenericFontOpen + std::to_string(Copy) + "</font>";
+      EXPECT_EQ(Html.find(Line) != std::string::npos, Copy < 7) << "copy " << Copy << ", run " << Run;
+    }
+    EXPECT_EQ(Page->KorvoLabel9()->Caption(), "7");
+  }
+}
+
+// --- Border sides -----------------------------------------------------------------------------
+
+TEST_F(PropertyEditor, BorderBoxesLeaveTheGroupWithTheCheckedSides) {
+  ShowTab("BorderGroup");
+  QTest::mouseClick(Control<QCheckBox>("BorderTopBox"), Qt::LeftButton);
+  EXPECT_EQ(Group().Borders(), (TKorvoBorders{tbLeft, tbRight, tbBottom}));
+  EXPECT_FALSE(Group().BorderCells(TKorvoBorderGroup::bcTop)->Visible());
+  EXPECT_EQ(Group().InnerGroup()->Top(), 0);
+
+  for (const char* Box : {"BorderLeftBox", "BorderRightBox", "BorderBottomBox"})
+    QTest::mouseClick(Control<QCheckBox>(Box), Qt::LeftButton);
+  EXPECT_TRUE(Group().Borders().Empty());
+  for (int I = 0; I < TKorvoBorderGroup::BorderCellCount; ++I)
+    EXPECT_FALSE(Group().BorderCells(I)->Visible()) << "cell " << I;
+  EXPECT_EQ(Group().InnerGroup()->BoundsRect(), TRect::FromBounds(0, 0, 193, 101));
+
+  QTest::mouseClick(Control<QCheckBox>("BorderTopBox"), Qt::LeftButton);
+  EXPECT_EQ(Group().Borders(), (TKorvoBorders{tbTop}));
+}
+
+// --- Publishing -------------------------------------------------------------------------------
+
+TEST_F(PropertyEditor, SecondPublishReflectsTheChangesInBetween) {
+  const std::string First = Publish();
+  ASSERT_FALSE(First.empty());
+  ShowTab("Generic");
+  QTest::keyClicks(Control<QPlainTextEdit>("HtmlMemo"), "<i>new</i>");
+  ClickColor("Cell", "CellColorGrid", 12);  // blue
+  const std::string Second = Publish();
+  EXPECT_EQ(First.find("<i>new</i>"), std::string::npos);
+  EXPECT_NE(Second.find(GenericFontOpen + "<i>new</i></font>"), std::string::npos);
+  EXPECT_NE(First.find("bgcolor=\"#00FF00\""), std::string::npos);
+  EXPECT_EQ(Second.find("bgcolor=\"#00FF00\""), std::string::npos);
+  EXPECT_NE(Second.find("bgcolor=\"#0000FF\""), std::string::npos);
+
+  // Both runs wrote the one page file and opened it.
+  const std::vector<std::string> Open = {"xdg-open", Editor->PageFileName()};
+  EXPECT_EQ(Opened, (std::vector<std::vector<std::string>>{Open, Open}));
+  EXPECT_EQ(Second, Page->KorvoHtmlGenerator1()->Html().Text());
+}
+
+// Saving reports no failure of its own; an old page.html must not be opened as the new page.
+TEST_F(PropertyEditor, PublishThatCannotWriteThePageSaysSoAndOpensNothing) {
+  TMainForm Unwritable(Folder + "missing/");
+  Unwritable.SetPageForm(Page.get());
+  Unwritable.show();
+  QString Message;
+  WhenOpen<QMessageBox>([&Message](QMessageBox* Box) {
+    Message = Box->text();
+    Box->accept();
+  });
+  QTest::mouseClick(Unwritable.findChild<QWidget*>(QStringLiteral("PublishButton")), Qt::LeftButton);
+  EXPECT_TRUE(WaitUntil([&Message] { return !Message.isEmpty(); }));
+  EXPECT_TRUE(Message.contains(QString::fromStdString(Folder + "missing/page.html"))) << Message.toStdString();
+  EXPECT_TRUE(Opened.empty());
+}

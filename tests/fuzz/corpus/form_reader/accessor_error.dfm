@@ -1,0 +1,5 @@
+object Form1: TFixtureForm
+  object C1: TFixtureControl
+    Count = -1
+  end
+end

@@ -1,0 +1,3 @@
+object A: TFixtureForm
+  Sides = [sdLeft, sdTop
+end

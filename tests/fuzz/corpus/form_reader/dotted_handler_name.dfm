@@ -1,0 +1,5 @@
+inherited Form: UFgeocPrm
+  OnCreate = MisisnFont.Styleg
+  inline C: TFixtureControl [1]
+    end
+end

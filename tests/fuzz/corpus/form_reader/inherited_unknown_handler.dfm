@@ -1,0 +1,7 @@
+inherited PageForm: TPageForm
+  OnCreate = Missing
+  inline C: TFixtureControl [1]
+    OnClick = Nobody
+    Buddy = nil
+  end
+end

@@ -1,0 +1,3 @@
+object A: TFixtureControl
+  Caption = 'abc
+end

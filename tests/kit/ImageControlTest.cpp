@@ -1,0 +1,394 @@
+// The image control: src building, size attributes, the two sizing rules, lazy loading at paint
+// time and pinning the control to its picture.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/KorvoCtrls.h"
+#include "platform/Forms.h"
+#include "platform/Picture.h"
+#include "tests/support/RecordingCanvas.h"
+
+namespace {
+
+// Writes a Width x Height 24-bit bitmap into the test's temporary folder and returns its path.
+std::string WriteBitmap(const std::string& Name, int Width, int Height) {
+  const uint32_t RowSize = (static_cast<uint32_t>(Width) * 3 + 3) / 4 * 4;
+  const uint32_t PixelBytes = RowSize * static_cast<uint32_t>(Height);
+  const uint32_t HeaderBytes = 14 + 40;
+  std::vector<uint8_t> Data;
+  auto Put = [&Data](uint32_t Value, int Bytes) {
+    for (int I = 0; I < Bytes; ++I) Data.push_back(static_cast<uint8_t>(Value >> (8 * I)));
+  };
+  Data = {'B', 'M'};
+  Put(HeaderBytes + PixelBytes, 4);
+  Put(0, 4);
+  Put(HeaderBytes, 4);
+  Put(40, 4);  // BITMAPINFOHEADER
+  Put(static_cast<uint32_t>(Width), 4);
+  Put(static_cast<uint32_t>(Height), 4);
+  Put(1, 2);   // planes
+  Put(24, 2);  // bits per pixel
+  Put(0, 4);   // BI_RGB
+  Put(PixelBytes, 4);
+  Put(2835, 4);
+  Put(2835, 4);
+  Put(0, 4);
+  Put(0, 4);
+  Data.resize(HeaderBytes + PixelBytes, 0x80);
+  const std::string Path = testing::TempDir() + Name;
+  std::ofstream(Path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(Data.data()), static_cast<std::streamsize>(Data.size()));
+  return Path;
+}
+
+std::string WriteFile(const std::string& Name, const std::string& Content) {
+  const std::string Path = testing::TempDir() + Name;
+  std::ofstream(Path, std::ios::binary) << Content;
+  return Path;
+}
+
+class CountingHost : public TFormHost {
+ public:
+  int Invalidations = 0;
+  void FormInvalidated() override { ++Invalidations; }
+  void FormBoundsChanged() override {}
+  void FormVisibleChanged() override {}
+  void FormCaptionChanged() override {}
+  void FormDestroyed() override {}
+};
+
+class ImageControl : public testing::Test {
+ public:
+  TKorvoImage* NewImage() {
+    auto* Image = new TKorvoImage(FForm.get());
+    Image->SetParent(FForm.get());
+    return Image;
+  }
+  static std::vector<std::string> Paint(TKorvoImage* Image) {
+    TRecordingCanvas Canvas;
+    PaintControlTree(Image, Canvas);
+    std::vector<std::string> Drawn;
+    for (const std::string& Op : Canvas.Operations)
+      if (Op.starts_with("Draw") || Op.starts_with("StretchDraw")) Drawn.push_back(Op);
+    return Drawn;
+  }
+  static std::string Line(TKorvoImage* Image) {
+    TStringList Lines;
+    Image->GetHtml(Lines);
+    EXPECT_EQ(Lines.Count(), 1);
+    return Lines.Count() > 0 ? Lines[0] : std::string();
+  }
+  static TPoint SizeOf(const TControl* Control) { return {Control->Width(), Control->Height()}; }
+
+  const std::string Square = WriteBitmap("korvo_square_40x40.bmp", 40, 40);
+  const std::string Wide = WriteBitmap("korvo_wide_100x50.bmp", 100, 50);
+
+ protected:
+  CountingHost FHost;  // outlives the form, which tells it of its end
+  std::unique_ptr<TForm> FForm = std::make_unique<TForm>(nullptr);
+};
+
+TEST_F(ImageControl, NewImageIsAutoSizedPaintsNothingAndWritesABareTag) {
+  TKorvoImage* Image = NewImage();
+  EXPECT_TRUE(Image->AutoSize());
+  EXPECT_FALSE(Image->Stretch());
+  EXPECT_EQ(Image->ContentControl(), nullptr);
+  EXPECT_EQ(Image->Picture()->Graphic(), nullptr);
+  EXPECT_TRUE(Paint(Image).empty());
+  EXPECT_EQ(Line(Image), R"(<img border="0" />)");
+}
+
+// --- src --------------------------------------------------------------------------------------
+
+struct TSourceCase {
+  std::string ServerRoot, LocalRoot, Image, Src;
+};
+
+class ImageSource : public ImageControl, public testing::WithParamInterface<TSourceCase> {};
+
+TEST_P(ImageSource, IsBuiltFromTheRootsAndTheFileName) {
+  const TSourceCase& Case = GetParam();
+  TKorvoImage* Image = NewImage();
+  Image->SetServerRoot(Case.ServerRoot);
+  Image->SetLocalRoot(Case.LocalRoot);
+  Image->SetImage(Case.Image);
+  EXPECT_EQ(Image->ImageSource(), Case.Src);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ImageSource,
+    testing::Values(
+        TSourceCase{"", "", R"(C:\Pics\logo.jpg)", "logo.jpg"},
+        TSourceCase{"images", "", R"(C:\Pics\logo.jpg)", "images/logo.jpg"},
+        TSourceCase{"/site/", R"(C:\Web\)", R"(C:\Web\img\logo.jpg)", "/site/img/logo.jpg"},
+        TSourceCase{"", R"(C:\Web\pages\)", R"(C:\Web\img\logo.jpg)", "../img/logo.jpg"},
+        TSourceCase{"", R"(C:\Web)", R"(C:\Web\img\logo.jpg)", "Web/img/logo.jpg"},
+        // Another drive: the full path, with forward slashes.
+        TSourceCase{"", R"(\)", R"(C:\Pics\logo.jpg)", "C:/Pics/logo.jpg"},
+        TSourceCase{"", R"(\)", "", ""},
+        TSourceCase{R"(http://host\pics\)", R"(D:\Site\)", R"(d:\site\a b\é.png)",
+                    "http://host/pics/a b/é.png"},
+        TSourceCase{"", "/srv/www/", "/srv/www/pics/a.png", "pics/a.png"}));
+
+// --- The img line -----------------------------------------------------------------------------
+
+struct TLineCase {
+  const char* Name;
+  std::function<void(ImageControl&, TKorvoImage&)> Setup;
+  std::string Line;
+};
+
+class ImageLine : public ImageControl, public testing::WithParamInterface<TLineCase> {};
+
+TEST_P(ImageLine, WritesTheAttributesInOrder) {
+  TKorvoImage* Image = NewImage();
+  GetParam().Setup(*this, *Image);
+  EXPECT_EQ(Line(Image), GetParam().Line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ImageLine,
+    testing::Values(
+        TLineCase{"StretchWritesTheControlsSize",
+                  [](ImageControl&, TKorvoImage& I) {
+                    I.SetImage(R"(C:\Pics\logo.jpg)");
+                    I.SetStretch(true);
+                    I.SetBounds(0, 0, 273, 381);
+                  },
+                  R"(<img src="logo.jpg" border="0" width="273" height="381" alt="logo.jpg" />)"},
+        TLineCase{"BothOffWritesNoSize",
+                  [](ImageControl&, TKorvoImage& I) { I.SetAutoSize(false); },
+                  R"(<img border="0" />)"},
+        TLineCase{
+            "AutoSizeWritesThePicturesSize",
+            [](ImageControl& F, TKorvoImage& I) {
+              I.SetImage(F.Wide);
+              F.Paint(&I);
+            },
+            R"(<img src="korvo_wide_100x50.bmp" border="0" width="100" height="50" alt="korvo_wide_100x50.bmp" />)"},
+        TLineCase{"LoadedPictureWithBothOffWritesNoSize",
+                  [](ImageControl& F, TKorvoImage& I) {
+                    I.SetImage(F.Wide);
+                    F.Paint(&I);
+                    I.SetAutoSize(false);
+                    I.SetBounds(0, 0, 10, 10);
+                  },
+                  R"(<img src="korvo_wide_100x50.bmp" border="0" alt="korvo_wide_100x50.bmp" />)"},
+        TLineCase{"NegativeBorderKeepsItsSign",
+                  [](ImageControl&, TKorvoImage& I) { I.SetBorder(-3); }, R"(<img border="-3" />)"},
+        TLineCase{"AltTextWinsOverTheFileName",
+                  [](ImageControl&, TKorvoImage& I) {
+                    I.SetImage(R"(C:\Pics\logo.jpg)");
+                    I.SetAltText("Our logo");
+                  },
+                  R"(<img src="logo.jpg" border="0" alt="Our logo" />)"},
+        TLineCase{"LinkAroundTheTag",
+                  [](ImageControl&, TKorvoImage& I) {
+                    I.HtmlLink()->SetHref("x.html");
+                    I.HtmlLink()->SetTarget("_blank");
+                    I.SetBorder(2);
+                  },
+                  R"(<a href="x.html" target="_blank"><img border="2" /></a>)"},
+        TLineCase{"CaptionAndFontPlayNoPart",
+                  [](ImageControl&, TKorvoImage& I) {
+                    I.SetCaption("caption");
+                    I.HtmlFont()->SetFontName("Verdana");
+                    I.SetOnGenerateContent(
+                        TKorvoGenerateContentEvent([](std::string& C) { C = "x"; }));
+                  },
+                  R"(<img border="0" />)"}),
+    [](const testing::TestParamInfo<TLineCase>& Info) { return std::string(Info.param.Name); });
+
+// --- Sizing rules -----------------------------------------------------------------------------
+
+TEST_F(ImageControl, StretchAndAutoSizeExcludeEachOther) {
+  TKorvoImage* Image = NewImage();
+  Image->SetStretch(true);
+  EXPECT_TRUE(Image->Stretch());
+  EXPECT_FALSE(Image->AutoSize());
+  Image->SetAutoSize(true);
+  EXPECT_TRUE(Image->AutoSize());
+  EXPECT_FALSE(Image->Stretch());
+  Image->SetAutoSize(false);
+  EXPECT_FALSE(Image->AutoSize());
+  EXPECT_FALSE(Image->Stretch());
+  Image->SetStretch(false);
+  EXPECT_FALSE(Image->AutoSize());
+  EXPECT_FALSE(Image->Stretch());
+}
+
+struct TDrawCase {
+  const char* Name;
+  bool AutoSize, Stretch;
+  THtmlAlignH AlignH;
+  THtmlAlignV AlignV;
+  int ControlSize;
+  std::string Drawn;
+};
+
+class ImageDrawing : public ImageControl, public testing::WithParamInterface<TDrawCase> {};
+
+TEST_P(ImageDrawing, DrawsTheSquareByTheSizingRule) {
+  const TDrawCase& Case = GetParam();
+  TKorvoImage* Image = NewImage();
+  Image->SetAutoSize(false);
+  Image->SetBounds(0, 0, Case.ControlSize, Case.ControlSize);
+  Image->CellFormat()->SetAlignH(Case.AlignH);
+  Image->CellFormat()->SetAlignV(Case.AlignV);
+  Image->SetImage(Square);
+  Image->SetStretch(Case.Stretch);
+  Image->SetAutoSize(Case.AutoSize);
+  EXPECT_EQ(Paint(Image), std::vector<std::string>{Case.Drawn});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ImageDrawing,
+    testing::Values(
+        TDrawCase{"Centred", false, false, haCenter, vaDefault, 100, "Draw (30,30) 40x40"},
+        TDrawCase{"RightBottom", false, false, haRight, vaBottom, 100, "Draw (60,60) 40x40"},
+        TDrawCase{"DefaultsLeftAndMiddle", false, false, haDefault, vaDefault, 100,
+                  "Draw (0,30) 40x40"},
+        TDrawCase{"NeverNegative", false, false, haCenter, vaMiddle, 30, "Draw (0,0) 40x40"},
+        TDrawCase{"Stretched", false, true, haCenter, vaMiddle, 100,
+                  "StretchDraw (0,0)-(100,100) 40x40"},
+        TDrawCase{"AutoSized", true, false, haRight, vaBottom, 100, "Draw (0,0) 40x40"}),
+    [](const testing::TestParamInfo<TDrawCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(ImageControl, AutoSizePinsTheControlToItsPicture) {
+  TKorvoImage* Image = NewImage();
+  Image->SetBounds(5, 6, 300, 300);
+  Image->SetImage(Wide);
+  Paint(Image);
+  EXPECT_EQ(SizeOf(Image), (TPoint{100, 50}));
+  for (const TRect& Request : {TRect::FromBounds(5, 6, 300, 300), TRect::FromBounds(5, 6, 1, 1),
+                               TRect::FromBounds(9, 9, 100, 400)}) {
+    Image->SetBoundsRect(Request);
+    EXPECT_EQ(SizeOf(Image), (TPoint{100, 50}));
+  }
+  EXPECT_EQ(Image->Left(), 9);  // only the size is pinned
+  const TSizeConstraints& Limits = *Image->Constraints();
+  EXPECT_EQ((std::vector<int>{Limits.MinWidth(), Limits.MaxWidth(), Limits.MinHeight(),
+                              Limits.MaxHeight()}),
+            (std::vector<int>{100, 100, 50, 50}));
+
+  // Stretch lifts every limit and publishes the control's own size.
+  Image->SetStretch(true);
+  EXPECT_EQ((std::vector<int>{Limits.MinWidth(), Limits.MaxWidth(), Limits.MinHeight(),
+                              Limits.MaxHeight()}),
+            (std::vector<int>{0, 0, 0, 0}));
+  Image->SetBounds(0, 0, 300, 200);
+  EXPECT_EQ(SizeOf(Image), (TPoint{300, 200}));
+  EXPECT_EQ(
+      Line(Image),
+      R"(<img src="korvo_wide_100x50.bmp" border="0" width="300" height="200" alt="korvo_wide_100x50.bmp" />)");
+
+  // And AutoSize pins again at once, the picture being loaded already.
+  Image->SetAutoSize(true);
+  EXPECT_EQ(SizeOf(Image), (TPoint{100, 50}));
+}
+
+TEST_F(ImageControl, WindowCreationPinsToAPictureAlreadyHeld) {
+  TKorvoImage* Image = NewImage();
+  Image->SetBounds(0, 0, 10, 10);
+  Image->Picture()->LoadFromFile(Square);
+  EXPECT_EQ(SizeOf(Image), (TPoint{10, 10}));
+  FForm->Show();
+  EXPECT_EQ(SizeOf(Image), (TPoint{40, 40}));
+  EXPECT_EQ(Image->Constraints()->MaxWidth(), 40);
+}
+
+// --- Loading at paint time --------------------------------------------------------------------
+
+TEST_F(ImageControl, PictureLoadsAtTheNextPaint) {
+  TKorvoImage* Image = NewImage();
+  Image->SetImage(Square);
+  EXPECT_TRUE(Image->PictureStale());
+  EXPECT_EQ(Image->Picture()->Graphic(), nullptr);
+  // Publishing does not read the file: src and alt follow the name, the size does not.
+  EXPECT_EQ(Line(Image),
+            R"(<img src="korvo_square_40x40.bmp" border="0" alt="korvo_square_40x40.bmp" />)");
+
+  EXPECT_EQ(Paint(Image), std::vector<std::string>{"Draw (0,0) 40x40"});
+  EXPECT_FALSE(Image->PictureStale());
+  EXPECT_EQ(SizeOf(Image), (TPoint{40, 40}));
+
+  // A new name: until the next paint the previous picture gives the size.
+  Image->SetImage(Wide);
+  EXPECT_EQ(
+      Line(Image),
+      R"(<img src="korvo_wide_100x50.bmp" border="0" width="40" height="40" alt="korvo_wide_100x50.bmp" />)");
+  EXPECT_EQ(SizeOf(Image), (TPoint{40, 40}));
+  Paint(Image);
+  EXPECT_EQ(SizeOf(Image), (TPoint{100, 50}));
+}
+
+class FailedLoad : public ImageControl, public testing::WithParamInterface<std::string> {};
+
+TEST_P(FailedLoad, KeepsThePicture) {
+  TKorvoImage* Image = NewImage();
+  Image->SetImage(Square);
+  Paint(Image);
+  ASSERT_EQ(Image->Picture()->Width(), 40);
+
+  const std::string& Name = GetParam();
+  const std::string File = Name == "corrupt.bmp"
+                               ? WriteFile("korvo_corrupt.bmp", "BM not really a bitmap")
+                           : Name == "text.xyz" ? WriteFile("korvo_text.xyz", "some text")
+                           : Name.empty()       ? std::string()
+                                                : testing::TempDir() + Name;
+  Image->SetImage(File);
+  EXPECT_NO_THROW(EXPECT_EQ(Paint(Image), std::vector<std::string>{"Draw (0,0) 40x40"}));
+  EXPECT_FALSE(Image->PictureStale());
+  EXPECT_EQ(Image->Picture()->Width(), 40);
+  EXPECT_EQ(Image->Picture()->Height(), 40);
+  EXPECT_EQ(SizeOf(Image), (TPoint{40, 40}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, FailedLoad,
+                         testing::Values("no_such_folder/missing.bmp", "corrupt.bmp", "text.xyz",
+                                         ""));
+
+TEST_F(ImageControl, ChangesThatShowRequestARepaint) {
+  FForm->SetHost(&FHost);
+  TKorvoImage* Image = NewImage();
+  Image->SetAutoSize(false);
+  const std::vector<std::pair<const char*, std::function<void()>>> Changes = {
+      {"Image", [&] { Image->SetImage(Square); }},
+      {"Stretch", [&] { Image->SetStretch(false); }},
+      {"CellFormat", [&] { Image->CellFormat()->SetAlignH(haCenter); }},
+  };
+  for (const auto& [Name, Change] : Changes) {
+    SCOPED_TRACE(Name);
+    FHost.Invalidations = 0;
+    Change();
+    EXPECT_GT(FHost.Invalidations, 0);
+  }
+  FForm->SetHost(nullptr);
+}
+
+// --- The Image text ---------------------------------------------------------------------------
+
+TEST_F(ImageControl, ImageTextIsCutTo255CharactersNeverInsideOne) {
+  std::string Accents;
+  for (int I = 0; I < 300; ++I) Accents += "é";  // two bytes each
+  struct {
+    std::string Written, Read;
+  } const Cases[] = {
+      {std::string(300, 'a'), std::string(255, 'a')},
+      {std::string(255, 'a'), std::string(255, 'a')},
+      {"a" + Accents, "a" + Accents.substr(0, 254 * 2)},
+  };
+  TKorvoImage* Image = NewImage();
+  for (const auto& Case : Cases) {
+    Image->SetImage(Case.Written);
+    EXPECT_EQ(Image->Image(), Case.Read);
+  }
+}
+
+}  // namespace

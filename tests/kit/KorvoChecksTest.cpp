@@ -1,0 +1,352 @@
+// Design checks: forms made to break one rule each are named with the right control and cause;
+// a clean form, and designs that only look suspicious, give no finding.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "kit/KorvoChecks.h"
+#include "kit/KorvoCtrls.h"
+#include "kit/KorvoExtCtrls.h"
+#include "platform/Forms.h"
+#include "platform/Picture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+// A form and the kit controls on it, each owned by the form and named as given.
+class DesignForm {
+ public:
+  template <typename T>
+  T* Make(const std::string& Name, TWinControl* Parent, TRect Bounds) {
+    auto* Control = new T(FForm.get());
+    Control->SetName(Name);
+    Control->SetParent(Parent != nullptr ? Parent : FForm.get());
+    Control->SetBoundsRect(Bounds);
+    return Control;
+  }
+  // A label with AutoSize off, so that it keeps the size it is given.
+  TKorvoLabel* FixedLabel(const std::string& Name, TWinControl* Parent, TRect Bounds,
+                          const std::string& Caption) {
+    auto* Label = Make<TKorvoLabel>(Name, Parent, {});
+    Label->SetAutoSize(false);
+    Label->SetCaption(Caption);
+    Label->SetBoundsRect(Bounds);
+    return Label;
+  }
+  TKorvoRepeater* Repeater(const std::string& Name, TRect Bounds) {
+    return Make<TKorvoRepeater>(Name, nullptr, Bounds);
+  }
+  TForm& Form() { return *FForm; }
+
+ private:
+  std::unique_ptr<TForm> FForm = [] {
+    auto Form = std::make_unique<TForm>(nullptr);
+    Form->SetClientWidth(400);
+    Form->SetClientHeight(300);
+    return Form;
+  }();
+};
+
+TRect Bounds(int Left, int Top, int Width, int Height) {
+  return TRect::FromBounds(Left, Top, Width, Height);
+}
+
+// What a test expects of one finding; an empty Message part is not checked.
+struct TExpected {
+  TDesignCause Cause;
+  std::string Control;
+  std::string Other;
+  std::string MessagePart;
+};
+
+struct TCheckCase {
+  const char* Name;
+  std::function<void(DesignForm&)> Build;
+  std::vector<TExpected> Expected;
+};
+void PrintTo(const TCheckCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+std::string Describe(const std::vector<TDesignFinding>& Findings) {
+  std::string Text;
+  for (const TDesignFinding& F : Findings)
+    Text += "\n  " + DesignCauseText(F.Cause) + ": " + F.Message;
+  return Text;
+}
+
+class DesignCheck : public testing::TestWithParam<TCheckCase> {};
+
+TEST_P(DesignCheck, NamesTheControlAndTheCause) {
+  DesignForm Form;
+  GetParam().Build(Form);
+  const std::vector<TDesignFinding> Findings = CheckDesign(Form.Form());
+  const std::vector<TExpected>& Expected = GetParam().Expected;
+  ASSERT_EQ(Findings.size(), Expected.size()) << Describe(Findings);
+  for (size_t I = 0; I < Expected.size(); ++I) {
+    SCOPED_TRACE(Findings[I].Message);
+    EXPECT_EQ(Findings[I].Cause, Expected[I].Cause);
+    EXPECT_EQ(Findings[I].ControlName, Expected[I].Control);
+    EXPECT_EQ(Findings[I].OtherName, Expected[I].Other);
+    EXPECT_THAT(Findings[I].Message, HasSubstr(Expected[I].MessagePart));
+  }
+}
+
+// A form with one of everything the generator publishes, laid out without a fault.
+void CleanForm(DesignForm& F) {
+  F.Make<TKorvoLabel>("Heading", nullptr, {})->SetCaption("Heading");
+  F.Make<TKorvoCell>("Swatch", nullptr, Bounds(8, 30, 100, 41));
+  auto* Group = F.Make<TKorvoGroup>("Group", nullptr, Bounds(8, 80, 100, 60));
+  F.Make<TKorvoCell>("GroupCell", Group, Bounds(4, 4, 50, 20));
+  F.FixedLabel("Paragraph", Group, Bounds(4, 26, 90, 30), "two words");
+  auto* Panel = F.Make<TKorvoPanel>("Panel", nullptr, Bounds(120, 8, 100, 50));
+  F.Make<TKorvoCell>("PanelCell", Panel, Bounds(10, 10, 30, 20));
+  auto* Border = F.Make<TKorvoBorderGroup>("Border", nullptr, Bounds(8, 150, 100, 60));
+  F.Make<TKorvoCell>("Framed", Border, Bounds(10, 10, 40, 20));
+  auto* Repeater = F.Repeater("Repeater", Bounds(120, 100, 80, 40));
+  F.Make<TKorvoCell>("Repeated", Repeater->Panel(), Bounds(5, 5, 20, 10));
+  // Not published, so not judged: an invisible control and a plain platform control.
+  F.Make<TKorvoCell>("Hidden", nullptr, Bounds(8, 30, 100, 41))->SetVisible(false);
+  F.Make<TWinControl>("Plain", nullptr, Bounds(8, 30, 100, 41));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesignCheck,
+    testing::Values(
+        TCheckCase{"CleanForm", CleanForm, {}},
+        TCheckCase{"Overlap",
+                   [](DesignForm& F) {
+                     F.Make<TKorvoCell>("KorvoCell1", nullptr, Bounds(10, 10, 50, 30));
+                     F.Make<TKorvoCell>("KorvoCell2", nullptr, Bounds(40, 30, 50, 30));
+                   },
+                   {{dcOverlap, "KorvoCell2", "KorvoCell1",
+                     "KorvoCell2 overlaps KorvoCell1 by 20 x 10 px at (40, 30)"}}},
+        TCheckCase{
+            "OverlapAcrossAGroup",
+            [](DesignForm& F) {
+              auto* Group = F.Make<TKorvoGroup>("Group", nullptr, Bounds(100, 0, 50, 50));
+              F.Make<TKorvoCell>("Inner", Group, Bounds(0, 0, 20, 20));
+              F.Make<TKorvoCell>("Outer", nullptr, Bounds(110, 10, 20, 20));
+            },
+            {{dcOverlap, "Outer", "Inner", "Outer overlaps Inner by 10 x 10 px at (110, 10)"}}},
+        TCheckCase{"NegativePosition",
+                   [](DesignForm& F) {
+                     F.Make<TKorvoCell>("KorvoCell1", nullptr, Bounds(-5, 10, 20, 20));
+                   },
+                   {{dcNegativePosition, "KorvoCell1", "", "KorvoCell1 starts at (-5, 10)"}}},
+        TCheckCase{"NegativePositionThroughAGroup",
+                   [](DesignForm& F) {
+                     auto* Group = F.Make<TKorvoGroup>("Group", nullptr, Bounds(4, 4, 50, 50));
+                     F.Make<TKorvoCell>("Inner", Group, Bounds(-10, 0, 20, 20));
+                   },
+                   {{dcNegativePosition, "Inner", "", "Inner starts at (-6, 4)"}}},
+        TCheckCase{"ChildPastItsPanel",
+                   [](DesignForm& F) {
+                     auto* Panel =
+                         F.Make<TKorvoPanel>("KorvoPanel1", nullptr, Bounds(8, 8, 100, 50));
+                     F.Make<TKorvoCell>("KorvoCell1", Panel, Bounds(80, 10, 40, 10));
+                   },
+                   {{dcPastContainer, "KorvoCell1", "",
+                     "KorvoCell1 reaches 20 x 0 px past KorvoPanel1 (100 x 50 px)"}}},
+        TCheckCase{"ChildPastItsRepeaterPanel",
+                   [](DesignForm& F) {
+                     auto* Repeater = F.Repeater("KorvoRepeater1", Bounds(8, 8, 80, 40));
+                     F.Make<TKorvoCell>("KorvoCell1", Repeater->Panel(), Bounds(30, 5, 20, 40));
+                   },
+                   {{dcPastContainer, "KorvoCell1", "",
+                     "reaches 10 x 5 px past the repeater panel of KorvoRepeater1 (40 x 40 px)"}}},
+        TCheckCase{"CaptionWiderThanItsLabel",
+                   [](DesignForm& F) {
+                     F.FixedLabel("KorvoLabel1", nullptr, Bounds(8, 8, 20, 19), "Unbreakable");
+                   },
+                   {{dcContentTooWide, "KorvoLabel1", "",
+                     "\"Unbreakable\" is 82 px in Times New Roman 12 pt and cannot wrap"}}},
+        TCheckCase{"CaptionWrappingPastItsLabel",
+                   [](DesignForm& F) {
+                     F.FixedLabel("KorvoLabel1", nullptr, Bounds(8, 8, 60, 19),
+                                  "one two three four five six");
+                   },
+                   {{dcContentTooTall, "KorvoLabel1", "", "wraps into 4 lines of 19 px"}}},
+        TCheckCase{"CaptionWrappingInsideItsLabel",
+                   [](DesignForm& F) {
+                     F.FixedLabel("KorvoLabel1", nullptr, Bounds(8, 8, 60, 80),
+                                  "one two three four five six");
+                   },
+                   {}},
+        // The browser shows markup, not its text; only a browser can judge it.
+        TCheckCase{"CaptionWithMarkup",
+                   [](DesignForm& F) {
+                     F.FixedLabel("KorvoLabel1", nullptr, Bounds(8, 8, 20, 19),
+                                  "<b>Unbreakable</b>");
+                   },
+                   {}},
+        TCheckCase{"PictureLargerThanItsControl",
+                   [](DesignForm& F) {
+                     auto* Image = F.Make<TKorvoImage>("KorvoImage1", nullptr, {});
+                     Image->SetAutoSize(false);
+                     Image->Picture()->LoadFromFile(
+                         (fs::path(KORVO_TEST_DATA) / "pictures" / "rgb24.bmp").string());
+                     Image->SetBoundsRect(Bounds(8, 8, 4, 2));
+                   },
+                   {{dcContentTooWide, "KorvoImage1", "", "picture is 1 px wider"},
+                    {dcContentTooTall, "KorvoImage1", "", "picture is 1 px taller"}}},
+        TCheckCase{"RowFilledWithoutHeight",
+                   [](DesignForm& F) {
+                     auto* Panel =
+                         F.Make<TKorvoPanel>("KorvoPanel1", nullptr, Bounds(8, 8, 100, 40));
+                     F.FixedLabel("KorvoLabel1", Panel, Bounds(0, 0, 100, 20), "x");
+                   },
+                   {{dcRowWithoutHeight, "KorvoLabel1", "",
+                     "the row at y 0..20 of KorvoPanel1 has no cell that holds its height: "
+                     "KorvoLabel1 fills it without CellFormat.FixedMinimumSize"}}},
+        TCheckCase{"RowFilledWithFixedMinimumSize",
+                   [](DesignForm& F) {
+                     auto* Panel =
+                         F.Make<TKorvoPanel>("KorvoPanel1", nullptr, Bounds(8, 8, 100, 40));
+                     F.FixedLabel("KorvoLabel1", Panel, Bounds(0, 0, 100, 20), "x")
+                         ->CellFormat()
+                         ->SetFixedMinimumSize(true);
+                   },
+                   {}},
+        TCheckCase{"RepeaterPanelFilledWithoutHeight",
+                   [](DesignForm& F) {
+                     auto* Repeater = F.Repeater("KorvoRepeater1", Bounds(8, 8, 80, 40));
+                     F.FixedLabel("KorvoLabel1", Repeater->Panel(), Bounds(0, 0, 40, 40), "x");
+                   },
+                   {{dcRowWithoutHeight, "KorvoLabel1", "",
+                     "the row at y 0..40 of the repeater panel of KorvoRepeater1"}}},
+        // Cells spanning a row decide nothing: a browser shares their height by content, and
+        // gives a row without a cell of its own no height at all.
+        TCheckCase{"RowsOnlySpanned",
+                   [](DesignForm& F) {
+                     auto* Panel =
+                         F.Make<TKorvoPanel>("KorvoPanel1", nullptr, Bounds(8, 8, 100, 40));
+                     F.Make<TKorvoCell>("Left", Panel, Bounds(0, 0, 50, 40));
+                     F.Make<TKorvoCell>("Right", Panel, Bounds(50, 0, 50, 40));
+                     F.Make<TKorvoCell>("Marker", Panel, Bounds(10, 20, 0, 0));
+                   },
+                   {{dcRowWithoutHeight, "Left", "",
+                     "the row at y 0..20 of KorvoPanel1 has no cell that holds its height: Left "
+                     "and Right span other rows too"},
+                    {dcRowWithoutHeight, "Left", "",
+                     "the row at y 20..40 of KorvoPanel1 has no cell of its own: Left and Right "
+                     "reach across it from above"}}},
+        TCheckCase{
+            "RowFilledAndSpanned",
+            [](DesignForm& F) {
+              auto* Panel = F.Make<TKorvoPanel>("KorvoPanel1", nullptr, Bounds(8, 8, 100, 40));
+              F.Make<TKorvoCell>("Tall", Panel, Bounds(0, 0, 50, 40));
+              F.FixedLabel("Upper", Panel, Bounds(50, 0, 50, 20), "x");
+              F.Make<TKorvoCell>("Lower", Panel, Bounds(50, 20, 50, 20));
+            },
+            {{dcRowWithoutHeight, "Upper", "",
+              "the row at y 0..20 of KorvoPanel1 has no cell that holds its height: Upper "
+              "fills it without CellFormat.FixedMinimumSize and Tall spans other rows too"}}},
+        // A nested table whose rows are all held holds its container's row.
+        TCheckCase{"RowHeldByANestedTable",
+                   [](DesignForm& F) {
+                     auto* Outer = F.Make<TKorvoPanel>("Outer", nullptr, Bounds(8, 8, 100, 60));
+                     auto* Inner = F.Make<TKorvoPanel>("Inner", Outer, Bounds(0, 0, 100, 30));
+                     F.Make<TKorvoCell>("Cell", Inner, Bounds(10, 10, 20, 10));
+                   },
+                   {}},
+        TCheckCase{
+            "InvisibleAndReplacedContentAreNotPublished",
+            [](DesignForm& F) {
+              F.Make<TKorvoCell>("Shown", nullptr, Bounds(10, 10, 50, 30));
+              F.Make<TKorvoCell>("Hidden", nullptr, Bounds(20, 20, 50, 30))->SetVisible(false);
+              // A handler's lines replace the panel's table, so its children are not
+              // published either.
+              auto* Panel = F.Make<TKorvoPanel>("Replaced", nullptr, Bounds(100, 10, 50, 50));
+              Panel->SetOnGetHtml(TKorvoGetHtmlEvent([](TStrings*) {}));
+              F.Make<TKorvoCell>("PastEdge", Panel, Bounds(40, 40, 50, 50));
+            },
+            {}}),
+    [](const testing::TestParamInfo<TCheckCase>& Info) { return std::string(Info.param.Name); });
+
+TEST(DesignCheckFinding, RecordsTheTableAndTheAreaOfAnOverlap) {
+  DesignForm F;
+  auto* Panel = F.Make<TKorvoPanel>("Panel", nullptr, Bounds(8, 8, 100, 50));
+  auto* First = F.Make<TKorvoCell>("First", Panel, Bounds(10, 10, 20, 20));
+  auto* Second = F.Make<TKorvoCell>("Second", Panel, Bounds(20, 15, 20, 20));
+  const std::vector<TDesignFinding> Findings = CheckDesign(F.Form());
+  ASSERT_EQ(Findings.size(), 1u) << Describe(Findings);
+  EXPECT_EQ(Findings[0].Control, Second);
+  EXPECT_EQ(Findings[0].Other, First);
+  EXPECT_EQ(Findings[0].Table, Panel);
+  EXPECT_EQ(Findings[0].Area, (TRect{20, 15, 30, 30}));
+  EXPECT_EQ(Findings[0].Message, "Second overlaps First by 10 x 15 px at (20, 15) in Panel");
+}
+
+TEST(DesignCheckFinding, ChangesNothingAndRaisesNoRepeatHandler) {
+  DesignForm F;
+  auto* Repeater = F.Repeater("Repeater", Bounds(8, 8, 80, 40));
+  auto* Label = F.Make<TKorvoLabel>("Label", Repeater->Panel(), Bounds(2, 2, 10, 10));
+  Label->SetCaption("0");
+  int Calls = 0;
+  Repeater->SetOnRepeat(TKorvoRepeatEvent([&](int Index, bool&) {
+    ++Calls;
+    Label->SetCaption("a much longer caption " + std::to_string(Index));
+  }));
+  const TRect Before = Label->BoundsRect();
+  CheckDesign(F.Form());
+  EXPECT_EQ(Calls, 0);
+  EXPECT_EQ(Label->Caption(), "0");
+  EXPECT_EQ(Label->BoundsRect(), Before);
+}
+
+// --- The published table ----------------------------------------------------------------------
+
+// Cells as the browser places them: "Name(L,T,R,B)" in document order, "_" for an empty cell.
+std::string Placement(const TPublishedTable& Table) {
+  std::string Text;
+  for (const TPublishedTable::TPlacedCell& P : Table.Cells()) {
+    if (!Text.empty()) Text += " ";
+    Text += (P.Cell.Control ? P.Cell.Control->Name() : "_") + "@" + std::to_string(P.Row) + "." +
+            std::to_string(P.Index) + "(" + std::to_string(P.Rect.Left) + "," +
+            std::to_string(P.Rect.Top) + "," + std::to_string(P.Rect.Right) + "," +
+            std::to_string(P.Rect.Bottom) + ")";
+  }
+  return Text;
+}
+
+TEST(PublishedTable, PlacesEachCellWhereTheBrowserPutsIt) {
+  // Width 100, no height; C spans two rows, so the third row's cells start left of it.
+  TForm Form(nullptr);
+  TControl A(nullptr), B(nullptr), C(nullptr);
+  A.SetName("A");
+  B.SetName("B");
+  C.SetName("C");
+  const TPublishedTable Table(
+      Form, {{&A, {0, 0, 100, 30}}, {&B, {0, 30, 50, 60}}, {&C, {60, 30, 100, 80}}}, 100, 0, true);
+  EXPECT_EQ(Placement(Table),
+            "A@0.0(0,0,100,30) B@1.0(0,30,50,60) _@1.1(50,30,60,60) C@1.2(60,30,100,80) "
+            "_@2.0(0,60,50,80) _@2.1(50,60,60,80)");
+  EXPECT_EQ(Table.ExtentWidth(), 100);
+  EXPECT_EQ(Table.ExtentHeight(), 80);
+  ASSERT_EQ(Table.Rows().size(), 3u);
+  EXPECT_EQ(Table.Rows()[2].Top, 60);
+  EXPECT_EQ(Table.Rows()[2].Height, 20);
+  EXPECT_EQ(Table.EntryOf(&C)->BoundsRect(), (TRect{60, 30, 100, 80}));
+  EXPECT_EQ(Table.EntryOf(&Form), nullptr);
+}
+
+TEST(PublishedTable, NamesItsTable) {
+  DesignForm F;
+  auto* Panel = F.Make<TKorvoPanel>("KorvoPanel1", nullptr, Bounds(0, 0, 50, 50));
+  auto* Repeater = F.Repeater("KorvoRepeater1", Bounds(0, 60, 80, 40));
+  EXPECT_EQ(PublishedTableName(TPublishedTable::Page(F.Form())), "the page");
+  EXPECT_EQ(PublishedTableName(TPublishedTable::Nested(*Panel)), "KorvoPanel1");
+  EXPECT_EQ(PublishedTableName(TPublishedTable::Nested(*Repeater)),
+            "the repeater panel of KorvoRepeater1");
+  // A repeater's table is its panel's, over one copy.
+  EXPECT_EQ(TPublishedTable::Nested(*Repeater).Width(), 40);
+}
+
+}  // namespace

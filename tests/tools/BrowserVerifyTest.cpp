@@ -1,0 +1,638 @@
+// Browser verification: reading the browser's layout, the designed layout of a form, the
+// comparison and its causes, running a browser (stand-ins written as scripts), and the whole
+// step in the installed Chromium.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kit/KorvoCtrls.h"
+#include "kit/KorvoExtCtrls.h"
+#include "kit/KorvoGenerator.h"
+#include "platform/Forms.h"
+#include "tools/BrowserVerify.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TRect Bounds(int Left, int Top, int Width, int Height) {
+  return TRect::FromBounds(Left, Top, Width, Height);
+}
+
+std::string ReadFile(const fs::path& File) {
+  std::ifstream In(File, std::ios::binary);
+  std::ostringstream Text;
+  Text << In.rdbuf();
+  return Text.str();
+}
+
+void WriteFile(const fs::path& File, const std::string& Text) {
+  std::ofstream(File, std::ios::binary) << Text;
+}
+
+// A folder for one test, removed afterwards.
+class TestFolder {
+ public:
+  TestFolder() {
+    std::string Template = (fs::temp_directory_path() / "korvo-verify-test-XXXXXX").string();
+    if (::mkdtemp(Template.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    FPath = Template;
+  }
+  ~TestFolder() { fs::remove_all(FPath); }
+  const fs::path& Path() const { return FPath; }
+
+ private:
+  fs::path FPath;
+};
+
+// --- Reading the layout -----------------------------------------------------------------------
+
+TEST(LayoutDump, ReadsViewportMarginsAndCells) {
+  const std::string Dump =
+      "<html><body><table></table>\n<pre id=\"korvo-layout\">viewport 1280\nmargin 8 8\n"
+      "td 0.0.0 0 0 8 13 0 0\ntd 0.1.1/0.0.2 8 13 85.3125 19 85.3125 17\n</pre></body></html>\n";
+  const TRenderedLayout Layout = ParseLayoutDump(Dump);
+  EXPECT_EQ(Layout.ViewportWidth, 1280);
+  EXPECT_EQ(Layout.BodyMarginLeft, 8);
+  EXPECT_EQ(Layout.BodyMarginTop, 8);
+  ASSERT_EQ(Layout.Cells.size(), 2u);
+  EXPECT_EQ(Layout.Cells[1].Path, "0.1.1/0.0.2");
+  EXPECT_EQ(Layout.Cells[1].Box, (TBox{8, 13, 85.3125, 19}));
+  EXPECT_EQ(Layout.Cells[1].ContentWidth, 85.3125);
+  EXPECT_EQ(Layout.Cells[1].ContentHeight, 17);
+  EXPECT_EQ(Layout.Find("0.0.0"), &Layout.Cells[0]);
+  EXPECT_EQ(Layout.Find("0.0.1"), nullptr);
+}
+
+TEST(LayoutDump, TakesTheElementAtTheEndOverTextOfThePage) {
+  // A page may show the element's opening text itself; the script's element comes last.
+  const TRenderedLayout Layout = ParseLayoutDump(
+      "<p>&lt;pre id=\"korvo-layout\"&gt;</p><pre id=\"korvo-layout\">td junk</pre>"
+      "<pre id=\"korvo-layout\">viewport 800\n</pre>");
+  EXPECT_EQ(Layout.ViewportWidth, 800);
+}
+
+struct TBadDump {
+  const char* Name;
+  const char* Dump;
+  const char* Message;
+};
+void PrintTo(const TBadDump& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class BadLayoutDump : public testing::TestWithParam<TBadDump> {};
+
+TEST_P(BadLayoutDump, IsRefusedWithTheCause) {
+  try {
+    ParseLayoutDump(GetParam().Dump);
+    FAIL() << "no exception";
+  } catch (const Exception& E) {
+    EXPECT_THAT(E.Message(), HasSubstr(GetParam().Message));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadLayoutDump,
+    testing::Values(
+        TBadDump{"NoElement", "<html><body></body></html>", "holds no cell layout"},
+        TBadDump{"Unterminated", "<pre id=\"korvo-layout\">viewport 1", "holds no cell layout"},
+        TBadDump{"NotANumber", "<pre id=\"korvo-layout\">td 0.0.0 x 0 8 13 0 0</pre>",
+                 "\"td 0.0.0 x 0 8 13 0 0\""},
+        TBadDump{"MissingField", "<pre id=\"korvo-layout\">td 0.0.0 0 0 8 13 0</pre>",
+                 "does not read"},
+        TBadDump{"UnknownLine", "<pre id=\"korvo-layout\">cell 0.0.0</pre>", "\"cell 0.0.0\""}),
+    [](const testing::TestParamInfo<TBadDump>& Info) { return std::string(Info.param.Name); });
+
+struct TInstrumentCase {
+  const char* Name;
+  std::string Page;
+  size_t BaseAt;    // where the base element must start
+  bool ScriptLast;  // the script at the end, or before "</body>"
+};
+void PrintTo(const TInstrumentCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class Instrument : public testing::TestWithParam<TInstrumentCase> {};
+
+TEST_P(Instrument, PutsTheBaseIntoTheHeadAndTheScriptAtTheEndOfTheBody) {
+  const TInstrumentCase& Case = GetParam();
+  const std::string Base = "<base href=\"file:///pages/\">";
+  const std::string Result = InstrumentPage(Case.Page, "file:///pages/");
+  EXPECT_EQ(Result.find(Base), Case.BaseAt) << Result;
+  const bool OwnBase = Case.BaseAt == std::string::npos;
+  const size_t Script = Result.find("<script>");
+  ASSERT_NE(Script, std::string::npos);
+  const size_t ScriptEnd = Result.find("</script>\n", Script) + 10;
+  if (Case.ScriptLast)
+    EXPECT_EQ(ScriptEnd, Result.size());
+  else
+    EXPECT_EQ(LowerCase(Result.substr(ScriptEnd, 7)), "</body>");
+  // Nothing else of the page changes.
+  std::string Without = Result;
+  Without.erase(Script, ScriptEnd - Script);
+  if (!OwnBase) Without.erase(Without.find(Base), Base.size());
+  EXPECT_EQ(Without, Case.Page);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Instrument,
+    testing::Values(
+        TInstrumentCase{"GeneratedPage",
+                        "<html>\r\n<head>\r\n</head>\r\n<body>\r\nx\r\n</body>\r\n</html>\r\n", 14,
+                        false},
+        TInstrumentCase{"UpperCaseTags", "<HTML><HEAD lang=\"en\"></HEAD><BODY>x</BODY></HTML>", 22,
+                        false},
+        // "<header>" is no head, and a body without its closing tag gets the script at the end.
+        TInstrumentCase{"NoHeadNoBodyEnd", "<header>x</header><table></table>", 0, true},
+        // The page's own base counts, so none is added.
+        TInstrumentCase{"OwnBase", "<head><base href=\"http://x/\"></head><body></body>",
+                        std::string::npos, false}),
+    [](const testing::TestParamInfo<TInstrumentCase>& Info) {
+      return std::string(Info.param.Name);
+    });
+
+TEST(LayoutText, FileUrlsAndPixels) {
+  EXPECT_EQ(FileUrl("/tmp/a b/\xC3\xBC#1.html"), "file:///tmp/a%20b/%C3%BC%231.html");
+  EXPECT_EQ(PixelText(16), "16");
+  EXPECT_EQ(PixelText(85.3125), "85.31");
+  EXPECT_EQ(PixelText(450.5), "450.5");
+  EXPECT_EQ(PixelText(-0.001), "0");
+  EXPECT_EQ(BoxText({8, 13, 85.3125, 19}), "(8, 13, 85.31 x 19)");
+  EXPECT_TRUE(SameBox({1, 2, 3, 4}, {1.005, 2, 3, 4}));
+  EXPECT_FALSE(SameBox({1, 2, 3, 4}, {1, 2, 3.02, 4}));
+}
+
+// --- Comparing --------------------------------------------------------------------------------
+
+// A small page: a label and a cell in the first row with an empty cell between them, an empty
+// row under them, and a panel holding one cell under that.
+//
+//   0.0.0 Label (0,0,53x12)   0.0.1 empty (53,0,47x12)   0.0.2 Cell (100,0,50x12)
+//   0.1.0 empty (0,12,100x10)                            0.1.1 empty (100,12,50x10)
+//   0.2.0 Panel (0,22,150x20), holding 0.2.0/0.0.0 Inner (0,22,150x20)
+class Comparison : public testing::Test {
+ protected:
+  Comparison() {
+    FLabel.SetName("Label");
+    FCell.SetName("Cell");
+    FPanel.SetName("Panel");
+    FInner.SetName("Inner");
+    Add("0.0.0", {0, 0, 53, 12}, &FLabel);
+    Add("0.0.1", {53, 0, 47, 12}, nullptr);
+    Add("0.0.2", {100, 0, 50, 12}, &FCell);
+    Add("0.1.0", {0, 12, 100, 10}, nullptr);
+    Add("0.1.1", {100, 12, 50, 10}, nullptr);
+    Add("0.2.0", {0, 22, 150, 20}, &FPanel);
+    Add("0.2.0/0.0.0", {0, 22, 150, 20}, &FInner, &FPanelTable);
+    for (const TDesignedCell& Cell : FDesigned)
+      FRendered.Cells.push_back({Cell.Path, Cell.Box, 0, 0});
+    FRendered.ViewportWidth = 1280;
+  }
+
+  void Add(const std::string& Path, TBox Box, const TControl* Control,
+           const TWinControl* Table = nullptr) {
+    const TRect Rect = Bounds(int(Box.X), int(Box.Y), int(Box.Width), int(Box.Height));
+    FDesigned.push_back({Path, Box, Control, Table ? Table : &FPage, Rect,
+                         Control ? Control->Name() : "an empty cell of the page"});
+  }
+  TRenderedCell& Rendered(const std::string& Path) {
+    for (TRenderedCell& Cell : FRendered.Cells)
+      if (Cell.Path == Path) return Cell;
+    throw std::runtime_error("no cell " + Path);
+  }
+  // Off cells as "name: cause".
+  std::vector<std::string> OffCells(const std::vector<TDesignFinding>& Findings = {}) {
+    const TVerifyReport Report = CompareLayouts(FDesigned, FRendered, Findings);
+    std::vector<std::string> Off;
+    for (const TCellVerdict& Cell : Report.Cells)
+      if (!Cell.Exact) Off.push_back(Cell.Designed->Name + ": " + Cell.Cause);
+    EXPECT_EQ(Report.Checked, static_cast<int>(FDesigned.size()));
+    EXPECT_EQ(Report.Exact + Report.Off, Report.Checked);
+    EXPECT_EQ(Report.Off, static_cast<int>(Off.size()));
+    return Off;
+  }
+
+  TControl FLabel{nullptr}, FCell{nullptr}, FPanel{nullptr}, FInner{nullptr};
+  TWinControl FPage{nullptr}, FPanelTable{nullptr};
+  std::vector<TDesignedCell> FDesigned;
+  TRenderedLayout FRendered;
+};
+
+TEST_F(Comparison, ExactLayoutHasNothingOff) {
+  // A cell of the page's own markup that the design does not know is left out.
+  FRendered.Cells.push_back({"0.0.2/0.0.0", {1, 1, 1, 1}, 0, 0});
+  EXPECT_THAT(OffCells(), ElementsAre());
+}
+
+TEST_F(Comparison, ContentWiderThanItsCellPushesItsRowAndColumn) {
+  // The label's text is 7 px too wide: its column widens and everything right of it moves.
+  Rendered("0.0.0") = {"0.0.0", {0, 0, 60, 12}, 60, 11};
+  Rendered("0.0.1").Box.X = 60;
+  Rendered("0.0.2").Box.X = 107;
+  Rendered("0.1.0").Box.Width = 107;
+  Rendered("0.1.1").Box.X = 107;
+  Rendered("0.2.0").Box.Width = 157;
+  Rendered("0.2.0/0.0.0").Box.Width = 157;
+  const std::string Pushed = "pushed by Label (its content is 7 px wider than its cell)";
+  EXPECT_THAT(OffCells(), ElementsAre("Label: its content is 7 px wider than its cell",
+                                      "an empty cell of the page: " + Pushed, "Cell: " + Pushed,
+                                      "an empty cell of the page: " + Pushed,
+                                      "an empty cell of the page: " + Pushed, "Panel: " + Pushed,
+                                      "Inner: " + Pushed));
+}
+
+TEST_F(Comparison, NestedCellsMoveWithTheirContainer) {
+  // The cell's content is 3 px too tall; the panel below moves down, its cell with it.
+  Rendered("0.0.2") = {"0.0.2", {100, 0, 50, 15}, 50, 15};
+  Rendered("0.0.0").Box.Height = 15;
+  Rendered("0.0.1").Box.Height = 15;
+  for (const char* Path : {"0.1.0", "0.1.1", "0.2.0", "0.2.0/0.0.0"}) Rendered(Path).Box.Y += 3;
+  const std::string Pushed = "pushed by Cell (its content is 3 px taller than its cell)";
+  EXPECT_THAT(OffCells(), ElementsAre("Label: " + Pushed, "an empty cell of the page: " + Pushed,
+                                      "Cell: its content is 3 px taller than its cell",
+                                      "an empty cell of the page: " + Pushed,
+                                      "an empty cell of the page: " + Pushed, "Panel: " + Pushed,
+                                      "Inner: moves with Panel: " + Pushed));
+}
+
+TEST_F(Comparison, DesignFindingsExplainTheirCells) {
+  TDesignFinding Overlap{
+      dcOverlap, &FCell, &FLabel,           "Cell",
+      "Label",   &FPage, {100, 0, 110, 12}, "Cell overlaps Label by 10 x 12 px at (100, 0)"};
+  TDesignFinding Row{dcRowWithoutHeight,
+                     nullptr,
+                     nullptr,
+                     "",
+                     "",
+                     &FPage,
+                     {0, 12, 150, 22},
+                     "the row at y 12..22 of the page has no cell that holds its height"};
+  // The overlapped label lost its last 10 px; the empty row shrank to nothing.
+  Rendered("0.0.0").Box.Width = 43;
+  Rendered("0.1.0").Box.Height = 0;
+  Rendered("0.1.1").Box.Height = 0;
+  Rendered("0.2.0").Box.Y = 12;
+  Rendered("0.2.0/0.0.0").Box.Y = 12;
+  const std::string RowCause = "design check: " + Row.Message;
+  const std::string Pushed = "pushed by an empty cell of the page (row without height)";
+  EXPECT_THAT(OffCells({Overlap, Row}),
+              ElementsAre("Label: design check: " + Overlap.Message,
+                          "an empty cell of the page: " + RowCause,
+                          "an empty cell of the page: " + RowCause, "Panel: " + Pushed,
+                          "Inner: moves with Panel: " + Pushed));
+}
+
+TEST_F(Comparison, BodyMarginMovesThePage) {
+  FRendered.BodyMarginLeft = 8;
+  FRendered.BodyMarginTop = 8;
+  for (TRenderedCell& Cell : FRendered.Cells) Cell.Box.X += 8, Cell.Box.Y += 8;
+  const std::vector<std::string> Off = OffCells();
+  ASSERT_EQ(Off.size(), FDesigned.size());
+  EXPECT_EQ(Off[0],
+            "Label: the page body's margin of 8 x 8 px moves the whole page (no page "
+            "component sets it to 0)");
+  EXPECT_THAT(Off.back(), StartsWith("Inner: moves with Panel: the page body's margin"));
+}
+
+TEST_F(Comparison, MissingCellsAndUnexplainedMoves) {
+  FRendered.Cells.erase(FRendered.Cells.begin() + 6);  // the panel's inner cell
+  Rendered("0.0.1").Box.X = 54;
+  EXPECT_THAT(OffCells(),
+              ElementsAre("an empty cell of the page: no cause found: it moved by 1, 0 and its "
+                          "size changed by 0 x 0",
+                          StartsWith("Inner: the page has no such cell")));
+}
+
+TEST_F(Comparison, ReportNamesEachOffCellAndSumsUp) {
+  Rendered("0.0.1").Box.X = 54;
+  std::ostringstream Out;
+  WriteReport(CompareLayouts(FDesigned, FRendered, {}), Out);
+  EXPECT_EQ(Out.str(),
+            "off: an empty cell of the page [0.0.1]: designed (53, 0, 47 x 12), actual (54, 0, 47 "
+            "x 12): no cause found: it moved by 1, 0 and its size changed by 0 x 0\n"
+            "7 cells checked, 6 exact, 1 off\n");
+}
+
+// --- The designed layout ----------------------------------------------------------------------
+
+class DesignedPage : public testing::Test {
+ protected:
+  DesignedPage() {
+    FForm->SetClientWidth(200);  // 216 wide with the frame
+    FForm->SetClientHeight(100);
+  }
+  template <typename T>
+  T* Make(const std::string& Name, TWinControl* Parent, TRect R) {
+    auto* Control = new T(FForm.get());
+    Control->SetName(Name);
+    Control->SetParent(Parent ? Parent : FForm.get());
+    Control->SetBoundsRect(R);
+    return Control;
+  }
+  std::vector<std::string> Layout(double Viewport = 1280) {
+    std::vector<std::string> Lines;
+    for (const TDesignedCell& Cell : DesignedLayout(*FGenerator, Viewport))
+      Lines.push_back(Cell.Path + " " + Cell.Name + " " + BoxText(Cell.Box));
+    return Lines;
+  }
+
+  std::unique_ptr<TForm> FForm = std::make_unique<TForm>(nullptr);
+  TKorvoHtmlGenerator* FGenerator = new TKorvoHtmlGenerator(FForm.get());
+};
+
+TEST_F(DesignedPage, WalksThePageAndNestedTablesInDocumentOrder) {
+  Make<TKorvoCell>("A", nullptr, Bounds(10, 10, 50, 20));
+  auto* Panel = Make<TKorvoPanel>("P", nullptr, Bounds(70, 10, 60, 30));
+  Make<TKorvoCell>("B", Panel, Bounds(0, 0, 60, 15));
+  EXPECT_THAT(Layout(), ElementsAre("0.0.0 an empty cell of the page (0, 0, 10 x 10)",
+                                    "0.0.1 an empty cell of the page (10, 0, 50 x 10)",
+                                    "0.0.2 an empty cell of the page (60, 0, 10 x 10)",
+                                    "0.0.3 an empty cell of the page (70, 0, 60 x 10)",
+                                    "0.0.4 an empty cell of the page (130, 0, 86 x 10)",
+                                    "0.1.0 an empty cell of the page (0, 10, 10 x 20)",
+                                    "0.1.1 A (10, 10, 50 x 20)",
+                                    "0.1.2 an empty cell of the page (60, 10, 10 x 20)",
+                                    "0.1.3 P (70, 10, 60 x 30)", "0.1.3/0.0.0 B (70, 10, 60 x 15)",
+                                    "0.1.3/0.1.0 an empty cell of P (70, 25, 60 x 15)",
+                                    "0.1.4 an empty cell of the page (130, 10, 86 x 20)",
+                                    "0.2.0 an empty cell of the page (0, 30, 10 x 10)",
+                                    "0.2.1 an empty cell of the page (10, 30, 50 x 10)",
+                                    "0.2.2 an empty cell of the page (60, 30, 10 x 10)",
+                                    "0.2.3 an empty cell of the page (130, 30, 86 x 10)"));
+  // Groups dissolve: a group's child is a cell of the page, in page coordinates.
+  auto* Group = Make<TKorvoGroup>("G", nullptr, Bounds(150, 50, 40, 40));
+  Make<TKorvoCell>("C", Group, Bounds(5, 5, 10, 10));
+  EXPECT_THAT(Layout(), testing::Contains(HasSubstr(" C (155, 55, 10 x 10)")));
+}
+
+TEST_F(DesignedPage, CentresThePageInTheViewport) {
+  Make<TKorvoCell>("A", nullptr, Bounds(0, 0, 216, 20));
+  FGenerator->SetCenterPage(true);
+  EXPECT_THAT(Layout(1001), ElementsAre("0.0.0 A (392.5, 0, 216 x 20)"));
+  // A page wider than the window starts at its left edge.
+  EXPECT_THAT(Layout(100), ElementsAre("0.0.0 A (0, 0, 216 x 20)"));
+}
+
+TEST_F(DesignedPage, HorizontalCopiesSitSideBySideEachAfterItsRepeatEvent) {
+  auto* Repeater = Make<TKorvoRepeater>("R", nullptr, Bounds(0, 0, 60, 20));
+  Repeater->SetCount(3);  // 90 wide, copies of 30
+  auto* Cell = Make<TKorvoCell>("X", Repeater->Panel(), Bounds(5, 5, 10, 10));
+  std::vector<int> Calls;
+  Repeater->SetOnRepeat(TKorvoRepeatEvent([&](int Index, bool&) {
+    Calls.push_back(Index);
+    Cell->SetLeft(5 + Index);  // the panel's table is built after each event
+  }));
+  std::vector<std::string> Copies;
+  for (const std::string& Line : Layout())
+    if (Line.find("empty") == std::string::npos) Copies.push_back(Line);
+  EXPECT_THAT(
+      Copies,
+      ElementsAre("0.0.0 R (0, 0, 90 x 20)", "0.0.0/0.0.0 copy 0 of R (0, 0, 30 x 20)",
+                  "0.0.0/0.0.0/0.1.1 X (5, 5, 10 x 10)", "0.0.0/0.0.1 copy 1 of R (30, 0, 30 x 20)",
+                  "0.0.0/0.0.1/0.1.1 X (36, 5, 10 x 10)",
+                  "0.0.0/0.0.2 copy 2 of R (60, 0, 30 x 20)",
+                  "0.0.0/0.0.2/0.1.1 X (67, 5, 10 x 10)"));
+  EXPECT_THAT(Calls, ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(DesignedPage, VerticalCopiesAreTablesOneBelowTheOther) {
+  auto* Repeater = Make<TKorvoRepeater>("R", nullptr, Bounds(0, 0, 60, 40));
+  Repeater->SetOrientation(eoVertical);  // copies of 20
+  Make<TKorvoCell>("X", Repeater->Panel(), Bounds(5, 5, 10, 10));
+  std::vector<std::string> Cells;
+  for (const std::string& Line : Layout())
+    if (Line.find(" X ") != std::string::npos) Cells.push_back(Line);
+  EXPECT_THAT(Cells,
+              ElementsAre("0.0.0/0.1.1 X (5, 5, 10 x 10)", "0.0.0/1.1.1 X (5, 25, 10 x 10)"));
+}
+
+// --- Running a browser ------------------------------------------------------------------------
+
+// A stand-in browser: a script that records its arguments and a copy of the page it was given,
+// then does what the test asks.
+class StandIn : public testing::Test {
+ protected:
+  std::string Install(const std::string& Body) {
+    const fs::path Program = FFolder.Path() / "browser";
+    WriteFile(Program, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + (FFolder.Path() / "args").string() +
+                           "'\nfor a; do last=$a; done\ncp \"${last#file://}\" '" +
+                           (FFolder.Path() / "seen.html").string() + "'\n" + Body + "\n");
+    fs::permissions(Program, fs::perms::owner_all);
+    return Program.string();
+  }
+  TBrowserOptions Options(const std::string& Program) {
+    TBrowserOptions O;
+    O.Program = Program;
+    O.WindowWidth = 640;
+    O.WindowHeight = 480;
+    O.Timeout = std::chrono::seconds(20);
+    return O;
+  }
+  std::string Page() {
+    const fs::path File = FFolder.Path() / "pages" / "page.html";
+    fs::create_directories(File.parent_path());
+    WriteFile(File, "<html>\r\n<head>\r\n</head>\r\n<body>\r\n</body>\r\n</html>\r\n");
+    return File.string();
+  }
+  TestFolder FFolder;
+};
+
+TEST_F(StandIn, GetsTheInstrumentedPageAndAFreshProfileAndIsRead) {
+  const std::string Program = Install(
+      "echo '<html><body><pre id=\"korvo-layout\">viewport 640\nmargin 0 0\n"
+      "td 0.0.0 0 0 10 10 0 0</pre></body></html>'");
+  const TRenderedLayout Layout = RenderPageLayout(Page(), Options(Program));
+  ASSERT_EQ(Layout.Cells.size(), 1u);
+  EXPECT_EQ(Layout.ViewportWidth, 640);
+
+  std::vector<std::string> Args;
+  std::istringstream Lines(ReadFile(FFolder.Path() / "args"));
+  for (std::string Line; std::getline(Lines, Line);) Args.push_back(Line);
+  for (const char* Flag :
+       {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+        "--disable-background-networking", "--disable-component-update", "--disable-sync",
+        "--dump-dom", "--window-size=640,480"})
+    EXPECT_THAT(Args, testing::Contains(std::string(Flag)));
+  EXPECT_THAT(Args, testing::Contains(StartsWith("--user-data-dir=")));
+  EXPECT_THAT(Args.back(), StartsWith("file:///"));
+  const std::string Seen = ReadFile(FFolder.Path() / "seen.html");
+  EXPECT_THAT(Seen,
+              HasSubstr("<base href=\"" + FileUrl((FFolder.Path() / "pages").string()) + "/\">"));
+  EXPECT_THAT(Seen, HasSubstr("window.addEventListener('load'"));
+  // The temporary folder, profile and copy included, is gone.
+  EXPECT_FALSE(fs::exists(Args.back().substr(7)));
+}
+
+struct TFailure {
+  const char* Name;
+  const char* Body;
+  int TimeoutSeconds;
+  const char* Message;
+};
+void PrintTo(const TFailure& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class FailingStandIn : public StandIn, public testing::WithParamInterface<TFailure> {};
+
+TEST_P(FailingStandIn, IsReportedWithItsCause) {
+  TBrowserOptions O = Options(Install(GetParam().Body));
+  O.Timeout = std::chrono::seconds(GetParam().TimeoutSeconds);
+  try {
+    RenderPageLayout(Page(), O);
+    FAIL() << "no exception";
+  } catch (const EBrowserUnavailable&) {
+    FAIL() << "a browser that runs is available";
+  } catch (const Exception& E) {
+    EXPECT_THAT(E.Message(), HasSubstr(GetParam().Message));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingStandIn,
+    testing::Values(TFailure{"EndsWithAnError", "echo 'first' >&2; echo 'boom' >&2; exit 3", 20,
+                             "ended with status 3: boom"},
+                    TFailure{"WritesNoLayout", "echo '<html></html>'", 20, "holds no cell layout"},
+                    TFailure{"NeverEnds", "sleep 30", 1, "did not finish within 1 s"}),
+    [](const testing::TestParamInfo<TFailure>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(StandIn, EndsEveryProcessTheBrowserStarted) {
+  // A helper that would outlive the browser: it holds the output open and never ends.
+  const fs::path HelperPid = FFolder.Path() / "helper";
+  TBrowserOptions O = Options(Install("sleep 30 & echo $! > '" + HelperPid.string() +
+                                      "'\necho '<pre id=\"korvo-layout\">viewport 640</pre>'"));
+  EXPECT_EQ(RenderPageLayout(Page(), O).ViewportWidth, 640);
+  const pid_t Helper = std::stoi(ReadFile(HelperPid));
+  // Killed: gone, or a zombie left for whoever adopted it to reap.
+  const auto Ended = [&] {
+    std::ifstream Stat("/proc/" + std::to_string(Helper) + "/stat");
+    std::string Pid, Name, State;
+    return !(Stat >> Pid >> Name >> State) || State == "Z";
+  };
+  bool Gone = Ended();
+  for (int I = 0; I < 200 && !Gone; ++I) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Gone = Ended();
+  }
+  EXPECT_TRUE(Gone);
+}
+
+TEST_F(StandIn, MissingPageIsAnOpenError) {
+  EXPECT_THROW(RenderPageLayout((FFolder.Path() / "none.html").string(), Options(Install("true"))),
+               EFOpenError);
+}
+
+TEST(NoBrowser, IsSaidPlainlyWithItsOwnStatus) {
+  TForm Form(nullptr);
+  auto* Generator = new TKorvoHtmlGenerator(&Form);
+  TBrowserOptions Options;
+  Options.Program = "/nonexistent/chromium";
+  std::ostringstream Out;
+  EXPECT_EQ(VerifyPageInBrowser("/nonexistent/page.html", *Generator, Out, Options),
+            VerifyNoBrowser);
+  EXPECT_EQ(Out.str(),
+            "No browser available: /nonexistent/chromium cannot be run (No such file or "
+            "directory); the page was not verified\n");
+}
+
+// --- In Chromium ------------------------------------------------------------------------------
+
+class InChromium : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (::access("/usr/bin/chromium", X_OK) != 0)
+      GTEST_SKIP() << "/usr/bin/chromium is not installed";
+    FForm->SetClientWidth(400);
+    FForm->SetClientHeight(300);
+    new TKorvoHeader(FForm.get());
+  }
+  template <typename T>
+  T* Make(const std::string& Name, TWinControl* Parent, TRect R) {
+    auto* Control = new T(FForm.get());
+    Control->SetName(Name);
+    Control->SetParent(Parent ? Parent : FForm.get());
+    Control->SetBoundsRect(R);
+    return Control;
+  }
+  TKorvoLabel* Label(const std::string& Name, TWinControl* Parent, int Left, int Top,
+                     const std::string& Caption) {
+    auto* L = Make<TKorvoLabel>(Name, Parent, Bounds(Left, Top, 0, 0));
+    L->SetCaption(Caption);
+    return L;
+  }
+  int Publish(std::string& Report) {
+    const std::string File = (FFolder.Path() / "page.html").string();
+    FGenerator->GenerateToFile(File);
+    std::ostringstream Out;
+    const int Status = VerifyPageInBrowser(File, *FGenerator, Out);
+    Report = Out.str();
+    return Status;
+  }
+
+  TestFolder FFolder;
+  std::unique_ptr<TForm> FForm = std::make_unique<TForm>(nullptr);
+  TKorvoHtmlGenerator* FGenerator = new TKorvoHtmlGenerator(FForm.get());
+};
+
+TEST_F(InChromium, CleanFormComesOutExactly) {
+  // One of each publishing construct, centred: labels that fit their captions, a plain cell, a
+  // group, a border group, a panel and a repeater whose handler writes each copy's number.
+  Label("Title", nullptr, 8, 8, "Every cell in its place");
+  Make<TKorvoCell>("Swatch", nullptr, Bounds(8, 30, 100, 41))->CellFormat()->SetColor(clLime);
+  auto* Group = Make<TKorvoGroup>("Group", nullptr, Bounds(8, 80, 120, 40));
+  Label("GroupLabel", Group, 4, 4, "Grouped");
+  auto* Border = Make<TKorvoBorderGroup>("Border", nullptr, Bounds(140, 30, 120, 60));
+  Label("Framed", Border, 10, 10, "Framed");
+  auto* Panel = Make<TKorvoPanel>("Panel", nullptr, Bounds(140, 100, 120, 45));
+  Panel->CellFormat()->SetParentColor(false);
+  Panel->CellFormat()->SetColor(clWhite);
+  Label("PanelLabel", Panel, 20, 12, "In a panel");
+  auto* Repeater = Make<TKorvoRepeater>("Repeater", nullptr, Bounds(8, 160, 60, 40));
+  Repeater->SetCount(6);  // six copies of 30
+  TKorvoLabel* Number = Label("Number", Repeater->Panel(), 8, 8, "0");
+  Repeater->SetOnRepeat(
+      TKorvoRepeatEvent([Number](int Index, bool&) { Number->SetCaption(std::to_string(Index)); }));
+  FGenerator->SetCenterPage(true);
+  for (const TDesignFinding& Finding : CheckDesign(*FForm)) ADD_FAILURE() << Finding.Message;
+
+  std::string Report;
+  EXPECT_EQ(Publish(Report), VerifyExact) << Report;
+  int Checked = 0, Exact = -1, Off = -1;
+  ASSERT_EQ(
+      std::sscanf(Report.c_str(), "%d cells checked, %d exact, %d off", &Checked, &Exact, &Off), 3)
+      << Report;
+  EXPECT_GT(Checked, 100);
+  EXPECT_EQ(Exact, Checked);
+}
+
+TEST_F(InChromium, CaptionTooLongForItsLabelIsNamedWithWhatItPushed) {
+  auto* Long = Make<TKorvoLabel>("KorvoLabel1", nullptr, {});
+  Long->SetAutoSize(false);
+  Long->SetCaption("Unbreakable");
+  Long->SetBoundsRect(Bounds(8, 8, 30, 19));
+  Make<TKorvoCell>("KorvoCell1", nullptr, Bounds(40, 8, 50, 19));
+
+  std::string Report;
+  EXPECT_EQ(Publish(Report), VerifyCellsOff) << Report;
+  EXPECT_THAT(Report,
+              HasSubstr("off: KorvoLabel1 [0.1.1]: designed (8, 8, 30 x 19), actual (8, 8, "));
+  EXPECT_THAT(Report, HasSubstr("px wider than its cell; design check: KorvoLabel1's caption is"));
+  EXPECT_THAT(Report, HasSubstr("off: KorvoCell1 [0.1.3]: designed (40, 8, 50 x 19)"));
+  EXPECT_THAT(Report, HasSubstr("pushed by KorvoLabel1 (its content is"));
+  EXPECT_THAT(Report,
+              testing::ContainsRegex("[0-9]+ cells checked, [0-9]+ exact, [1-9][0-9]* off\n$"));
+}
+
+}  // namespace

@@ -1,0 +1,552 @@
+#include "tools/BrowserVerify.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <ostream>
+
+#include "kit/ComponentRef.h"
+#include "kit/KorvoCtrls.h"
+#include "kit/KorvoExtCtrls.h"
+#include "kit/KorvoGenerator.h"
+
+// --- 1. Boxes ---------------------------------------------------------------------------------
+
+namespace {
+
+// A browser lays out in 1/64 px; anything closer than that is the same place.
+constexpr double LayoutUnit = 1.0 / 64;
+constexpr double Tolerance = LayoutUnit / 2;
+
+bool Near(double A, double B) { return std::fabs(A - B) < Tolerance; }
+
+}  // namespace
+
+std::string PixelText(double Value) {
+  if (Near(Value, std::round(Value)))
+    return std::to_string(static_cast<long long>(std::round(Value)));
+  char Text[32];
+  std::snprintf(Text, sizeof Text, "%.2f", Value);
+  std::string Result(Text);
+  while (Result.back() == '0') Result.pop_back();
+  return Result;
+}
+
+std::string BoxText(const TBox& Box) {
+  return "(" + PixelText(Box.X) + ", " + PixelText(Box.Y) + ", " + PixelText(Box.Width) + " x " +
+         PixelText(Box.Height) + ")";
+}
+
+bool SameBox(const TBox& A, const TBox& B) {
+  return Near(A.X, B.X) && Near(A.Y, B.Y) && Near(A.Width, B.Width) && Near(A.Height, B.Height);
+}
+
+const TRenderedCell* TRenderedLayout::Find(std::string_view Path) const {
+  for (const TRenderedCell& Cell : Cells)
+    if (Cell.Path == Path) return &Cell;
+  return nullptr;
+}
+
+// --- 2. Reading the layout --------------------------------------------------------------------
+
+namespace {
+
+// The element the script writes into; the script below names it too.
+constexpr std::string_view LayoutElementId = "korvo-layout";
+
+// Runs on load, when pictures have their sizes. Tables are numbered within the cell (or the
+// body) that holds them, rows and cells by the browser's own indexes, which count exactly the
+// tr and td elements the generator wrote. A td's content extent is the union of the boxes of
+// what it holds; an empty inline (a font tag around nothing) has no width and counts as nothing.
+constexpr std::string_view LayoutScript = R"JS(<script>
+window.addEventListener('load', function () {
+  var order = new Map(), counts = new Map();
+  function outerCell(element) {
+    var parent = element.parentElement;
+    return parent ? parent.closest('td') : null;
+  }
+  var tables = document.getElementsByTagName('table');
+  for (var i = 0; i < tables.length; i++) {
+    var key = outerCell(tables[i]) || document;
+    var n = counts.get(key) || 0;
+    counts.set(key, n + 1);
+    order.set(tables[i], n);
+  }
+  function path(td) {
+    var steps = [];
+    for (var cell = td; cell; ) {
+      var row = cell.parentElement, table = cell.closest('table');
+      if (!table || !row || row.tagName !== 'TR') return '';
+      steps.unshift(order.get(table) + '.' + row.rowIndex + '.' + cell.cellIndex);
+      cell = outerCell(table);
+    }
+    return steps.join('/');
+  }
+  var body = getComputedStyle(document.body);
+  var lines = ['viewport ' + document.documentElement.clientWidth,
+               'margin ' + parseFloat(body.marginLeft) + ' ' + parseFloat(body.marginTop)];
+  var cells = document.getElementsByTagName('td');
+  for (var j = 0; j < cells.length; j++) {
+    var td = cells[j], p = path(td);
+    if (!p) continue;
+    var box = td.getBoundingClientRect();
+    var range = document.createRange();
+    range.selectNodeContents(td);
+    var content = range.getBoundingClientRect();
+    var height = content.width > 0 ? content.height : 0;
+    lines.push(['td', p, box.left + window.scrollX, box.top + window.scrollY, box.width,
+                box.height, content.width, height].join(' '));
+  }
+  var out = document.createElement('pre');
+  out.id = 'korvo-layout';
+  out.textContent = lines.join('\n');
+  document.body.appendChild(out);
+});
+</script>
+)JS";
+
+// Where a tag named Name starts ("<head" followed by ">" or a blank), ignoring case; npos when
+// there is none. Last picks the last one.
+size_t FindTag(std::string_view Lower, std::string_view Name, bool Last) {
+  size_t At = Last ? Lower.rfind(Name) : Lower.find(Name);
+  while (At != std::string_view::npos) {
+    const size_t After = At + Name.size();
+    if (After >= Lower.size() || Lower[After] == '>' ||
+        std::isspace(static_cast<unsigned char>(Lower[After])))
+      return At;
+    if (Last && At == 0) break;
+    At = Last ? Lower.rfind(Name, At - 1) : Lower.find(Name, After);
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+std::string InstrumentPage(std::string_view Page, std::string_view BaseUrl) {
+  const std::string Lower = LowerCase(Page);
+  std::string Result(Page);
+  // The script first, so that the base element's insertion point stays where it was found.
+  const size_t BodyEnd = FindTag(Lower, "</body", true);
+  Result.insert(BodyEnd == std::string::npos ? Result.size() : BodyEnd, LayoutScript);
+  // A page that names its own base keeps it: the first base element is the one that counts.
+  if (FindTag(Lower, "<base", false) != std::string::npos) return Result;
+  const std::string Base = "<base href=\"" + std::string(BaseUrl) + "\">";
+  const size_t Head = FindTag(Lower, "<head", false);
+  const size_t HeadEnd = Head == std::string::npos ? std::string::npos : Lower.find('>', Head);
+  // Without a head the parser makes one for a base element at the very start.
+  Result.insert(HeadEnd == std::string::npos ? 0 : HeadEnd + 1, Base);
+  return Result;
+}
+
+std::string FileUrl(std::string_view AbsolutePath) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string Url = "file://";
+  for (const char C : AbsolutePath) {
+    const auto U = static_cast<unsigned char>(C);
+    if (std::isalnum(U) || C == '/' || C == '-' || C == '.' || C == '_' || C == '~') {
+      Url += C;
+    } else {
+      Url += '%';
+      Url += Hex[U >> 4];
+      Url += Hex[U & 15];
+    }
+  }
+  return Url;
+}
+
+namespace {
+
+std::vector<std::string_view> Fields(std::string_view Line) {
+  std::vector<std::string_view> List;
+  size_t Start = 0;
+  while (Start < Line.size()) {
+    const size_t End = std::min(Line.find(' ', Start), Line.size());
+    if (End > Start) List.push_back(Line.substr(Start, End - Start));
+    Start = End + 1;
+  }
+  return List;
+}
+
+[[noreturn]] void RaiseBadLine(std::string_view Line) {
+  throw Exception("The browser's layout has a line that does not read: \"" + std::string(Line) +
+                  "\"");
+}
+
+double Number(std::string_view Field, std::string_view Line) {
+  double Value = 0;
+  const auto [End, Error] = std::from_chars(Field.data(), Field.data() + Field.size(), Value);
+  if (Error != std::errc() || End != Field.data() + Field.size()) RaiseBadLine(Line);
+  return Value;
+}
+
+}  // namespace
+
+TRenderedLayout ParseLayoutDump(std::string_view Dump) {
+  // The element comes last in the body; markup of the page itself cannot end up after it.
+  const std::string Open = "<pre id=\"" + std::string(LayoutElementId) + "\">";
+  const size_t Start = Dump.rfind(Open);
+  const size_t End = Start == std::string_view::npos ? Start : Dump.find("</pre>", Start);
+  if (End == std::string_view::npos)
+    throw Exception(
+        "The browser's output holds no cell layout: the page's layout script did "
+        "not run");
+  const std::string_view Text = Dump.substr(Start + Open.size(), End - Start - Open.size());
+  TRenderedLayout Layout;
+  size_t LineStart = 0;
+  while (LineStart < Text.size()) {
+    const size_t LineEnd = std::min(Text.find('\n', LineStart), Text.size());
+    const std::string_view Line = Text.substr(LineStart, LineEnd - LineStart);
+    LineStart = LineEnd + 1;
+    const std::vector<std::string_view> F = Fields(Line);
+    if (F.empty()) continue;
+    if (F[0] == "viewport" && F.size() == 2) {
+      Layout.ViewportWidth = Number(F[1], Line);
+    } else if (F[0] == "margin" && F.size() == 3) {
+      Layout.BodyMarginLeft = Number(F[1], Line);
+      Layout.BodyMarginTop = Number(F[2], Line);
+    } else if (F[0] == "td" && F.size() == 8) {
+      Layout.Cells.push_back(
+          {std::string(F[1]),
+           {Number(F[2], Line), Number(F[3], Line), Number(F[4], Line), Number(F[5], Line)},
+           Number(F[6], Line),
+           Number(F[7], Line)});
+    } else {
+      RaiseBadLine(Line);
+    }
+  }
+  return Layout;
+}
+
+// --- 3. The designed layout -------------------------------------------------------------------
+
+namespace {
+
+// A handler that keeps asking for copies would have kept the run from ending; this bound only
+// keeps a handler that answers differently the second time from hanging the verification.
+constexpr int MaxCopies = 10000;
+
+std::string StepText(int Ordinal, int Row, int Index) {
+  return std::to_string(Ordinal) + "." + std::to_string(Row) + "." + std::to_string(Index);
+}
+
+class TDesignWalk {
+ public:
+  explicit TDesignWalk(std::vector<TDesignedCell>& Cells) : FCells(Cells) {}
+
+  // The cells of Table placed with its top-left corner at (X, Y); Prefix is the path of the
+  // cell that holds the table ("" for the page), Ordinal its number among the tables there.
+  void WalkTable(const TPublishedTable& Table, double X, double Y, const std::string& Prefix,
+                 int Ordinal, const std::string& TableName) {
+    for (const TPublishedTable::TPlacedCell& Placed : Table.Cells()) {
+      TControl* Control = Placed.Cell.Control;
+      const TCellControl* Entry = Control ? Table.EntryOf(Control) : nullptr;
+      const TRect Rect = Entry ? Entry->BoundsRect() : Placed.Rect;
+      TBox Box = TBox::FromRect(Rect);
+      Box.X += X;
+      Box.Y += Y;
+      const std::string Path = Prefix + StepText(Ordinal, Placed.Row, Placed.Index);
+      FCells.push_back(
+          {Path, Box, Control, &Table.Owner(), Rect,
+           Control ? ComponentDisplayName(*Control) : "an empty cell of " + TableName});
+      if (TKorvoCustomContainer* Container = PublishedContainer(Control))
+        WalkContainer(*Container, Box.X, Box.Y, Path + "/");
+    }
+  }
+
+ private:
+  void WalkContainer(TKorvoCustomContainer& Container, double X, double Y,
+                     const std::string& Prefix) {
+    const std::string Name = ComponentDisplayName(Container);
+    auto* Expander = dynamic_cast<TKorvoExpander*>(&Container);
+    if (Expander == nullptr) {
+      WalkTable(TPublishedTable::Nested(Container), X, Y, Prefix, 0, Name);
+    } else if (Expander->Orientation() == eoHorizontal) {
+      WalkHorizontalCopies(*Expander, X, Y, Prefix);
+    } else {
+      // One build for all copies, before the first question: what the handler changes shows in
+      // the cells' content, not in which cells there are.
+      const TPublishedTable Table = TPublishedTable::Nested(*Expander);
+      double CopyY = Y;
+      for (int Copy = 0; Copy < MaxCopies && Expander->DoRepeat(Copy); ++Copy) {
+        WalkTable(Table, X, CopyY, Prefix, Copy, CopyName(Copy, Name));
+        CopyY += Table.Height();
+      }
+    }
+  }
+
+  // A row of copies in a table of its own, each copy a cell holding the panel's table built
+  // after the handler had its say.
+  void WalkHorizontalCopies(TKorvoExpander& Expander, double X, double Y,
+                            const std::string& Prefix) {
+    const std::string Name = ComponentDisplayName(Expander);
+    int Left = 0;
+    for (int Copy = 0; Copy < MaxCopies && Expander.CanRepeat(Copy); ++Copy) {
+      const TPublishedTable Table = TPublishedTable::Nested(Expander);
+      const std::string Path = Prefix + StepText(0, 0, Copy);
+      const TRect Rect{Left, 0, Left + Table.Width(), Table.Height()};
+      FCells.push_back({Path,
+                        {X + Left, Y, double(Table.Width()), double(Table.Height())},
+                        nullptr,
+                        &Expander,
+                        Rect,
+                        CopyName(Copy, Name)});
+      WalkTable(Table, X + Left, Y, Path + "/", 0, CopyName(Copy, Name));
+      Left += Table.Width();
+    }
+  }
+
+  static std::string CopyName(int Copy, const std::string& Name) {
+    return "copy " + std::to_string(Copy) + " of " + Name;
+  }
+
+  std::vector<TDesignedCell>& FCells;
+};
+
+}  // namespace
+
+int DesignedPageWidth(TKorvoHtmlGenerator& Generator) {
+  return TPublishedTable::Page(Generator.ContainerControl()).ExtentWidth();
+}
+
+std::vector<TDesignedCell> DesignedLayout(TKorvoHtmlGenerator& Generator, double ViewportWidth) {
+  const TPublishedTable Page = TPublishedTable::Page(Generator.ContainerControl());
+  // A centred table sits in the middle of the body, or at its left edge when it is wider.
+  const double X =
+      Generator.CenterPage() ? std::max(0.0, (ViewportWidth - Page.ExtentWidth()) / 2) : 0;
+  std::vector<TDesignedCell> Cells;
+  TDesignWalk(Cells).WalkTable(Page, X, 0, "", 0, "the page");
+  return Cells;
+}
+
+// --- 4. Comparing -----------------------------------------------------------------------------
+
+namespace {
+
+// One designed cell, what became of it, and why.
+struct TCellState {
+  const TDesignedCell* Designed = nullptr;
+  const TRenderedCell* Rendered = nullptr;
+  bool Exact = false;
+  std::string OwnCause;    // its content or a design finding: it is off by itself
+  std::string OwnSummary;  // the same in a few words, for the cells it pushes
+  std::string Cause;       // what the report says
+};
+
+// Works out why the off cells are off, in document order, so that a cell's container is
+// explained before the cells it holds.
+class TCauseFinder {
+ public:
+  TCauseFinder(std::vector<TCellState>& States, const TRenderedLayout& Rendered,
+               std::span<const TDesignFinding> Findings)
+      : FStates(States), FRendered(Rendered), FFindings(Findings) {
+    for (size_t I = 0; I < FStates.size(); ++I) FByPath[FStates[I].Designed->Path] = I;
+  }
+
+  void Run() {
+    for (TCellState& State : FStates)
+      if (!State.Exact) FindOwnCause(State);
+    for (TCellState& State : FStates)
+      if (!State.Exact) State.Cause = State.OwnCause.empty() ? OtherCause(State) : State.OwnCause;
+  }
+
+ private:
+  static double Dx(const TCellState& S) { return S.Rendered->Box.X - S.Designed->Box.X; }
+  static double Dy(const TCellState& S) { return S.Rendered->Box.Y - S.Designed->Box.Y; }
+  static double Dw(const TCellState& S) { return S.Rendered->Box.Width - S.Designed->Box.Width; }
+  static double Dh(const TCellState& S) { return S.Rendered->Box.Height - S.Designed->Box.Height; }
+  static bool SameSize(const TCellState& S) { return Near(Dw(S), 0) && Near(Dh(S), 0); }
+
+  // What the browser measured of the cell's content, and what the design checks found: the
+  // measurement names the amount, the finding the reason.
+  void FindOwnCause(TCellState& State) const {
+    std::string Content;
+    if (State.Rendered != nullptr) {
+      const TBox& Designed = State.Designed->Box;
+      const double Wider = State.Rendered->ContentWidth - Designed.Width;
+      const double Taller = State.Rendered->ContentHeight - Designed.Height;
+      if (Wider >= Tolerance && Taller >= Tolerance)
+        Content = "its content is " + PixelText(Wider) + " px wider and " + PixelText(Taller) +
+                  " px taller than its cell";
+      else if (Wider >= Tolerance)
+        Content = "its content is " + PixelText(Wider) + " px wider than its cell";
+      else if (Taller >= Tolerance)
+        Content = "its content is " + PixelText(Taller) + " px taller than its cell";
+    }
+    const TDesignFinding* Finding = FindingFor(State);
+    State.OwnCause = Content;
+    if (Finding != nullptr)
+      State.OwnCause +=
+          (Content.empty() ? "" : "; ") + std::string("design check: ") + Finding->Message;
+    State.OwnSummary = !Content.empty()     ? Content
+                       : Finding != nullptr ? DesignCauseText(Finding->Cause)
+                                            : std::string();
+  }
+
+  // A finding about the cell's control, else a finding about the row it lies in, when the cell
+  // is off in height or place vertically (which is what a row without a height does).
+  const TDesignFinding* FindingFor(const TCellState& State) const {
+    const TDesignedCell& Cell = *State.Designed;
+    if (Cell.Control != nullptr)
+      for (const TDesignFinding& Finding : FFindings)
+        if (Finding.Cause != dcRowWithoutHeight &&
+            (Finding.Control == Cell.Control || Finding.Other == Cell.Control))
+          return &Finding;
+    if (State.Rendered == nullptr || (Near(Dy(State), 0) && Near(Dh(State), 0))) return nullptr;
+    for (const TDesignFinding& Finding : FFindings)
+      if (Finding.Cause == dcRowWithoutHeight && Finding.Table == Cell.Table &&
+          Finding.Area.Top < Cell.TableRect.Bottom && Finding.Area.Bottom > Cell.TableRect.Top)
+        return &Finding;
+    return nullptr;
+  }
+
+  std::string OtherCause(const TCellState& State) const {
+    if (State.Rendered == nullptr)
+      return "the page has no such cell: its tables differ from the design (was it written "
+             "from this form?)";
+    if (const TCellState* Container = MovingContainer(State))
+      return "moves with " + Container->Designed->Name + ": " + Container->Cause;
+    if (MovedByBodyMargin(State))
+      return "the page body's margin of " + PixelText(FRendered.BodyMarginLeft) + " x " +
+             PixelText(FRendered.BodyMarginTop) +
+             " px moves the whole page (no page component sets it to 0)";
+    const bool Across = !Near(Dx(State), 0) || !Near(Dw(State), 0);
+    const bool Down = !Near(Dy(State), 0) || !Near(Dh(State), 0);
+    const TCellState* Left = Across ? Pusher(State, true) : nullptr;
+    const TCellState* Above = Down ? Pusher(State, false) : nullptr;
+    if (Left != nullptr || Above != nullptr) {
+      std::string Text = "pushed by " + Culprit(Left ? *Left : *Above);
+      if (Left != nullptr && Above != nullptr && Left != Above)
+        Text += " and by " + Culprit(*Above);
+      return Text;
+    }
+    return "no cause found: it moved by " + PixelText(Dx(State)) + ", " + PixelText(Dy(State)) +
+           " and its size changed by " + PixelText(Dw(State)) + " x " + PixelText(Dh(State));
+  }
+
+  // The pushing cell's own line says the rest.
+  static std::string Culprit(const TCellState& State) {
+    return State.Designed->Name + " (" + State.OwnSummary + ")";
+  }
+
+  // The nearest enclosing cell that is off by the same shift, when this cell kept its size.
+  const TCellState* MovingContainer(const TCellState& State) const {
+    if (!SameSize(State)) return nullptr;
+    std::string_view Path = State.Designed->Path;
+    for (size_t Slash = Path.rfind('/'); Slash != std::string_view::npos; Slash = Path.rfind('/')) {
+      Path = Path.substr(0, Slash);
+      const auto Found = FByPath.find(std::string(Path));
+      if (Found == FByPath.end()) continue;
+      const TCellState& Outer = FStates[Found->second];
+      if (Outer.Exact || Outer.Rendered == nullptr) return nullptr;
+      if (Near(Dx(Outer), Dx(State)) && Near(Dy(Outer), Dy(State))) return &Outer;
+      return nullptr;
+    }
+    return nullptr;
+  }
+
+  bool MovedByBodyMargin(const TCellState& State) const {
+    const bool HasMargin = !Near(FRendered.BodyMarginLeft, 0) || !Near(FRendered.BodyMarginTop, 0);
+    return HasMargin && SameSize(State) && Near(Dx(State), FRendered.BodyMarginLeft) &&
+           Near(Dy(State), FRendered.BodyMarginTop);
+  }
+
+  // The nearest cell, off by itself and changed in size in the direction asked, that lies
+  // before this one in that direction (to its left, or above) or shares its columns (rows).
+  const TCellState* Pusher(const TCellState& State, bool Across) const {
+    const TBox& Cell = State.Designed->Box;
+    const TCellState* Best = nullptr;
+    double BestGap = 0;
+    for (const TCellState& Other : FStates) {
+      if (&Other == &State || Other.OwnCause.empty() || Other.Rendered == nullptr) continue;
+      const TBox& Box = Other.Designed->Box;
+      const bool Grew = Across ? !Near(Dw(Other), 0) : !Near(Dh(Other), 0);
+      const bool Before =
+          Across ? Box.X < Cell.Right() - Tolerance : Box.Y < Cell.Bottom() - Tolerance;
+      if (!Grew || !Before) continue;
+      const double GapX = std::max({0.0, Cell.X - Box.Right(), Box.X - Cell.Right()});
+      const double GapY = std::max({0.0, Cell.Y - Box.Bottom(), Box.Y - Cell.Bottom()});
+      const double Gap = GapX + GapY;
+      if (Best == nullptr || Gap < BestGap) Best = &Other, BestGap = Gap;
+    }
+    return Best;
+  }
+
+  std::vector<TCellState>& FStates;
+  const TRenderedLayout& FRendered;
+  std::span<const TDesignFinding> FFindings;
+  std::map<std::string, size_t> FByPath;
+};
+
+}  // namespace
+
+TVerifyReport CompareLayouts(std::span<const TDesignedCell> Designed,
+                             const TRenderedLayout& Rendered,
+                             std::span<const TDesignFinding> Findings) {
+  std::map<std::string_view, const TRenderedCell*> RenderedByPath;
+  for (const TRenderedCell& Cell : Rendered.Cells) RenderedByPath.emplace(Cell.Path, &Cell);
+  std::vector<TCellState> States;
+  States.reserve(Designed.size());
+  for (const TDesignedCell& Cell : Designed) {
+    const auto Found = RenderedByPath.find(Cell.Path);
+    const TRenderedCell* Match = Found == RenderedByPath.end() ? nullptr : Found->second;
+    TCellState State;
+    State.Designed = &Cell;
+    State.Rendered = Match;
+    State.Exact = Match != nullptr && SameBox(Match->Box, Cell.Box);
+    States.push_back(std::move(State));
+  }
+  TCauseFinder(States, Rendered, Findings).Run();
+
+  TVerifyReport Report;
+  for (const TCellState& State : States) {
+    TCellVerdict Verdict{State.Designed, std::nullopt, State.Exact, State.Cause};
+    if (State.Rendered != nullptr) Verdict.Actual = State.Rendered->Box;
+    Report.Cells.push_back(std::move(Verdict));
+    ++Report.Checked;
+    ++(State.Exact ? Report.Exact : Report.Off);
+  }
+  return Report;
+}
+
+void WriteReport(const TVerifyReport& Report, std::ostream& Out) {
+  for (const TCellVerdict& Cell : Report.Cells) {
+    if (Cell.Exact) continue;
+    Out << "off: " << Cell.Designed->Name << " [" << Cell.Designed->Path << "]: designed "
+        << BoxText(Cell.Designed->Box) << ", actual "
+        << (Cell.Actual ? BoxText(*Cell.Actual) : std::string("none")) << ": " << Cell.Cause
+        << "\n";
+  }
+  Out << Report.Checked << " cells checked, " << Report.Exact << " exact, " << Report.Off
+      << " off\n";
+}
+
+// --- 5. Running the browser: see BrowserRun.cpp -----------------------------------------------
+
+// --- 6. The verify step -----------------------------------------------------------------------
+
+int VerifyPageInBrowser(const std::string& PageFile, TKorvoHtmlGenerator& Generator,
+                        std::ostream& Out, const TBrowserOptions& Options) {
+  try {
+    const std::vector<TDesignFinding> Findings = CheckDesign(Generator.ContainerControl());
+    TBrowserOptions Run = Options;
+    // Wide enough that the page table never has to give way to the window.
+    if (Run.WindowWidth <= 0) Run.WindowWidth = std::max(1280, DesignedPageWidth(Generator) + 32);
+    const TRenderedLayout Rendered = RenderPageLayout(PageFile, Run);
+    if (!Near(Rendered.ViewportWidth, Run.WindowWidth))
+      Out << "note: the browser's viewport is " << PixelText(Rendered.ViewportWidth)
+          << " px wide, not the " << Run.WindowWidth << " px asked for\n";
+    const std::vector<TDesignedCell> Designed = DesignedLayout(Generator, Run.WindowWidth);
+    const TVerifyReport Report = CompareLayouts(Designed, Rendered, Findings);
+    WriteReport(Report, Out);
+    return Report.Off > 0 ? VerifyCellsOff : VerifyExact;
+  } catch (const EBrowserUnavailable& E) {
+    Out << E.Message() << "\n";
+    return VerifyNoBrowser;
+  } catch (const Exception& E) {
+    Out << "The page was not verified: " << E.Message() << "\n";
+    return VerifyNotRendered;
+  }
+}

@@ -1,0 +1,31 @@
+// korvo-publish: reads a form file (or the built-in example page), publishes it with its
+// generator and writes the page, headless. The command line and the run are kept apart from
+// main() so that tests drive them with their own streams.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Exit statuses.
+inline constexpr int PublishOk = 0;
+inline constexpr int PublishUsage = 1;       // wrong usage (the usage text follows)
+inline constexpr int PublishBadForm = 2;     // the form file cannot be read
+inline constexpr int PublishNotWritten = 3;  // the page cannot be generated or written
+// --verify adds the statuses of the browser check: 4 cells off, 5 no browser, 6 not rendered.
+
+struct TPublishOptions {
+  std::string FormFile;  // empty: the built-in example page
+  std::string Output;    // empty: beside the form file (page.html for the example); "-": stdout
+  std::string Generator; // empty: the form's first generator
+  bool Verify = false;
+  bool Help = false;
+};
+
+// Reads Arguments (without the program name); false with a message in Error when they are off.
+bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOptions& Options,
+                           std::string& Error);
+const char* PublishUsageText();
+
+// The whole run: the page goes to its file or to Out; warnings and errors go to Err.
+int RunPublish(const TPublishOptions& Options, std::ostream& Out, std::ostream& Err);

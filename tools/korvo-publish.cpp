@@ -1,0 +1,20 @@
+// korvo-publish: the headless publisher. See PublishUsageText() for what it does.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/PublishCommand.h"
+
+int main(int argc, char** argv) {
+  TPublishOptions Options;
+  std::string Error;
+  if (!ParsePublishArguments(std::vector<std::string>(argv + 1, argv + argc), Options, Error)) {
+    std::cerr << "korvo-publish: " << Error << "\n\n" << PublishUsageText();
+    return PublishUsage;
+  }
+  if (Options.Help) {
+    std::cout << PublishUsageText();
+    return PublishOk;
+  }
+  return RunPublish(Options, std::cout, std::cerr);
+}
