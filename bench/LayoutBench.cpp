@@ -130,22 +130,37 @@ void BM_PageBody(benchmark::State& State, TLayout Layout) {
   State.counters["lines"] = static_cast<double>(Lines);
   State.counters["html_bytes"] = static_cast<double>(Bytes);
   // Time per written line: flat across sizes when the work is linear in the output.
-  State.counters["per_line"] = benchmark::Counter(static_cast<double>(State.iterations() * Lines),
-                                                  benchmark::Counter::kIsRate |
-                                                      benchmark::Counter::kInvert);
+  State.counters["per_line"] =
+      benchmark::Counter(static_cast<double>(State.iterations() * Lines),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   SetCounters(State, Count, Bytes);
 }
 
-void Sizes(benchmark::internal::Benchmark* B, std::initializer_list<int64_t> Counts) {
-  for (int64_t Count : Counts) B->Arg(Count);
-  B->Unit(benchmark::kMillisecond);
-}
+struct TLayoutSizes {
+  const char* Name;
+  TLayout Layout;
+  std::vector<int64_t> Counts;
+};
+
+// Random stops at 2,000 controls: its table is (2n + 1)^2 squares (see README.md).
+const TLayoutSizes LayoutSizes[] = {
+    {"Grid", lyGrid, {10, 100, 1000, 10000}},
+    {"Random", lyRandom, {10, 100, 1000, 2000}},
+    {"RandomLattice", lyRandomLattice, {10, 100, 1000, 10000}},
+};
+
+const bool Registered = [] {
+  for (auto* Function : {&BM_BuildCellTable, &BM_PageBody}) {
+    const std::string Prefix =
+        Function == &BM_BuildCellTable ? "BM_BuildCellTable/" : "BM_PageBody/";
+    for (const TLayoutSizes& Sizes : LayoutSizes) {
+      auto* Benchmark =
+          benchmark::RegisterBenchmark((Prefix + Sizes.Name).c_str(), Function, Sizes.Layout);
+      for (int64_t Count : Sizes.Counts) Benchmark->Arg(Count);
+      Benchmark->Unit(benchmark::kMillisecond);
+    }
+  }
+  return true;
+}();
 
 }  // namespace
-
-BENCHMARK_CAPTURE(BM_BuildCellTable, Grid, lyGrid)->Apply([](auto* B) { Sizes(B, {10, 100, 1000, 10000}); });
-BENCHMARK_CAPTURE(BM_BuildCellTable, Random, lyRandom)->Apply([](auto* B) { Sizes(B, {10, 100, 1000, 2000}); });
-BENCHMARK_CAPTURE(BM_BuildCellTable, RandomLattice, lyRandomLattice)->Apply([](auto* B) { Sizes(B, {10, 100, 1000, 10000}); });
-BENCHMARK_CAPTURE(BM_PageBody, Grid, lyGrid)->Apply([](auto* B) { Sizes(B, {10, 100, 1000, 10000}); });
-BENCHMARK_CAPTURE(BM_PageBody, Random, lyRandom)->Apply([](auto* B) { Sizes(B, {10, 100, 1000, 2000}); });
-BENCHMARK_CAPTURE(BM_PageBody, RandomLattice, lyRandomLattice)->Apply([](auto* B) { Sizes(B, {10, 100, 1000, 10000}); });

@@ -63,8 +63,7 @@ void TKorvoHeader::GeneratePart(TKorvoPagePart Part, TStrings& Strings) {
       Strings.Add("<head>");
       if (!FTitle.empty()) Strings.Add(" <title>" + FTitle + "</title>");
       Strings.Add(" <style type=\"text/css\">");
-      Strings.Add("\tbody { background: " + ColorToHtml(FPageColor) +
-                  "; color: black; margin: 0}");
+      Strings.Add("\tbody { background: " + ColorToHtml(FPageColor) + "; color: black; margin: 0}");
       Strings.Add(" </style>");
       if (FRefreshSeconds > 0)
         Strings.Add(" <META HTTP-EQUIV=Refresh CONTENT=\"" + IntToStr(FRefreshSeconds) + "\">");
@@ -214,7 +213,9 @@ void TKorvoCustomControl::CMControlChange(TControl* AControl, bool Inserting) {
 
 // --- TKorvoCustomControl: publishing ----------------------------------------------------------
 
-void TKorvoCustomControl::AddCells(TCellControlList& List) { List.emplace_back(this, BoundsRect()); }
+void TKorvoCustomControl::AddCells(TCellControlList& List) {
+  List.emplace_back(this, BoundsRect());
+}
 
 void TKorvoCustomControl::UpdateTag(THtmlTag& Tag) {
   if (Tag.TagName() == "td") {

@@ -1,7 +1,6 @@
 #include "kit/KorvoGenerator.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,16 +27,20 @@ TStrings* TKorvoGenerator::Generate() {
 
 // --- TKorvoHtmlGenerator: a run ---------------------------------------------------------------
 
-// The lists gathered for one run live exactly as long as the run, also when it fails.
-class TKorvoHtmlGenerator::TRunLists {
+// Marks a run in progress; the lists gathered for it live exactly as long as the run, also when
+// it fails.
+class TKorvoHtmlGenerator::TRunScope {
  public:
-  explicit TRunLists(TKorvoHtmlGenerator& Generator) : FGenerator(Generator) {}
-  ~TRunLists() {
+  explicit TRunScope(TKorvoHtmlGenerator& Generator) : FGenerator(Generator) {
+    FGenerator.FRunning = true;
+  }
+  ~TRunScope() {
     FGenerator.FCellControls.reset();
     FGenerator.FPageComponents.reset();
+    FGenerator.FRunning = false;
   }
-  TRunLists(const TRunLists&) = delete;
-  TRunLists& operator=(const TRunLists&) = delete;
+  TRunScope(const TRunScope&) = delete;
+  TRunScope& operator=(const TRunScope&) = delete;
 
  private:
   TKorvoHtmlGenerator& FGenerator;
@@ -48,6 +51,11 @@ TKorvoHtmlGenerator::TKorvoHtmlGenerator(TComponent* AOwner) : TKorvoGenerator(A
 TKorvoHtmlGenerator::~TKorvoHtmlGenerator() = default;
 
 TStrings* TKorvoHtmlGenerator::Generate() {
+  // A run started from inside a run would release the lists the outer one is working on.
+  if (FRunning)
+    throw EInvalidOperation(ComponentDisplayName(*this) +
+                            " is already generating a page: a run cannot start another one");
+  const TRunScope Run(*this);
   try {
     TKorvoGenerator::Generate();
   } catch (const Exception& E) {
@@ -55,7 +63,6 @@ TStrings* TKorvoHtmlGenerator::Generate() {
     FErrorText += E.Message() + " - ";
   }
   const TWinControl& Container = ContainerControl();
-  const TRunLists Lists(*this);
   FCellControls = ::GetCellControls(Container);
   FPageComponents = ::GetPageComponents(Owner());
   // One update bracket for the whole run: the list reports one change, not one per line.
@@ -154,8 +161,9 @@ TWinControl& TKorvoHtmlGenerator::ContainerControl() const {
   if (auto* Form = dynamic_cast<TWinControl*>(Owner())) return *Form;
   const std::string Name = ComponentDisplayName(*this);
   if (Owner() == nullptr)
-    throw Exception(Name + " has no container control to publish: assign its Container, or "
-                           "create it with a form as its owner");
+    throw Exception(Name +
+                    " has no container control to publish: assign its Container, or "
+                    "create it with a form as its owner");
   throw Exception(Name + " has no container control to publish: its owner " +
                   ComponentDisplayName(*Owner()) +
                   " is not a windowed control, so assign its Container");
@@ -222,16 +230,19 @@ fs::path ResolveTarget(const std::string& FileName) {
   return Target;
 }
 
-// Creates an empty file of a new name in Folder, with the permissions new files get (the
-// process's umask applies), and returns its path. O_EXCL makes the name ours alone.
+// Creates an empty file of a new, hidden name beside Target, with the permissions new files get
+// (the process's umask applies), and returns its path. O_EXCL makes the name ours alone.
 fs::path CreateTemporaryBeside(const fs::path& Target) {
   static std::atomic<unsigned> Counter{0};
   std::random_device Random;
   const fs::path Folder = Target.has_parent_path() ? Target.parent_path() : fs::path(".");
   int LastError = 0;
   for (int Attempt = 0; Attempt < 100; ++Attempt) {
-    const std::string Name = "." + Target.filename().string() + "." + IntToHex(Random(), 8) +
-                             IntToHex(Counter++, 4) + ".tmp";
+    std::string Name = ".";
+    Name += Target.filename().string();
+    Name += '.';
+    Name += IntToHex(Random(), 8) + IntToHex(Counter++, 4);
+    Name += ".tmp";
     const fs::path Candidate = Folder / Name;
     const int Fd = ::open(Candidate.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
     if (Fd >= 0) {
@@ -241,8 +252,8 @@ fs::path CreateTemporaryBeside(const fs::path& Target) {
     LastError = errno;
     if (LastError != EEXIST) break;
   }
-  RaiseReplaceError(Target, std::string("cannot create a temporary file in \"") +
-                                Folder.string() + "\": " + std::strerror(LastError));
+  RaiseReplaceError(Target, std::string("cannot create a temporary file in \"") + Folder.string() +
+                                "\": " + std::strerror(LastError));
 }
 
 // The page is complete on disk before its name points at it.
@@ -306,7 +317,8 @@ void SpawnDetached(const std::vector<std::string>& Arguments) {
   Argv.push_back(nullptr);
 
   const pid_t Child = ::fork();
-  if (Child < 0) throw Exception(std::string("Cannot start ") + Argv[0] + ": " + std::strerror(errno));
+  if (Child < 0)
+    throw Exception(std::string("Cannot start ") + Argv[0] + ": " + std::strerror(errno));
   if (Child == 0) {
     // The middle child leaves at once, so the program is adopted (and reaped) by init.
     const pid_t Grandchild = ::fork();

@@ -68,9 +68,7 @@ class TKorvoHtmlGenerator : public TKorvoGenerator {
   void SetContainer(TWinControl* Value);
 
   // The run's gathered lists: null outside a run.
-  const TCellControlList* CellControls() const {
-    return FCellControls ? &*FCellControls : nullptr;
-  }
+  const TCellControlList* CellControls() const { return FCellControls ? &*FCellControls : nullptr; }
   const std::vector<TKorvoComponent*>* PageComponents() const {
     return FPageComponents ? &*FPageComponents : nullptr;
   }
@@ -84,7 +82,9 @@ class TKorvoHtmlGenerator : public TKorvoGenerator {
 
   // One run: OnBeforeGenerate (an Exception from it is recorded in ErrorText and the run goes
   // on; anything else leaves at once, Html untouched), gather, clear Html, header, body and
-  // footer stages, release the gathered lists. Returns Html, the same list on every run.
+  // footer stages, release the gathered lists. Returns Html, the same list on every run. A run
+  // started while one is in progress (from a handler or a page component) raises
+  // EInvalidOperation.
   TStrings* Generate() override;
   // Generate, then save Html to FileName, every line ending in CR LF, without a byte-order
   // mark. The page is written beside the target and renamed over it, so a failure leaves the
@@ -118,7 +118,7 @@ class TKorvoHtmlGenerator : public TKorvoGenerator {
   virtual void GenerateBody();
 
  private:
-  class TRunLists;
+  class TRunScope;
 
   TStringList FHtml;
   bool FCenterPage = false;
@@ -127,6 +127,7 @@ class TKorvoHtmlGenerator : public TKorvoGenerator {
   std::optional<std::vector<TKorvoComponent*>> FPageComponents;
   std::string FPageTitle;
   std::string FErrorText;
+  bool FRunning = false;
 };
 
 // --- 3. Gathering -----------------------------------------------------------------------------

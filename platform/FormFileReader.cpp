@@ -77,10 +77,12 @@ class TFormReader {
     FCreated.FreeAll();
     // The caller's root stays; it must not stay in the loading state. The read's own error is
     // what the caller hears of, so a failure here is not reported over it.
-    if (FRoot && FRootLoading) try {
+    if (FRoot && FRootLoading) {
+      try {
         FRoot->Loaded();
       } catch (...) {
       }
+    }
   }
 
   // Reads Tree into Root, or into a new root when Root is null; returns the root.
@@ -91,6 +93,7 @@ class TFormReader {
       if (!FRootInfo)
         Fail(Tree.ClassPos, "the class " + Root->ClassName() + " of the root is not registered");
       FRootLoading = true;
+      FPositions.emplace_back(Root, Tree.Pos);
     } else {
       FRootInfo = &CreatableClass(Tree);
       FRoot = Create(*FRootInfo, nullptr, Tree);

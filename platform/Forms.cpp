@@ -23,6 +23,14 @@ void TForm::SetBorderIcons(TBorderIcons Value) {
 
 void TForm::DoCreate() { FOnCreate(this); }
 
+void TForm::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  for (int I = 0; I < ComponentCount(); ++I) {
+    TComponent* C = Components(I);
+    if (dynamic_cast<TControl*>(C) == nullptr) Proc(C);
+  }
+  TWinControl::GetChildren(Proc, Root);
+}
+
 void TForm::InvalidateControl(TControl* AControl) {
   if (FHost != nullptr) FHost->FormInvalidated();
 }

@@ -56,6 +56,8 @@ class TForm : public TWinControl {
   TFormHost* Host() const { return FHost; }
   void SetHost(TFormHost* Value) { FHost = Value; }
 
+  // The form's non-visual components first (generators, page components), then its controls.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
   void InvalidateControl(TControl* AControl) override;
   void CMVisibleChanged() override;
   void CMTextChanged() override;

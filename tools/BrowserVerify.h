@@ -134,10 +134,11 @@ struct TVerifyReport {
 // Every designed cell against the rendered one of the same path. An off cell is named with its
 // cause: its own content (too wide or too tall, by how much), a design finding about it, the
 // cell it moves with (its container's), a neighbour that pushed it, or the page body's margin.
+// The report points into Designed, which must outlive it.
 TVerifyReport CompareLayouts(std::span<const TDesignedCell> Designed,
                              const TRenderedLayout& Rendered,
                              std::span<const TDesignFinding> Findings);
-// One line per off cell, "name (path): designed BOX, actual BOX: cause", then the summary
+// One line per off cell, "off: NAME [PATH]: designed BOX, actual BOX: CAUSE", then the summary
 // "N cells checked, E exact, F off".
 void WriteReport(const TVerifyReport& Report, std::ostream& Out);
 

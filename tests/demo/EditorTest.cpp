@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -53,23 +52,24 @@ class PropertyEditor : public DemoProgram {
     WhenOpen<QFileDialog>([FileName](QFileDialog* Dialog) { AnswerDialog(Dialog, FileName); });
     QTest::mouseClick(Control<QWidget>("ImageSelectButton"), Qt::LeftButton);
   }
+  // Selects the file in the dialog and confirms it, as a click on the file and on "Open" does;
+  // an empty name cancels the dialog.
   static void AnswerDialog(QFileDialog* Dialog, const std::string& FileName) {
     if (FileName.empty()) {
       QTest::keyClick(Dialog, Qt::Key_Escape);
       return;
     }
-    auto* Edit = Dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(Edit, nullptr);
-    Edit->clear();
-    QTest::keyClicks(Edit, QString::fromStdString(FileName));
-    QTest::keyClick(Edit, Qt::Key_Return);
+    Dialog->selectFile(QString::fromStdString(FileName));
+    QMetaObject::invokeMethod(Dialog, "accept");
   }
 
   void ChooseSizing(const char* Item) {
     ShowTab("Image");
     for (QRadioButton* Button : Control<QWidget>("ImageRadioGroup")->findChildren<QRadioButton*>())
       if (Button->text() == QLatin1String(Item)) {
-        QTest::mouseClick(Button, Qt::LeftButton);
+        // On its round indicator: a radio button takes clicks only on the indicator and the
+        // caption, not on the rest of its row.
+        QTest::mouseClick(Button, Qt::LeftButton, {}, QPoint(6, Button->height() / 2));
         return;
       }
     FAIL() << "no sizing option " << Item;

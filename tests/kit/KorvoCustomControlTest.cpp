@@ -124,32 +124,39 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"AsCreated", nullptr, DefaultTag, {"Hello"}},
         CellCase{"FixedMinimumSize",
                  [](TKorvoCustomControl& C) { C.CellFormat()->SetFixedMinimumSize(true); },
-                 R"(<td valign="top" width="100" height="30">)", {"Hello"}},
+                 R"(<td valign="top" width="100" height="30">)",
+                 {"Hello"}},
         CellCase{"OwnColour",
                  [](TKorvoCustomControl& C) {
                    C.CellFormat()->SetParentColor(false);
                    C.CellFormat()->SetColor(clLime);
                  },
-                 R"(<td valign="top" bgcolor="#00FF00" width="100">)", {"Hello"}},
+                 R"(<td valign="top" bgcolor="#00FF00" width="100">)",
+                 {"Hello"}},
         CellCase{"Alignment",
                  [](TKorvoCustomControl& C) {
                    C.CellFormat()->SetAlignH(haCenter);
                    C.CellFormat()->SetAlignV(vaBottom);
                  },
-                 R"(<td align="center" valign="bottom" width="100">)", {"Hello"}},
-        CellCase{"Link", [](TKorvoCustomControl& C) { C.HtmlLink()->SetHref("x.html"); },
-                 DefaultTag, {R"(<a href="x.html">Hello</a>)"}},
+                 R"(<td align="center" valign="bottom" width="100">)",
+                 {"Hello"}},
+        CellCase{"Link",
+                 [](TKorvoCustomControl& C) { C.HtmlLink()->SetHref("x.html"); },
+                 DefaultTag,
+                 {R"(<a href="x.html">Hello</a>)"}},
         CellCase{"Font",
                  [](TKorvoCustomControl& C) {
                    C.HtmlFont()->SetFontName("Verdana");
                    C.HtmlFont()->SetFontSize("-2");
                    C.HtmlFont()->SetFontStyle({fsBold});
                  },
-                 DefaultTag, {R"(<font face="Verdana" size="-2"><b>Hello</b></font>)"}},
-        CellCase{"EmptyCaption", [](TKorvoCustomControl& C) { C.SetCaption(""); }, DefaultTag,
-                 {""}},
+                 DefaultTag,
+                 {R"(<font face="Verdana" size="-2"><b>Hello</b></font>)"}},
+        CellCase{
+            "EmptyCaption", [](TKorvoCustomControl& C) { C.SetCaption(""); }, DefaultTag, {""}},
         CellCase{"MarkupInCaptionUnescaped",
-                 [](TKorvoCustomControl& C) { C.SetCaption("<i>A & B</i>"); }, DefaultTag,
+                 [](TKorvoCustomControl& C) { C.SetCaption("<i>A & B</i>"); },
+                 DefaultTag,
                  {"<i>A & B</i>"}},
         CellCase{"ContentEmptiedKeepsMarkup",
                  [](TKorvoCustomControl& C) {
@@ -158,29 +165,33 @@ INSTANTIATE_TEST_SUITE_P(
                    C.SetOnGenerateContent(
                        TKorvoGenerateContentEvent([](std::string& Content) { Content.clear(); }));
                  },
-                 DefaultTag, {R"(<a href="x.html"><i></i></a>)"}},
+                 DefaultTag,
+                 {R"(<a href="x.html"><i></i></a>)"}},
         CellCase{"ContentEditedFromTheCaption",
                  [](TKorvoCustomControl& C) {
                    C.SetOnGenerateContent(
                        TKorvoGenerateContentEvent([](std::string& Content) { Content += "!"; }));
                  },
-                 DefaultTag, {"Hello!"}},
-        CellCase{"GetHtmlHandlerAddingNothing",
-                 [](TKorvoCustomControl& C) {
-                   C.SetOnGetHtml(TKorvoGetHtmlEvent([](TStrings*) {}));
-                 },
-                 DefaultTag, {}},
+                 DefaultTag,
+                 {"Hello!"}},
+        CellCase{
+            "GetHtmlHandlerAddingNothing",
+            [](TKorvoCustomControl& C) { C.SetOnGetHtml(TKorvoGetHtmlEvent([](TStrings*) {})); },
+            DefaultTag,
+            {}},
         CellCase{"GetHtmlHandlerReplacesTheLine",
                  [](TKorvoCustomControl& C) {
                    C.SetOnGetHtml(TKorvoGetHtmlEvent([](TStrings* S) { S->Add("own"); }));
                  },
-                 DefaultTag, {"own"}},
+                 DefaultTag,
+                 {"own"}},
         CellCase{"UpdateTagHandlerAddsBareAttribute",
                  [](TKorvoCustomControl& C) {
-                   C.SetOnUpdateTag(
-                       TKorvoUpdateTagEvent([](THtmlTag* Tag) { Tag->SetAttribute("nowrap", "!"); }));
+                   C.SetOnUpdateTag(TKorvoUpdateTagEvent(
+                       [](THtmlTag* Tag) { Tag->SetAttribute("nowrap", "!"); }));
                  },
-                 R"(<td valign="top" width="100" nowrap>)", {"Hello"}}));
+                 R"(<td valign="top" width="100" nowrap>)",
+                 {"Hello"}}));
 
 TEST_F(KitControlTest, OnlyTheEventTouchesATagThatIsNoCell) {
   int Calls = 0;
@@ -334,7 +345,8 @@ TEST_F(KitControlTest, ReportsTextAndInsertedChildren) {
 TEST_F(KitControlTest, IndexedValueAndNotifyFireTheirEvents) {
   std::vector<std::string> Fired;
   Control->SetOnIndexedValueChanged(TNotifyEvent([&](TObject* Sender) {
-    Fired.push_back("indexed " + std::to_string(static_cast<TKorvoCustomControl*>(Sender)->IndexedValue()));
+    Fired.push_back("indexed " +
+                    std::to_string(static_cast<TKorvoCustomControl*>(Sender)->IndexedValue()));
   }));
   Control->SetOnNotify(TNotifyEvent([&](TObject* Sender) {
     Fired.push_back(Sender == Control ? "notify" : "notify from elsewhere");

@@ -1,5 +1,3 @@
-#include "kit/KorvoGenerator.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -23,6 +21,7 @@
 #include <vector>
 
 #include "kit/KorvoCtrls.h"
+#include "kit/KorvoGenerator.h"
 #include "platform/Controls.h"
 
 namespace fs = std::filesystem;
@@ -62,7 +61,8 @@ class TempFolder {
   // Everything in the folder, to see that no temporary file stayed behind.
   std::vector<std::string> Names() const {
     std::vector<std::string> Result;
-    for (const auto& Entry : fs::directory_iterator(FPath)) Result.push_back(Entry.path().filename().string());
+    for (const auto& Entry : fs::directory_iterator(FPath))
+      Result.push_back(Entry.path().filename().string());
     std::sort(Result.begin(), Result.end());
     return Result;
   }
@@ -230,29 +230,57 @@ TEST_P(HeaderLines, WritesTheDocumentHeadAndTail) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HeaderLines,
     testing::Values(
-        HeaderCase{"Plain", "", 0, false, clWhite,
-                   {"<html>", "<head>", Style, BodyStyle("#FFFFFF"), " </style>", "</head>",
-                    "<body>"}},
-        HeaderCase{"TitleUnescaped", "A & <b>B</b>", 0, false, clWhite,
-                   {"<html>", "<head>", " <title>A & <b>B</b></title>", Style,
-                    BodyStyle("#FFFFFF"), " </style>", "</head>", "<body>"}},
-        HeaderCase{"Refresh", "", 30, false, clWhite,
+        HeaderCase{
+            "Plain",
+            "",
+            0,
+            false,
+            clWhite,
+            {"<html>", "<head>", Style, BodyStyle("#FFFFFF"), " </style>", "</head>", "<body>"}},
+        HeaderCase{"TitleUnescaped",
+                   "A & <b>B</b>",
+                   0,
+                   false,
+                   clWhite,
+                   {"<html>", "<head>", " <title>A & <b>B</b></title>", Style, BodyStyle("#FFFFFF"),
+                    " </style>", "</head>", "<body>"}},
+        HeaderCase{"Refresh",
+                   "",
+                   30,
+                   false,
+                   clWhite,
                    {"<html>", "<head>", Style, BodyStyle("#FFFFFF"), " </style>",
                     R"( <META HTTP-EQUIV=Refresh CONTENT="30">)", "</head>", "<body>"}},
-        HeaderCase{"NegativeRefresh", "", -5, false, clWhite,
-                   {"<html>", "<head>", Style, BodyStyle("#FFFFFF"), " </style>", "</head>",
-                    "<body>"}},
-        HeaderCase{"PreventCacheInsideBody", "", 0, true, clWhite,
+        HeaderCase{
+            "NegativeRefresh",
+            "",
+            -5,
+            false,
+            clWhite,
+            {"<html>", "<head>", Style, BodyStyle("#FFFFFF"), " </style>", "</head>", "<body>"}},
+        HeaderCase{"PreventCacheInsideBody",
+                   "",
+                   0,
+                   true,
+                   clWhite,
                    {"<html>", "<head>", Style, BodyStyle("#FFFFFF"), " </style>", "</head>",
                     "<body>", R"( <META HTTP-EQUIV="Pragma" CONTENT="no-cache">)",
                     R"( <META HTTP-EQUIV="Expires" CONTENT="-1">)"}},
-        HeaderCase{"SystemColour", "", 0, false, clBtnFace,
-                   {"<html>", "<head>", Style, BodyStyle("#F0F0F0"), " </style>", "</head>",
-                    "<body>"}},
-        HeaderCase{"Everything", "T", 1, true, RGB(0x12, 0x34, 0x56),
+        HeaderCase{
+            "SystemColour",
+            "",
+            0,
+            false,
+            clBtnFace,
+            {"<html>", "<head>", Style, BodyStyle("#F0F0F0"), " </style>", "</head>", "<body>"}},
+        HeaderCase{"Everything",
+                   "T",
+                   1,
+                   true,
+                   RGB(0x12, 0x34, 0x56),
                    {"<html>", "<head>", " <title>T</title>", Style, BodyStyle("#123456"),
-                    " </style>", R"( <META HTTP-EQUIV=Refresh CONTENT="1">)", "</head>",
-                    "<body>", R"( <META HTTP-EQUIV="Pragma" CONTENT="no-cache">)",
+                    " </style>", R"( <META HTTP-EQUIV=Refresh CONTENT="1">)", "</head>", "<body>",
+                    R"( <META HTTP-EQUIV="Pragma" CONTENT="no-cache">)",
                     R"( <META HTTP-EQUIV="Expires" CONTENT="-1">)"}}));
 
 TEST_F(PageTest, HeaderOfAnUnknownPartWritesNothingButStillRecords) {
@@ -332,11 +360,12 @@ TEST_P(PriorityOrder, OpensAscendingAndClosesDescending) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PriorityOrder,
-    testing::Values(PriorityCase{"CreatedTwoThenOne", {2, 1}, {"open C1", "open C0", "close C0", "close C1"}},
-                    PriorityCase{"WholeIntegerRange",
-                                 {INT_MAX, INT_MIN, 0},
-                                 {"open C1", "open C2", "open C0", "close C0", "close C2", "close C1"}},
-                    PriorityCase{"Single", {5}, {"open C0", "close C0"}}));
+    testing::Values(
+        PriorityCase{"CreatedTwoThenOne", {2, 1}, {"open C1", "open C0", "close C0", "close C1"}},
+        PriorityCase{"WholeIntegerRange",
+                     {INT_MAX, INT_MIN, 0},
+                     {"open C1", "open C2", "open C0", "close C0", "close C2", "close C1"}},
+        PriorityCase{"Single", {5}, {"open C0", "close C0"}}));
 
 // --- The run ----------------------------------------------------------------------------------
 
@@ -382,10 +411,10 @@ TEST_P(BeforeGenerateForeignFailure, LeavesAtOnceWithHtmlUntouched) {
   EXPECT_EQ(Generator->PageComponents(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BeforeGenerateForeignFailure,
-    testing::Values(ForeignFailure{"StdException", [] { throw std::runtime_error("std"); }},
-                    ForeignFailure{"NotAnException", [] { throw 42; }}));
+INSTANTIATE_TEST_SUITE_P(Cases, BeforeGenerateForeignFailure,
+                         testing::Values(ForeignFailure{"StdException",
+                                                        [] { throw std::runtime_error("std"); }},
+                                         ForeignFailure{"NotAnException", [] { throw 42; }}));
 
 TEST_F(PageTest, GatheredListsExistOnlyDuringTheRun) {
   AddControl(Form.get(), {0, 0, 10, 10}, "a");
@@ -422,6 +451,18 @@ TEST_F(PageTest, FailingStageClosesTheUpdateAndReleasesTheLists) {
   EXPECT_EQ(Generator->Html().Lines(),
             (TLines{"open M", BodyOf300, "<tr>", R"(<td valign="top" width="300">)", "x</td>",
                     "</tr>", "</table>"}));
+}
+
+TEST_F(PageTest, ARunCannotStartAnotherRunOfTheSameGenerator) {
+  AddControl(Form.get(), {0, 0, 300, 10}, "x");
+  auto* Marker = new TMarker(Form.get());
+  Marker->SetName("M");
+  Marker->OnPart = [&](TKorvoPagePart) { Generator->Generate(); };
+  EXPECT_THROW(Generator->Generate(), EInvalidOperation);
+  EXPECT_EQ(Generator->CellControls(), nullptr);
+  // The generator is free again afterwards.
+  Marker->OnPart = nullptr;
+  EXPECT_NE(Generator->Generate()->IndexOf("x</td>"), -1);
 }
 
 TEST_F(PageTest, HtmlReportsOneChangePerRun) {
@@ -511,9 +552,11 @@ TEST_P(MissingContainer, RaisesAClearErrorBeforeTouchingHtml) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MissingContainer,
-    testing::Values(MissingContainerCase{"NoOwnerNoContainer", false,
+    testing::Values(MissingContainerCase{"NoOwnerNoContainer",
+                                         false,
                                          {"Gen1", "no container control", "Container"}},
-                    MissingContainerCase{"OwnerNotWindowed", true,
+                    MissingContainerCase{"OwnerNotWindowed",
+                                         true,
                                          {"Gen1", "DataModule1", "not a windowed control"}}));
 
 // --- Saving -----------------------------------------------------------------------------------
@@ -591,8 +634,8 @@ TEST_F(PageTest, SavingReplacesTheFileKeepingItsModeAndLinks) {
   BuildExamplePage();
   TempFolder Folder;
   WriteFile(Folder / "real.html", "old");
-  fs::permissions(Folder / "real.html", fs::perms::owner_read | fs::perms::owner_write |
-                                            fs::perms::group_read);
+  fs::permissions(Folder / "real.html",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   fs::create_symlink("real.html", Folder / "page.html");
   Generator->GenerateToFile(Folder / "page.html");
   EXPECT_TRUE(fs::is_symlink(Folder / "page.html"));
@@ -640,14 +683,13 @@ struct OpenCase {
 };
 void PrintTo(const OpenCase& C, std::ostream* Out) { *Out << C.Label; }
 
-const auto OpenCases = testing::Values(
-    OpenCase{"Plain", "/tmp/page.html", "/tmp/page.html"},
-    OpenCase{"Blank", "my page.html", "my page.html"},
-    OpenCase{"CommandSeparator", "a; rm -rf x", "a; rm -rf x"},
-    OpenCase{"CommandSubstitution", "$(touch y)", "$(touch y)"},
-    OpenCase{"Backquotes", "`touch y`.html", "`touch y`.html"},
-    OpenCase{"Quotes", "it's \"x\".html", "it's \"x\".html"},
-    OpenCase{"LooksLikeAnOption", "--manual", "./--manual"});
+const auto OpenCases = testing::Values(OpenCase{"Plain", "/tmp/page.html", "/tmp/page.html"},
+                                       OpenCase{"Blank", "my page.html", "my page.html"},
+                                       OpenCase{"CommandSeparator", "a; rm -rf x", "a; rm -rf x"},
+                                       OpenCase{"CommandSubstitution", "$(touch y)", "$(touch y)"},
+                                       OpenCase{"Backquotes", "`touch y`.html", "`touch y`.html"},
+                                       OpenCase{"Quotes", "it's \"x\".html", "it's \"x\".html"},
+                                       OpenCase{"LooksLikeAnOption", "--manual", "./--manual"});
 
 }  // namespace
 

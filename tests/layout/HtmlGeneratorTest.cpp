@@ -1,5 +1,3 @@
-#include "layout/HtmlGenerator.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +9,7 @@
 
 #include "html/HtmlTag.h"
 #include "kit/KorvoCtrls.h"
+#include "layout/HtmlGenerator.h"
 #include "platform/Controls.h"
 
 namespace {
@@ -22,6 +21,7 @@ const std::string TableOpen = R"(<table cellpadding="0" cellspacing="0">)";
 // What a control of a table case does when the generator asks it for its cell.
 enum TBehaviour {
   bhCaption,            // a kit control as created, showing its name as caption
+  bhEmptyCaption,       // a kit control as created, without a caption
   bhNoLines,            // OnGetHtml adds nothing
   bhTwoLinesThenThrow,  // OnGetHtml adds two lines, then raises Exception
   bhLineThenThrowStd,   // OnGetHtml adds one line, then raises something that is no Exception
@@ -49,7 +49,7 @@ class CaseControls {
     for (const ControlSpec& Spec : Specs) {
       TControl* Control = Make(Spec.Behaviour);
       Control->SetName(Spec.Name);
-      Control->SetCaption(Spec.Name);
+      Control->SetCaption(Spec.Behaviour == bhEmptyCaption ? "" : Spec.Name);
       Control->SetBoundsRect(Spec.Bounds);
       FList.emplace_back(Control, Spec.Bounds);
     }
@@ -132,13 +132,20 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {R"(<table cellpadding="0" cellspacing="0" align="center">)", "<tr>",
                    R"(<td width="100" height="50"></td>)", "</tr>", "</table>"}},
-        TableCase{"ControlWritingNoLine",
-                  {{"A", {0, 0, 100, 30}, bhNoLines}},
-                  100,
-                  0,
-                  false,
-                  {TableOpen, "<tr>", R"(<td valign="top" width="100"></td>)", "</tr>",
-                   "</table>"}},
+        TableCase{
+            "ControlWritingNoLine",
+            {{"A", {0, 0, 100, 30}, bhNoLines}},
+            100,
+            0,
+            false,
+            {TableOpen, "<tr>", R"(<td valign="top" width="100"></td>)", "</tr>", "</table>"}},
+        TableCase{
+            "EmptyCaptionLeavesTheClosingTagAlone",
+            {{"A", {0, 0, 100, 30}, bhEmptyCaption}},
+            100,
+            0,
+            false,
+            {TableOpen, "<tr>", R"(<td valign="top" width="100">)", "</td>", "</tr>", "</table>"}},
         TableCase{"GetHtmlFailsAfterTwoLines",
                   {{"A", {0, 0, 100, 30}, bhTwoLinesThenThrow}},
                   100,
@@ -153,20 +160,19 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {TableOpen, "<tr>", R"(<td valign="top" width="100">)", "one</td>", "</tr>",
                    "</table>"}},
-        TableCase{"UpdateTagFailsBeforeSettingAnything",
-                  {{"A", {0, 0, 100, 30}, bhUpdateTagThrows}},
-                  100,
-                  0,
-                  false,
-                  {TableOpen, "<tr>", R"(<td width="100" height="30">)", "A</td>", "</tr>",
-                   "</table>"}},
+        TableCase{
+            "UpdateTagFailsBeforeSettingAnything",
+            {{"A", {0, 0, 100, 30}, bhUpdateTagThrows}},
+            100,
+            0,
+            false,
+            {TableOpen, "<tr>", R"(<td width="100" height="30">)", "A</td>", "</tr>", "</table>"}},
         TableCase{"PlainControlGetsAnEmptyCell",
                   {{"A", {0, 0, 100, 30}, bhPlainControl}},
                   100,
                   0,
                   false,
-                  {TableOpen, "<tr>", R"(<td width="100" height="30"></td>)", "</tr>",
-                   "</table>"}},
+                  {TableOpen, "<tr>", R"(<td width="100" height="30"></td>)", "</tr>", "</table>"}},
         TableCase{"ColumnSpans",
                   {{"A", {0, 0, 100, 30}}, {"B", {50, 30, 150, 60}}},
                   150,
@@ -175,8 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {TableOpen, "<tr>", R"(<td colspan="2" valign="top" width="100">)", "A</td>",
                    R"(<td width="50" height="30"></td>)", "</tr>", "<tr>",
                    R"(<td width="50" height="30"></td>)",
-                   R"(<td colspan="2" valign="top" width="100">)", "B</td>", "</tr>",
-                   "</table>"}},
+                   R"(<td colspan="2" valign="top" width="100">)", "B</td>", "</tr>", "</table>"}},
         TableCase{"RowSpans",
                   {{"A", {0, 0, 50, 60}}, {"B", {50, 0, 100, 30}}},
                   100,
@@ -224,11 +229,11 @@ TEST_P(TableRepeat, AsksOnceMoreThanItWrites) {
   EXPECT_EQ(Seen, C.Seen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TableRepeat,
-                         testing::Values(RepeatCase{"TrueTrueFalse", {true, true, false},
-                                                    {false, true, true}, 2},
-                                         RepeatCase{"FalseAtOnce", {false}, {false}, 0},
-                                         RepeatCase{"TrueFalse", {true, false}, {false, true}, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableRepeat,
+    testing::Values(RepeatCase{"TrueTrueFalse", {true, true, false}, {false, true, true}, 2},
+                    RepeatCase{"FalseAtOnce", {false}, {false}, 0},
+                    RepeatCase{"TrueFalse", {true, false}, {false, true}, 1}));
 
 TEST(TableGenerator, GeneratesAgainFromTheSameBuild) {
   THtmlTableGenerator Generator;
@@ -281,8 +286,8 @@ class TDumpGenerator : public TBaseGenerator {
  protected:
   void GenerateCell(const TTableCell& Cell) override {
     WriteLine("");
-    WriteLine((Cell.Control ? Cell.Control->Name() : "_") + " " + std::to_string(Cell.Width) +
-              "x" + std::to_string(Cell.Height));
+    WriteLine((Cell.Control ? Cell.Control->Name() : "_") + " " + std::to_string(Cell.Width) + "x" +
+              std::to_string(Cell.Height));
   }
   void GenerateRow(int Row) override {
     WriteLine("row " + std::to_string(Row));

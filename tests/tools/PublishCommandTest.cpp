@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "kit/KorvoGenerator.h"
+#include "kit/KorvoRegistration.h"
+#include "platform/FormFileReader.h"
+#include "platform/FormFileWriter.h"
+#include "platform/Forms.h"
+#include "tools/PublishCommand.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  std::ostringstream S;
+  S << In.rdbuf();
+  return S.str();
+}
+
+void WriteFile(const fs::path& Path, const std::string& Text) {
+  std::ofstream(Path, std::ios::binary) << Text;
+}
+
+const fs::path Data = KORVO_TEST_DATA;
+
+struct TRun {
+  int Status;
+  std::string Out, Err;
+};
+
+TRun Publish(std::vector<std::string> Arguments) {
+  TPublishOptions Options;
+  std::string Error;
+  if (!ParsePublishArguments(Arguments, Options, Error)) return {PublishUsage, "", Error};
+  std::ostringstream Out, Err;
+  const int Status = RunPublish(Options, Out, Err);
+  return {Status, Out.str(), Err.str()};
+}
+
+class PublishCommand : public testing::Test {
+ protected:
+  void SetUp() override {
+    Folder = fs::path(testing::TempDir()) /
+             ("publish-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(Folder);
+    fs::create_directories(Folder);
+  }
+  fs::path Folder;
+};
+
+}  // namespace
+
+TEST_F(PublishCommand, HandWrittenFormWithEveryControlPublishesTheGoldenPage) {
+  const fs::path Out = Folder / "all.html";
+  const TRun Run = Publish({(Data / "forms/all-controls.dfm").string(), "-o", Out.string()});
+  ASSERT_EQ(Run.Status, PublishOk) << Run.Err;
+  EXPECT_EQ(ReadFile(Out), ReadFile(Data / "pages/all-controls.html"));
+  // The plain form cannot bind the form's handlers: warned about, left unassigned.
+  EXPECT_NE(Run.Err.find("all-controls.dfm:8:14: warning: unknown handler 'FormCreate'"),
+            std::string::npos)
+      << Run.Err;
+}
+
+TEST_F(PublishCommand, ARoundTripThroughTheWriterKeepsThePage) {
+  RegisterKorvoClasses();
+  TFormReadOptions Options;
+  Options.OnWarning = [](const std::string&) {};
+  TForm First(nullptr);
+  ReadRootComponentFile(First, (Data / "forms/all-controls.dfm").string(), Options);
+  const std::string Written = WriteComponent(First);
+
+  TForm Second(nullptr);
+  Options.FileName = "written.dfm";
+  ReadRootComponent(Second, Written, Options);
+  EXPECT_EQ(WriteComponent(Second), Written);
+
+  WriteFile(Folder / "written.dfm", Written);
+  const fs::path Out = Folder / "written.html";
+  ASSERT_EQ(Publish({(Folder / "written.dfm").string(), "-o", Out.string()}).Status, PublishOk);
+  EXPECT_EQ(ReadFile(Out), ReadFile(Data / "pages/all-controls.html"));
+}
+
+TEST_F(PublishCommand, WithoutAFormFileTheExamplePageGoesToPageHtmlOrStandardOutput) {
+  const TRun Run = Publish({"-o", "-"});
+  ASSERT_EQ(Run.Status, PublishOk) << Run.Err;
+  const std::string Golden = ReadFile(Data / "pages/example-page.html");
+  EXPECT_EQ(Run.Out, Golden);
+  // The control lines of the example page at start.
+  for (const char* Line :
+       {"<font face=\"Verdana\" size=\"-2\" color=\"#000000\">KorvoGroup:</font></td>\r\n",
+        "<font face=\"Times New Roman\" color=\"#000000\">KorvoLabel7</font></td>\r\n",
+        "<font face=\"Times New Roman\" color=\"#000000\"></font></td>\r\n",
+        "<img border=\"0\" width=\"273\" height=\"381\" /></td>\r\n",
+        "<td colspan=\"4\" valign=\"top\" bgcolor=\"#00FF00\" width=\"100\" height=\"41\">\r\n"})
+    EXPECT_NE(Golden.find(Line), std::string::npos) << Line;
+  for (int Copy = 0; Copy < 7; ++Copy)
+    EXPECT_NE(Golden.find("<font face=\"Times New Roman\" color=\"#000000\">" +
+                          std::to_string(Copy) + "</font></td>"),
+              std::string::npos);
+  EXPECT_EQ(Golden.find("<font face=\"Times New Roman\" color=\"#000000\">7</font>"),
+            std::string::npos);
+
+  const fs::path Previous = fs::current_path();
+  fs::current_path(Folder);
+  const TRun ToFile = Publish({});
+  fs::current_path(Previous);
+  ASSERT_EQ(ToFile.Status, PublishOk) << ToFile.Err;
+  EXPECT_EQ(ReadFile(Folder / "page.html"), Golden);
+}
+
+TEST_F(PublishCommand, ThePageGoesBesideTheFormByDefaultAndAFormWithoutGeneratorGetsOne) {
+  WriteFile(Folder / "plain.dfm",
+            "object F: TForm\n  ClientWidth = 100\n  ClientHeight = 50\n  Color = clWhite\n"
+            "  object C: TKorvoCell\n    Left = 10\n    Top = 10\n    Width = 20\n"
+            "    Height = 10\n  end\nend\n");
+  const TRun Run = Publish({(Folder / "plain.dfm").string()});
+  ASSERT_EQ(Run.Status, PublishOk) << Run.Err;
+  EXPECT_NE(Run.Err.find("warning: no TKorvoHtmlGenerator"), std::string::npos) << Run.Err;
+  const std::string Page = ReadFile(Folder / "plain.html");
+  EXPECT_EQ(Page.rfind("<table cellpadding=\"0\" cellspacing=\"0\">\r\n", 0), 0u) << Page;
+  EXPECT_NE(Page.find("<td valign=\"top\" width=\"20\" height=\"10\">\r\n</td>\r\n"),
+            std::string::npos);
+}
+
+TEST_F(PublishCommand, DesignProblemsAreWarnedAboutWithoutChangingThePage) {
+  WriteFile(Folder / "overlap.dfm",
+            "object F: TForm\n  ClientWidth = 100\n  ClientHeight = 50\n"
+            "  object G: TKorvoHtmlGenerator\n  end\n"
+            "  object A: TKorvoCell\n    Left = 0\n    Top = 0\n    Width = 40\n    Height = 20\n  end\n"
+            "  object B: TKorvoCell\n    Left = 30\n    Top = 10\n    Width = 40\n    Height = 20\n  end\n"
+            "end\n");
+  const TRun Run = Publish({(Folder / "overlap.dfm").string(), "-o", "-"});
+  ASSERT_EQ(Run.Status, PublishOk);
+  EXPECT_NE(Run.Err.find("warning: B overlaps A"), std::string::npos) << Run.Err;
+}
+
+struct BrokenForm {
+  const char* Name;
+  const char* Text;
+  const char* Message;  // a regular expression for the one error line
+};
+
+class PublishBrokenForm : public testing::TestWithParam<BrokenForm> {};
+
+TEST_P(PublishBrokenForm, ExitsWithTwoNamingFileLineColumnAndCause) {
+  const fs::path Folder = fs::path(testing::TempDir()) / "broken";
+  fs::create_directories(Folder);
+  const fs::path Form = Folder / (std::string(GetParam().Name) + ".dfm");
+  const fs::path Out = Folder / (std::string(GetParam().Name) + ".html");
+  fs::remove(Out);
+  WriteFile(Form, GetParam().Text);
+  const TRun Run = Publish({Form.string(), "-o", Out.string()});
+  EXPECT_EQ(Run.Status, PublishBadForm);
+  EXPECT_TRUE(std::regex_search(Run.Err, std::regex(GetParam().Message))) << Run.Err;
+  EXPECT_FALSE(fs::exists(Out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PublishBrokenForm,
+    testing::Values(
+        BrokenForm{"syntax", "object F: TForm\n  Left = \nend\n", R"(syntax\.dfm:\d+:\d+: error: syntax error)"},
+        BrokenForm{"unknown_class", "object F: TForm\n  object X: TNoSuchThing\n  end\nend\n",
+                   R"(unknown_class\.dfm:2:\d+: error: .*TNoSuchThing)"},
+        BrokenForm{"unknown_property", "object F: TForm\n  Colour = clRed\nend\n",
+                   R"(unknown_property\.dfm:2:3: error: .*Colour)"},
+        BrokenForm{"bad_value",
+                   "object F: TForm\n  object C: TKorvoCell\n    Left = 'ten'\n  end\nend\n",
+                   R"(bad_value\.dfm:3:\d+: error: .*Left)"},
+        BrokenForm{"unresolved",
+                   "object F: TForm\n  object G: TKorvoHtmlGenerator\n    Container = Nowhere\n"
+                   "  end\nend\n",
+                   R"(unresolved\.dfm:3:\d+: error: .*Nowhere)"},
+        BrokenForm{"duplicate",
+                   "object F: TForm\n  object C: TKorvoCell\n  end\n  object C: TKorvoCell\n"
+                   "  end\nend\n",
+                   R"(duplicate\.dfm:4:\d+: error: .*C)"},
+        BrokenForm{"missing", "", R"(missing\.dfm:1:1: error: )"}),
+    [](const testing::TestParamInfo<BrokenForm>& Info) { return std::string(Info.param.Name); });
+
+TEST(PublishArguments, WrongUsageIsRefused) {
+  TPublishOptions Options;
+  std::string Error;
+  EXPECT_FALSE(ParsePublishArguments({"a.dfm", "b.dfm"}, Options, Error));
+  Options = {};
+  EXPECT_FALSE(ParsePublishArguments({"--frobnicate"}, Options, Error));
+  Options = {};
+  EXPECT_FALSE(ParsePublishArguments({"-o"}, Options, Error));
+  Options = {};
+  EXPECT_FALSE(ParsePublishArguments({"--verify", "-o", "-"}, Options, Error));
+  Options = {};
+  ASSERT_TRUE(ParsePublishArguments({"f.dfm", "--generator", "G2", "-o", "x.html"}, Options, Error));
+  EXPECT_EQ(Options.FormFile, "f.dfm");
+  EXPECT_EQ(Options.Generator, "G2");
+  EXPECT_EQ(Options.Output, "x.html");
+}
+
+TEST_F(PublishCommand, AnUnwritablePageExitsWithThreeAndLeavesTheOldFile) {
+  const fs::path Out = Folder / "kept.html";
+  WriteFile(Out, "old page");
+  fs::permissions(Folder, fs::perms::owner_read | fs::perms::owner_exec);
+  const TRun Run = Publish({(Data / "forms/all-controls.dfm").string(), "-o", Out.string()});
+  fs::permissions(Folder, fs::perms::owner_all);
+  if (getuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  EXPECT_EQ(Run.Status, PublishNotWritten);
+  EXPECT_EQ(ReadFile(Out), "old page");
+}
