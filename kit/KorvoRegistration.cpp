@@ -92,7 +92,7 @@ const TClassInfo& TKorvoCustomControl::Published() {
       .Property("Top", &T::Top, &T::SetTop)
       .Property("Width", &T::Width, &T::SetWidth)
       .Property("Height", &T::Height, &T::SetHeight)
-      .Property("Cursor", &T::Cursor, &T::SetCursor, Default(0))
+      .Property("Cursor", &T::Cursor, &T::SetCursor, Default(0), CursorIdents)
       .Property("Hint", &T::Hint, &T::SetHint)
       .Property("HelpContext", &T::HelpContext, &T::SetHelpContext, Default(0))
       .Property("OnGenerateContent", &T::OnGenerateContent, &T::SetOnGenerateContent)

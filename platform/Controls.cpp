@@ -385,29 +385,33 @@ void TWinControl::InvalidateControl(TControl* AControl) {
 
 // --- Painting ---------------------------------------------------------------------------------
 
+namespace {
+
+// Hands a control the canvas for the length of its Paint, also when Paint raises.
+class TCanvasScope {
+ public:
+  TCanvasScope(TCanvas*& Slot, TCanvas& Canvas) : FSlot(Slot) { FSlot = &Canvas; }
+  ~TCanvasScope() { FSlot = nullptr; }
+  TCanvasScope(const TCanvasScope&) = delete;
+  TCanvasScope& operator=(const TCanvasScope&) = delete;
+
+ private:
+  TCanvas*& FSlot;
+};
+
+}  // namespace
+
 void TCustomControl::PaintTo(TCanvas& Canvas) {
   Canvas.Brush().SetStyle(bsSolid);
   Canvas.Brush().SetColor(Color());
   Canvas.FillRect(ClientRect());
-  FCanvas = &Canvas;
-  try {
-    Paint();
-  } catch (...) {
-    FCanvas = nullptr;
-    throw;
-  }
-  FCanvas = nullptr;
+  TCanvasScope Scope(FCanvas, Canvas);
+  Paint();
 }
 
 void TGraphicControl::PaintTo(TCanvas& Canvas) {
-  FCanvas = &Canvas;
-  try {
-    Paint();
-  } catch (...) {
-    FCanvas = nullptr;
-    throw;
-  }
-  FCanvas = nullptr;
+  TCanvasScope Scope(FCanvas, Canvas);
+  Paint();
 }
 
 namespace {

@@ -133,6 +133,11 @@ void TFont::SetColor(TColor Value) {
   Changed();
 }
 
+void TFont::SetCharset(int Value) {
+  FCharset = Value;
+  Changed();
+}
+
 void TFont::SetStyle(TFontStyles Value) {
   FStyle = Value;
   Changed();

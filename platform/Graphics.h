@@ -83,7 +83,7 @@ class TFont : public TPersistent {
   TFontStyles Style() const { return FStyle; }
   void SetStyle(TFontStyles Value);
   int Charset() const { return FCharset; }
-  void SetCharset(int Value) { FCharset = Value; }
+  void SetCharset(int Value);
 
   void Assign(const TPersistent* Source) override;
   bool SameAs(const TFont& Other) const;

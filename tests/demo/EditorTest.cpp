@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -52,14 +53,16 @@ class PropertyEditor : public DemoProgram {
     WhenOpen<QFileDialog>([FileName](QFileDialog* Dialog) { AnswerDialog(Dialog, FileName); });
     QTest::mouseClick(Control<QWidget>("ImageSelectButton"), Qt::LeftButton);
   }
-  // Selects the file in the dialog and confirms it, as a click on the file and on "Open" does;
+  // Enters the file's name in the dialog and confirms it, as typing it and clicking "Open" does;
   // an empty name cancels the dialog.
   static void AnswerDialog(QFileDialog* Dialog, const std::string& FileName) {
     if (FileName.empty()) {
       QTest::keyClick(Dialog, Qt::Key_Escape);
       return;
     }
-    Dialog->selectFile(QString::fromStdString(FileName));
+    auto* Edit = Dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(Edit, nullptr);
+    Edit->setText(QString::fromStdString(FileName));
     QMetaObject::invokeMethod(Dialog, "accept");
   }
 
