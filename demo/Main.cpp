@@ -158,11 +158,9 @@ QWidget* TMainForm::BuildPageTab() {
   auto* Sheet = new QWidget;
   Sheet->setObjectName(QStringLiteral("TabSheet1"));
 
-  auto* ToolBar2 = Place(new QToolBar(Sheet), "ToolBar2", 8, 24, 41, 22);
-  ToolBar2->setMovable(false);
-  ToolBar2->setFloatable(false);
-  ToolBar2->setContentsMargins(0, 0, 0, 0);
-  auto* PopupMenu1 = new QMenu(this);
+  // The drop-down button fills the designed tool bar on its own.
+  auto* ToolButton2 = Place(new QToolButton(Sheet), "ToolButton2", 8, 24, 41, 22);
+  auto* PopupMenu1 = new QMenu(ToolButton2);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   for (size_t Tag = 0; Tag < PageSizes.size(); ++Tag) {
     QAction* Item = PopupMenu1->addAction(QString::fromLatin1(PageSizes[Tag].Caption));
@@ -170,14 +168,11 @@ QWidget* TMainForm::BuildPageTab() {
     Item->setData(static_cast<int>(Tag));
     connect(Item, &QAction::triggered, this, [this, Item] { Run([this, Item] { SizeItemClick(Item); }); });
   }
-  auto* ToolButton2 = new QToolButton(ToolBar2);
-  ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
   ToolButton2->setText(QStringLiteral("Size"));
   ToolButton2->setToolButtonStyle(Qt::ToolButtonTextOnly);
   ToolButton2->setMenu(PopupMenu1);
   ToolButton2->setPopupMode(QToolButton::InstantPopup);
   ToolButton2->setAutoRaise(true);
-  ToolBar2->addWidget(ToolButton2);
 
   FCenteredBox = Place(new QCheckBox(QStringLiteral("Center Content in Browser"), Sheet),
                        "CenteredBox", 8, 52, 161, 17);

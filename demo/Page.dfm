@@ -22,6 +22,8 @@ object PageForm: TPageForm
     Width = 192
     Height = 77
     CellFormat.AlignV = vaTop
+    CellFormat.AlignH = haDefault
+    CellFormat.FixedMinimumSize = False
     CellFormat.Color = clBtnFace
     object KorvoCell1: TKorvoCell
       Left = 8
@@ -29,6 +31,7 @@ object PageForm: TPageForm
       Width = 100
       Height = 41
       CellFormat.AlignV = vaTop
+      CellFormat.AlignH = haDefault
       CellFormat.FixedMinimumSize = True
       CellFormat.Color = clLime
       CellFormat.ParentColor = False
@@ -40,6 +43,8 @@ object PageForm: TPageForm
       Height = 12
       Caption = 'KorvoCell:'
       CellFormat.AlignV = vaTop
+      CellFormat.AlignH = haDefault
+      CellFormat.FixedMinimumSize = False
       CellFormat.Color = clBtnFace
       HtmlFont.FontColor = clBlack
       HtmlFont.FontName = 'Verdana'
@@ -56,6 +61,8 @@ object PageForm: TPageForm
     Height = 381
     AutoSize = False
     CellFormat.AlignV = vaTop
+    CellFormat.AlignH = haDefault
+    CellFormat.FixedMinimumSize = False
     CellFormat.Color = clBtnFace
     Stretch = True
     LocalRoot = '\'
@@ -76,6 +83,8 @@ object PageForm: TPageForm
       Height = 12
       Caption = 'KorvoGenericControl:'
       CellFormat.AlignV = vaTop
+      CellFormat.AlignH = haDefault
+      CellFormat.FixedMinimumSize = False
       CellFormat.Color = clBtnFace
       HtmlFont.FontColor = clBlack
       HtmlFont.FontName = 'Verdana'
@@ -93,6 +102,8 @@ object PageForm: TPageForm
       UseFont = False
       Caption = 'KorvoGenericControl1'
       CellFormat.AlignV = vaMiddle
+      CellFormat.AlignH = haDefault
+      CellFormat.FixedMinimumSize = False
       CellFormat.Color = clBtnFace
       HtmlFont.FontColor = clBlack
       HtmlFont.FontName = 'Times New Roman'
@@ -108,6 +119,8 @@ object PageForm: TPageForm
     Height = 45
     AutoSize = False
     CellFormat.AlignV = vaTop
+    CellFormat.AlignH = haDefault
+    CellFormat.FixedMinimumSize = False
     CellFormat.Color = clWhite
     CellFormat.ParentColor = False
     object KorvoLabel7: TKorvoLabel
@@ -117,6 +130,8 @@ object PageForm: TPageForm
       Height = 19
       Caption = 'KorvoLabel7'
       CellFormat.AlignV = vaTop
+      CellFormat.AlignH = haDefault
+      CellFormat.FixedMinimumSize = False
       CellFormat.Color = clWhite
       HtmlFont.FontColor = clBlack
       HtmlFont.FontName = 'Times New Roman'
@@ -133,6 +148,8 @@ object PageForm: TPageForm
     AutoSize = False
     Caption = 'KorvoGroup:'
     CellFormat.AlignV = vaTop
+    CellFormat.AlignH = haDefault
+    CellFormat.FixedMinimumSize = False
     CellFormat.Color = clBtnHighlight
     CellFormat.ParentColor = False
     HtmlFont.FontColor = clBlack
@@ -150,6 +167,8 @@ object PageForm: TPageForm
     AutoSize = False
     Caption = 'KorvoBorderGroup:'
     CellFormat.AlignV = vaTop
+    CellFormat.AlignH = haDefault
+    CellFormat.FixedMinimumSize = False
     CellFormat.Color = clBtnHighlight
     CellFormat.ParentColor = False
     HtmlFont.FontColor = clBlack
@@ -167,6 +186,8 @@ object PageForm: TPageForm
     AutoSize = False
     Caption = 'KorvoPanel:'
     CellFormat.AlignV = vaTop
+    CellFormat.AlignH = haDefault
+    CellFormat.FixedMinimumSize = False
     CellFormat.Color = clBtnHighlight
     CellFormat.ParentColor = False
     HtmlFont.FontColor = clBlack
@@ -182,6 +203,8 @@ object PageForm: TPageForm
     Width = 182
     Height = 81
     CellFormat.AlignV = vaTop
+    CellFormat.AlignH = haDefault
+    CellFormat.FixedMinimumSize = False
     CellFormat.Color = clBtnFace
     Orientation = eoHorizontal
     OnRepeat = KorvoRepeater1Repeat
@@ -193,6 +216,8 @@ object PageForm: TPageForm
       Height = 19
       Caption = '0'
       CellFormat.AlignV = vaTop
+      CellFormat.AlignH = haDefault
+      CellFormat.FixedMinimumSize = False
       CellFormat.Color = clBtnFace
       HtmlFont.FontColor = clBlack
       HtmlFont.FontName = 'Times New Roman'
@@ -209,6 +234,8 @@ object PageForm: TPageForm
     AutoSize = False
     Caption = 'KorvoRepeater'
     CellFormat.AlignV = vaTop
+    CellFormat.AlignH = haDefault
+    CellFormat.FixedMinimumSize = False
     CellFormat.Color = clBtnHighlight
     CellFormat.ParentColor = False
     HtmlFont.FontColor = clBlack
@@ -226,6 +253,8 @@ object PageForm: TPageForm
     AutoSize = False
     Caption = 'KorvoImage:'
     CellFormat.AlignV = vaTop
+    CellFormat.AlignH = haDefault
+    CellFormat.FixedMinimumSize = False
     CellFormat.Color = 15660535
     CellFormat.ParentColor = False
     HtmlFont.FontColor = clBlack
@@ -236,8 +265,11 @@ object PageForm: TPageForm
     HtmlFont.Dynamics = []
   end
   object KorvoHtmlGenerator1: TKorvoHtmlGenerator
+    CenterPage = False
   end
   object KorvoHeader1: TKorvoHeader
+    Priority = 0
+    RefreshSeconds = 0
     PreventCache = True
   end
 end

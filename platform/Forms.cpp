@@ -24,11 +24,14 @@ void TForm::SetBorderIcons(TBorderIcons Value) {
 void TForm::DoCreate() { FOnCreate(this); }
 
 void TForm::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  // In the order the components were created, so that a form file read and written again keeps
+  // its order: the non-visual components and the controls that sit on the form itself. The
+  // others are written under the control that holds them.
   for (int I = 0; I < ComponentCount(); ++I) {
     TComponent* C = Components(I);
-    if (dynamic_cast<TControl*>(C) == nullptr) Proc(C);
+    auto* Control = dynamic_cast<TControl*>(C);
+    if (Control == nullptr || Control->Parent() == this) Proc(C);
   }
-  TWinControl::GetChildren(Proc, Root);
 }
 
 void TForm::InvalidateControl(TControl* AControl) {

@@ -56,7 +56,8 @@ class TForm : public TWinControl {
   TFormHost* Host() const { return FHost; }
   void SetHost(TFormHost* Value) { FHost = Value; }
 
-  // The form's non-visual components first (generators, page components), then its controls.
+  // The components the form owns that are not controls, and the controls on the form, in
+  // creation order.
   void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
   void InvalidateControl(TControl* AControl) override;
   void CMVisibleChanged() override;

@@ -189,11 +189,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TSizeCase{"2 vertical pages, 760 x 420 (800 x 600, Maximized)", 760, 840},
                       TSizeCase{"955 x 600 (1024 x 768, Maximized)", 955, 600}));
 
+// The page body reaches the form's outer width: a last column of empty cells fills the space
+// right of the image, the rightmost control.
 TEST_F(PropertyEditor, PageIsPublishedOverTheChosenWidth) {
   ChooseSize(QStringLiteral("955 x 600 (1024 x 768, Maximized)"));
-  const std::string Html = Publish();
-  EXPECT_NE(Html.find("width=\"" + std::to_string(955 - FormFrameLeft - FormFrameRight) + "\""),
-            std::string::npos);
+  const TKorvoImage& Image = *Page->KorvoImage1();
+  const std::string Filler = "<td width=\"" + std::to_string(955 - Image.Left() - Image.Width()) + "\"";
+  EXPECT_NE(Publish().find(Filler), std::string::npos) << Filler;
 }
 
 TEST_F(PropertyEditor, CentringBoxSwitchesTheGeneratorsCentring) {

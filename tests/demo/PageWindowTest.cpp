@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "demo/Page.h"
 #include "demo/PageFormResource.h"
@@ -80,9 +81,23 @@ TEST_F(HeadlessPage, DesignReadsIntoTheFormWithEveryComponent) {
   EXPECT_THROW(Page.LoadDesign(), EInvalidOperation);
 }
 
-// The design file is in the form the writer writes, so saving the form changes nothing.
+// The design file is the form file the writer writes for the form it gives: every stored
+// property in its place, none missing, none superfluous, the components in their order. Two
+// things differ by nature: the form shows itself when created, and the labels that fit their
+// caption have the size this machine's fonts give them.
 TEST_F(HeadlessPage, DesignIsTheFormFileTheWriterWrites) {
-  EXPECT_EQ(WriteComponent(Page), std::string(PageFormText()));
+  std::string Expected(PageFormText());
+  for (const TKorvoLabel* Label : {Page.KorvoLabel1(), Page.KorvoLabel3(), Page.KorvoLabel7(), Page.KorvoLabel9()}) {
+    const size_t Object = Expected.find("object " + Label->Name() + ": TKorvoLabel\n");
+    ASSERT_NE(Object, std::string::npos) << Label->Name();
+    for (const auto& [Property, Value] : {std::pair{"Width = ", Label->Width()}, std::pair{"Height = ", Label->Height()}}) {
+      const size_t Start = Expected.find(Property, Object) + std::string(Property).size();
+      const size_t End = Expected.find('\n', Start);
+      Expected.replace(Start, End - Start, std::to_string(Value));
+    }
+  }
+  Page.Hide();
+  EXPECT_EQ(WriteComponent(Page), Expected);
 }
 
 TEST_F(HeadlessPage, PublishesTheLinesOfItsDesign) {
@@ -133,7 +148,7 @@ TEST_F(PageOnScreen, ShowsTheDesignsColours) {
 
 TEST_F(PageOnScreen, ShowsHatchedBoxesDottedOutlinesAndText) {
   const QImage Image = Grab();
-  const QRgb Silver = qRgb(0xC0, 0xC0, 0xC0), Gray = qRgb(0x80, 0x80, 0x80);
+  const QRgb Silver = qRgb(0xC0, 0xC0, 0xC0);
   const QRect Generic = Area(Page->KorvoGenericControl2()).adjusted(2, 2, -2, -2);
   EXPECT_GT(Count(Image, Generic, Silver), Generic.width() * Generic.height() / 16) << "hatch";
   EXPECT_GT(Count(Image, Generic, Rgb(clBtnFace)), Generic.width() * Generic.height() / 2);
@@ -143,9 +158,9 @@ TEST_F(PageOnScreen, ShowsHatchedBoxesDottedOutlinesAndText) {
   const QRect Copies = Area(Repeater).adjusted(Repeater->Panel()->Width() + 2, 2, -2, -2);
   EXPECT_GT(Count(Image, Copies, Silver), Copies.width() * Copies.height() / 16);
 
-  // The dotted outline of the image control: grey dots with gaps along its top edge.
+  // The dotted outline of the image control: dots with gaps along its top edge.
   const QRect Top = Area(Page->KorvoImage1());
-  const int Dots = Count(Image, QRect(Top.left(), Top.top(), Top.width(), 1), Gray);
+  const int Dots = Count(Image, QRect(Top.left(), Top.top(), Top.width(), 1), [](QRgb P) { return qGray(P) < 96; });
   EXPECT_GT(Dots, Top.width() / 5);
   EXPECT_LT(Dots, Top.width() * 4 / 5);
 

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# End to end: the real demonstration program on a virtual display. Clicks "Publish" as a user
+# would, checks that page.html appears beside the program and is handed to the desktop's
+# opener, and saves screenshots of both windows.
+#
+#   demo_publish.sh KORVO_DEMO SCREENSHOT_FOLDER
+#
+# Exit 77 (skipped) when Xvfb, xdotool or ImageMagick's import is not installed.
+set -euo pipefail
+program="$1"
+shots="$2"
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work="$(mktemp -d)"
+cleanup() {
+  [ -n "${demo_pid:-}" ] && kill "$demo_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The program writes page.html into its own folder, so it runs from a copy in a folder of ours;
+# it is started from another working folder to show that the folder is the program's.
+mkdir -p "$work/bin" "$work/elsewhere" "$work/opener"
+cp "$program" "$work/bin/korvo-demo"
+# Nothing is opened for real: a stand-in opener records what it was asked to open.
+cat > "$work/opener/xdg-open" <<OPENER
+#!/bin/sh
+printf '%s\n' "\$@" > "$work/opened"
+OPENER
+chmod +x "$work/opener/xdg-open"
+
+display=":$((90 + RANDOM % 400))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY="$display"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
+
+(cd "$work/elsewhere" && PATH="$work/opener:$PATH" QT_QPA_PLATFORM=xcb exec "$work/bin/korvo-demo") &
+demo_pid=$!
+
+window() {  # the id of the window with this exact title, waiting for it to appear
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  echo "no window titled '$1'" >&2
+  return 1
+}
+editor=$(window "Property Editor")
+page=$(window "KorvoHtml Example 04 - Run-time Properties")
+sleep 1
+
+# The tool bar's only button sits at the editor's top-left corner.
+xdotool mousemove --window "$editor" 18 9 click 1
+for _ in $(seq 100); do [ -s "$work/bin/page.html" ] && [ -s "$work/opened" ] && break; sleep 0.2; done
+
+status=0
+if [ ! -s "$work/bin/page.html" ]; then
+  echo "FAIL: no page.html beside the program after Publish"; status=1
+elif ! grep -q 'KorvoGroup:</font></td>' "$work/bin/page.html"; then
+  echo "FAIL: page.html does not hold the example page"; status=1
+fi
+[ -e "$work/elsewhere/page.html" ] && { echo "FAIL: page.html went to the working folder"; status=1; }
+if [ "$(cat "$work/opened" 2>/dev/null)" != "$work/bin/page.html" ]; then
+  echo "FAIL: the opener was asked for '$(cat "$work/opened" 2>/dev/null)'"; status=1
+fi
+
+mkdir -p "$shots"
+import -window "$editor" "$shots/editor-window.png"
+import -window "$page" "$shots/page-window.png"
+for shot in editor-window page-window; do
+  colours=$(convert "$shots/$shot.png" -format %k info:)
+  [ "$colours" -ge 8 ] || { echo "FAIL: $shot.png has only $colours colours"; status=1; }
+done
+echo "screenshots in $shots"
+exit "$status"
