@@ -211,3 +211,54 @@ TEST_F(PublishCommand, AnUnwritablePageExitsWithThreeAndLeavesTheOldFile) {
   EXPECT_EQ(Run.Status, PublishNotWritten);
   EXPECT_EQ(ReadFile(Out), "old page");
 }
+
+// Forms made to break each rule a table needs: the static check names the control and the
+// cause, and the browser finds the named control off its designed place for that reason.
+struct RuleBreach {
+  const char* Form;
+  const char* Warning;  // part of the static check's warning
+  const char* Off;      // part of the browser check's report
+};
+
+class PublishRuleBreach : public testing::TestWithParam<RuleBreach> {};
+
+TEST_P(PublishRuleBreach, StaticCheckAndBrowserNameTheControlAndTheCause) {
+  const fs::path Out = fs::path(testing::TempDir()) / (std::string(GetParam().Form) + ".html");
+  const fs::path Form = Data / "forms/rules" / (std::string(GetParam().Form) + ".dfm");
+  const bool Browser = fs::exists("/usr/bin/chromium");
+  std::vector<std::string> Arguments{Form.string(), "-o", Out.string()};
+  if (Browser) Arguments.push_back("--verify");
+  const TRun Run = Publish(Arguments);
+  EXPECT_NE(Run.Err.find(GetParam().Warning), std::string::npos) << Run.Err;
+  if (!Browser) GTEST_SKIP() << "no Chromium installed; the static check was tested";
+  EXPECT_EQ(Run.Status, 4) << Run.Err;
+  EXPECT_NE(Run.Out.find(GetParam().Off), std::string::npos) << Run.Out;
+  EXPECT_NE(Run.Out.find(" exact, "), std::string::npos) << Run.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, PublishRuleBreach,
+    testing::Values(
+        RuleBreach{"overlap", "warning: Second overlaps First by 50 x 20 px",
+                   "off: First [0.1.1]: designed (10, 10, 100 x 40), actual (10, 10, 150 x 40)"},
+        RuleBreach{"negative", "warning: Outside starts at (-20, 60)",
+                   "its content is 20 px wider than its cell"},
+        RuleBreach{"past-panel", "warning: Spill reaches 50 x 0 px past Box",
+                   "off: Spill [0.1.1/0.1.1]"},
+        RuleBreach{"long-caption", "warning: Narrow's caption is 8 px wider than the label",
+                   "off: Narrow [0.1.1]: designed (10, 10, 40 x 19)"},
+        RuleBreach{"row-without-height", "Whole fills it without CellFormat.FixedMinimumSize",
+                   "pushed by Whole (row without height)"}),
+    [](const testing::TestParamInfo<RuleBreach>& Info) {
+      std::string Name = Info.param.Form;
+      for (char& C : Name)
+        if (C == '-') C = '_';
+      return Name;
+    });
+
+TEST_F(PublishCommand, TheExamplePageLiesExactlyWhereTheFormPutsItInChromium) {
+  if (!fs::exists("/usr/bin/chromium")) GTEST_SKIP() << "no Chromium installed";
+  const TRun Run = Publish({"-o", (Folder / "page.html").string(), "--verify"});
+  EXPECT_EQ(Run.Status, PublishOk) << Run.Out << Run.Err;
+  EXPECT_NE(Run.Out.find("312 cells checked, 312 exact, 0 off"), std::string::npos) << Run.Out;
+}

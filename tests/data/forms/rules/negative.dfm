@@ -1,0 +1,33 @@
+object RuleForm: TForm
+  ClientHeight = 200
+  ClientWidth = 300
+  Color = clWhite
+  object Generator: TKorvoHtmlGenerator
+    CenterPage = False
+  end
+  object Header: TKorvoHeader
+    Priority = 0
+    RefreshSeconds = 0
+    PreventCache = False
+  end
+  object Above: TKorvoCell
+    Left = 10
+    Top = 10
+    Width = 100
+    Height = 40
+    CellFormat.AlignV = vaTop
+    CellFormat.FixedMinimumSize = True
+    CellFormat.Color = clLime
+    CellFormat.ParentColor = False
+  end
+  object Outside: TKorvoCell
+    Left = -20
+    Top = 60
+    Width = 100
+    Height = 40
+    CellFormat.AlignV = vaTop
+    CellFormat.FixedMinimumSize = True
+    CellFormat.Color = clRed
+    CellFormat.ParentColor = False
+  end
+end
