@@ -32,6 +32,7 @@ std::vector<std::string> Lines(const TStrings& L) { return L.Lines(); }
 // --- Border group -----------------------------------------------------------------------------
 
 struct FrameCase {
+  const char* Name;
   TKorvoBorders Borders;
   const char* Expected;
 };
@@ -50,15 +51,16 @@ TEST_P(BorderGroupFrame, TilesTheFrameForEverySubsetOfSides) {
 INSTANTIATE_TEST_SUITE_P(
     Sides, BorderGroupFrame,
     testing::Values(
-        FrameCase{{tbLeft, tbTop, tbRight, tbBottom},
+        FrameCase{"All", {tbLeft, tbTop, tbRight, tbBottom},
                   "0,4 4x93 | 4,0 185x4 | 189,4 4x93 | 4,97 185x4 | 0,0 4x4 | 189,0 4x4 | "
                   "0,97 4x4 | 189,97 4x4 | 4,4 185x93"},
-        FrameCase{{}, "- | - | - | - | - | - | - | - | 0,0 193x101"},
-        FrameCase{{tbLeft, tbTop},
+        FrameCase{"None", {}, "- | - | - | - | - | - | - | - | 0,0 193x101"},
+        FrameCase{"LeftTop", {tbLeft, tbTop},
                   "0,4 4x97 | 4,0 189x4 | - | - | 0,0 4x4 | - | - | - | 4,4 189x97"},
-        FrameCase{{tbLeft}, "0,0 4x101 | - | - | - | - | - | - | - | 4,0 189x101"},
-        FrameCase{{tbRight, tbBottom},
-                  "- | - | 189,0 4x97 | 0,97 189x4 | - | - | - | 189,97 4x4 | 0,0 189x97"}));
+        FrameCase{"Left", {tbLeft}, "0,0 4x101 | - | - | - | - | - | - | - | 4,0 189x101"},
+        FrameCase{"RightBottom", {tbRight, tbBottom},
+                  "- | - | 189,0 4x97 | 0,97 189x4 | - | - | - | 189,97 4x4 | 0,0 189x97"}),
+    [](const testing::TestParamInfo<FrameCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(BorderGroup, ResizingFollowsTheAnchorsAsARearrangementWould) {
   TForm Form(nullptr);

@@ -201,15 +201,19 @@ TEST(PublishArguments, WrongUsageIsRefused) {
   EXPECT_EQ(Options.Output, "x.html");
 }
 
-TEST_F(PublishCommand, AnUnwritablePageExitsWithThreeAndLeavesTheOldFile) {
-  const fs::path Out = Folder / "kept.html";
-  WriteFile(Out, "old page");
-  fs::permissions(Folder, fs::perms::owner_read | fs::perms::owner_exec);
-  const TRun Run = Publish({(Data / "forms/all-controls.dfm").string(), "-o", Out.string()});
-  fs::permissions(Folder, fs::perms::owner_all);
-  if (getuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  EXPECT_EQ(Run.Status, PublishNotWritten);
-  EXPECT_EQ(ReadFile(Out), "old page");
+TEST_F(PublishCommand, AnUnwritablePageExitsWithThreeAndWritesNothing) {
+  const std::string Form = (Data / "forms/all-controls.dfm").string();
+  // A folder that does not exist, and a target that is a folder (also for root).
+  const TRun Missing = Publish({Form, "-o", (Folder / "no-such-folder/page.html").string()});
+  EXPECT_EQ(Missing.Status, PublishNotWritten);
+  EXPECT_NE(Missing.Err.find("page.html: error: "), std::string::npos) << Missing.Err;
+  fs::create_directories(Folder / "taken.html");
+  const TRun Taken = Publish({Form, "-o", (Folder / "taken.html").string()});
+  EXPECT_EQ(Taken.Status, PublishNotWritten);
+  EXPECT_TRUE(fs::is_directory(Folder / "taken.html"));
+  EXPECT_TRUE(fs::is_empty(Folder / "taken.html"));
+  for (const auto& Entry : fs::directory_iterator(Folder))
+    EXPECT_EQ(Entry.path().filename().string().find(".tmp"), std::string::npos) << Entry.path();
 }
 
 // Forms made to break each rule a table needs: the static check names the control and the
