@@ -5,12 +5,10 @@
 #include <QPainter>
 
 const std::array<TColor, TColorGrid::ColorCount> TColorGrid::Palette = {
-    clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal, clSilver,
+    clBlack, clMaroon, clGreen, clOlive,  clNavy, clPurple,  clTeal, clSilver,
     clGray,  clRed,    clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite};
 
-TColorGrid::TColorGrid(QWidget* Parent) : QWidget(Parent) {
-  setFocusPolicy(Qt::StrongFocus);
-}
+TColorGrid::TColorGrid(QWidget* Parent) : QWidget(Parent) { setFocusPolicy(Qt::StrongFocus); }
 
 void TColorGrid::SetSelectedIndex(int Index) {
   if (Index < 0 || Index >= ColorCount || Index == FSelectedIndex) return;

@@ -17,9 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <array>
-#include <exception>
 #include <fstream>
 #include <iterator>
 
@@ -137,7 +135,7 @@ void TMainForm::BuildWindow() {
   PublishButton->setText(QStringLiteral("Publish"));
   PublishButton->setAutoRaise(true);
   ToolBar1->addWidget(PublishButton);
-  connect(PublishButton, &QToolButton::clicked, this, [this] { Run([this] { PublishButtonClick(); }); });
+  Bind(PublishButton, &QToolButton::clicked, [this] { PublishButtonClick(); });
   Layout->addWidget(ToolBar1);
 
   auto* PageControl1 = new QTabWidget(this);
@@ -150,7 +148,8 @@ void TMainForm::BuildWindow() {
   PageControl1->addTab(BuildPanelTab(), QStringLiteral("Panel"));
   PageControl1->addTab(BuildRepeaterTab(), QStringLiteral("Repeater"));
   PageControl1->addTab(BuildBorderGroupTab(), QStringLiteral("BorderGroup"));
-  PageControl1->setCurrentIndex(PageControl1->indexOf(findChild<QWidget*>(QStringLiteral("TabSheet5"))));
+  PageControl1->setCurrentIndex(
+      PageControl1->indexOf(findChild<QWidget*>(QStringLiteral("TabSheet5"))));
   Layout->addWidget(PageControl1, 1);
 }
 
@@ -166,7 +165,7 @@ QWidget* TMainForm::BuildPageTab() {
     QAction* Item = PopupMenu1->addAction(QString::fromLatin1(PageSizes[Tag].Caption));
     Item->setObjectName(QString::fromLatin1(PageSizes[Tag].Name));
     Item->setData(static_cast<int>(Tag));
-    connect(Item, &QAction::triggered, this, [this, Item] { Run([this, Item] { SizeItemClick(Item); }); });
+    Bind(Item, &QAction::triggered, [this, Item] { SizeItemClick(Item); });
   }
   ToolButton2->setText(QStringLiteral("Size"));
   ToolButton2->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -176,11 +175,11 @@ QWidget* TMainForm::BuildPageTab() {
 
   FCenteredBox = Place(new QCheckBox(QStringLiteral("Center Content in Browser"), Sheet),
                        "CenteredBox", 8, 52, 161, 17);
-  connect(FCenteredBox, &QCheckBox::toggled, this, [this] { Run([this] { CenteredBoxClick(); }); });
+  Bind(FCenteredBox, &QCheckBox::toggled, [this] { CenteredBoxClick(); });
 
   auto* PageColorGrid = PlaceColorGrid(Sheet, "PageColorGrid", 8, 76, 15);
-  connect(PageColorGrid, &TColorGrid::Changed, this,
-          [this, PageColorGrid] { Run([&] { PageColorGridChange(PageColorGrid); }); });
+  Bind(PageColorGrid, &TColorGrid::Changed,
+       [this, PageColorGrid] { PageColorGridChange(PageColorGrid); });
   return Sheet;
 }
 
@@ -188,37 +187,28 @@ QWidget* TMainForm::BuildImageTab() {
   auto* Sheet = new QWidget;
   Sheet->setObjectName(QStringLiteral("TabSheet2"));
 
-  auto* ImageSelectButton =
-      Place(new QPushButton(QStringLiteral("Select Image..."), Sheet), "ImageSelectButton", 8, 16, 97, 25);
-  connect(ImageSelectButton, &QPushButton::clicked, this,
-          [this] { Run([this] { ImageSelectButtonClick(); }); });
+  auto* ImageSelectButton = Place(new QPushButton(QStringLiteral("Select Image..."), Sheet),
+                                  "ImageSelectButton", 8, 16, 97, 25);
+  Bind(ImageSelectButton, &QPushButton::clicked, [this] { ImageSelectButtonClick(); });
 
-  // The dialog lists the picture formats that the picture loader has registered.
-  FOpenPictureDialog = new QFileDialog(this, QStringLiteral("Open"));
-  FOpenPictureDialog->setObjectName(QStringLiteral("OpenPictureDialog1"));
-  FOpenPictureDialog->setAcceptMode(QFileDialog::AcceptOpen);
-  FOpenPictureDialog->setFileMode(QFileDialog::ExistingFile);
-  QStringList Filters;
-  for (const std::string& Filter : TPicture::FileFilters()) Filters << QString::fromStdString(Filter);
-  FOpenPictureDialog->setNameFilters(Filters);
-
-  auto* ImageRadioGroup =
-      Place(new QGroupBox(QStringLiteral("Sizing Option"), Sheet), "ImageRadioGroup", 8, 48, 113, 89);
-  FImageRadioGroup = new QButtonGroup(ImageRadioGroup);
-  const std::array<const char*, 4> Items = {"Full Size", "Half", "Quarter", "128x128"};
+  auto* ImageRadioGroup = Place(new QGroupBox(QStringLiteral("Sizing Option"), Sheet),
+                                "ImageRadioGroup", 8, 48, 113, 89);
+  // The group's buttons are exclusive; like the desktop's radio group, only a change of the
+  // selected item counts as a click.
+  auto* Items = new QButtonGroup(ImageRadioGroup);
   auto* Column = new QVBoxLayout(ImageRadioGroup);
   Column->setContentsMargins(8, 2, 4, 4);
   Column->setSpacing(0);
-  for (int Index = 0; Index < static_cast<int>(Items.size()); ++Index) {
-    auto* Item = new QRadioButton(QString::fromLatin1(Items[Index]), ImageRadioGroup);
+  const std::array<const char*, 4> Captions = {"Full Size", "Half", "Quarter", "128x128"};
+  for (int Index = 0; Index < static_cast<int>(Captions.size()); ++Index) {
+    auto* Item = new QRadioButton(QString::fromLatin1(Captions[Index]), ImageRadioGroup);
     Column->addWidget(Item);
-    FImageRadioGroup->addButton(Item, Index);
+    Items->addButton(Item, Index);
+    Item->setChecked(Index == 0);
+    Bind(Item, &QRadioButton::toggled, [this, Item, Index] {
+      if (Item->isChecked()) ImageRadioGroupClick(Index);
+    });
   }
-  FImageRadioGroup->button(0)->setChecked(true);
-  // Like the desktop's radio group, only a change of the selected item counts as a click.
-  connect(FImageRadioGroup, &QButtonGroup::idToggled, this, [this](int Id, bool Checked) {
-    if (Checked) Run([this, Id] { ImageRadioGroupClick(Id); });
-  });
   return Sheet;
 }
 
@@ -226,8 +216,8 @@ QWidget* TMainForm::BuildCellTab() {
   auto* Sheet = new QWidget;
   Sheet->setObjectName(QStringLiteral("TabSheet3"));
   auto* CellColorGrid = PlaceColorGrid(Sheet, "CellColorGrid", 8, 12, 7);
-  connect(CellColorGrid, &TColorGrid::Changed, this,
-          [this, CellColorGrid] { Run([&] { CellColorGridChange(CellColorGrid); }); });
+  Bind(CellColorGrid, &TColorGrid::Changed,
+       [this, CellColorGrid] { CellColorGridChange(CellColorGrid); });
   return Sheet;
 }
 
@@ -247,8 +237,8 @@ QWidget* TMainForm::BuildPanelTab() {
   auto* Sheet = new QWidget;
   Sheet->setObjectName(QStringLiteral("TabSheet5"));
   auto* PanelColorGrid = PlaceColorGrid(Sheet, "PanelColorGrid", 8, 12, 15);
-  connect(PanelColorGrid, &TColorGrid::Changed, this,
-          [this, PanelColorGrid] { Run([&] { PanelColorGridChange(PanelColorGrid); }); });
+  Bind(PanelColorGrid, &TColorGrid::Changed,
+       [this, PanelColorGrid] { PanelColorGridChange(PanelColorGrid); });
   return Sheet;
 }
 
@@ -256,8 +246,8 @@ QWidget* TMainForm::BuildRepeaterTab() {
   auto* Sheet = new QWidget;
   Sheet->setObjectName(QStringLiteral("TabSheet6"));
   auto* RepeaterUpDown = PlaceUpDown(Sheet, "RepeaterUpDown", 8, 16, 6);
-  connect(RepeaterUpDown, &QSpinBox::valueChanged, this,
-          [this](int Value) { Run([this, Value] { RepeaterUpDownChangingEx(Value); }); });
+  Bind(RepeaterUpDown, &QSpinBox::valueChanged,
+       [this, RepeaterUpDown] { RepeaterUpDownChangingEx(RepeaterUpDown->value()); });
   return Sheet;
 }
 
@@ -266,14 +256,15 @@ QWidget* TMainForm::BuildBorderGroupTab() {
   Sheet->setObjectName(QStringLiteral("TabSheet7"));
   PlaceLabel(Sheet, "Label2", "Border Width and Color:", 8, 12);
   auto* BorderWidthUpDown = PlaceUpDown(Sheet, "BorderWidthUpDown", 8, 28, 4);
-  connect(BorderWidthUpDown, &QSpinBox::valueChanged, this,
-          [this](int Value) { Run([this, Value] { BorderWidthUpDownChangingEx(Value); }); });
+  Bind(BorderWidthUpDown, &QSpinBox::valueChanged,
+       [this, BorderWidthUpDown] { BorderWidthUpDownChangingEx(BorderWidthUpDown->value()); });
 
-  auto* GroupBox1 = Place(new QGroupBox(QStringLiteral("Borders"), Sheet), "GroupBox1", 8, 52, 81, 85);
+  auto* GroupBox1 =
+      Place(new QGroupBox(QStringLiteral("Borders"), Sheet), "GroupBox1", 8, 52, 81, 85);
   const auto PlaceBox = [this, GroupBox1](const char* Name, const char* Caption, int Top) {
     auto* Box = Place(new QCheckBox(QString::fromLatin1(Caption), GroupBox1), Name, 8, Top, 60, 17);
     Box->setChecked(true);
-    connect(Box, &QCheckBox::toggled, this, [this] { Run([this] { BorderBoxClick(); }); });
+    Bind(Box, &QCheckBox::toggled, [this] { BorderBoxClick(); });
     return Box;
   };
   FBorderLeftBox = PlaceBox("BorderLeftBox", "Left", 12);
@@ -282,8 +273,8 @@ QWidget* TMainForm::BuildBorderGroupTab() {
   FBorderBottomBox = PlaceBox("BorderBottomBox", "Bottom", 64);
 
   auto* BorderColorGrid = PlaceColorGrid(Sheet, "BorderColorGrid", 8, 144, 15);
-  connect(BorderColorGrid, &TColorGrid::Changed, this,
-          [this, BorderColorGrid] { Run([&] { BorderColorGridChange(BorderColorGrid); }); });
+  Bind(BorderColorGrid, &TColorGrid::Changed,
+       [this, BorderColorGrid] { BorderColorGridChange(BorderColorGrid); });
   return Sheet;
 }
 
@@ -293,15 +284,6 @@ TPageForm& TMainForm::Page() const {
   if (FPageForm == nullptr || FPageForm->KorvoHtmlGenerator1() == nullptr)
     throw EInvalidOperation("There is no page form to edit");
   return *FPageForm;
-}
-
-template <typename F>
-void TMainForm::Run(F&& Handler) {
-  try {
-    Handler();
-  } catch (const std::exception& Error) {
-    ShowError(QString::fromUtf8(Error.what()));
-  }
 }
 
 void TMainForm::ShowError(const QString& Message) {
@@ -328,12 +310,25 @@ void TMainForm::CenteredBoxClick() {
   Page().KorvoHtmlGenerator1()->SetCenterPage(FCenteredBox->isChecked());
 }
 
-void TMainForm::PageColorGridChange(TColorGrid* Sender) { Page().SetColor(Sender->SelectedColor()); }
+void TMainForm::PageColorGridChange(TColorGrid* Sender) {
+  Page().SetColor(Sender->SelectedColor());
+}
 
 void TMainForm::ImageSelectButtonClick() {
   TKorvoImage* Image = Page().KorvoImage1();
-  if (FOpenPictureDialog->exec() != QDialog::Accepted) return;
-  const QStringList Files = FOpenPictureDialog->selectedFiles();
+  // A dialog of its own each time (its completion pop-up goes with it), opening where the last
+  // picture was chosen, listing the picture formats the picture loader has registered.
+  QStringList Filters;
+  for (const std::string& Filter : TPicture::FileFilters())
+    Filters << QString::fromStdString(Filter);
+  QFileDialog OpenPictureDialog1(this, QStringLiteral("Open"), FPictureFolder);
+  OpenPictureDialog1.setObjectName(QStringLiteral("OpenPictureDialog1"));
+  OpenPictureDialog1.setAcceptMode(QFileDialog::AcceptOpen);
+  OpenPictureDialog1.setFileMode(QFileDialog::ExistingFile);
+  OpenPictureDialog1.setNameFilters(Filters);
+  if (OpenPictureDialog1.exec() != QDialog::Accepted) return;
+  FPictureFolder = OpenPictureDialog1.directory().absolutePath();
+  const QStringList Files = OpenPictureDialog1.selectedFiles();
   if (Files.isEmpty()) return;
   const std::string FileName = Files.front().toStdString();
   // The image's file name holds 255 characters. A longer path cut to fit would name another

@@ -9,16 +9,16 @@
 // only when the user changes it. The HTML memo is the page form's content source.
 #pragma once
 
+#include <QString>
 #include <QWidget>
-
+#include <exception>
 #include <string>
+#include <utility>
 
 #include "demo/Page.h"
 
 class QAction;
-class QButtonGroup;
 class QCheckBox;
-class QFileDialog;
 class QPlainTextEdit;
 class QSpinBox;
 class TColorGrid;
@@ -58,10 +58,19 @@ class TMainForm : public QWidget, public TPageContentSource {
 
   // The page form with its design loaded; raises EInvalidOperation when there is none.
   TPageForm& Page() const;
-  // Runs a handler; an exception it raises is shown to the user, as the desktop's application
-  // object shows one that leaves an event handler, instead of going into Qt's event loop.
-  template <typename F>
-  void Run(F&& Handler);
+  // Runs Handler on every Signal of Sender. An exception it raises is shown to the user, as the
+  // desktop's application object shows one that leaves an event handler, instead of going into
+  // Qt's event loop.
+  template <typename TSender, typename TSignal, typename THandler>
+  void Bind(TSender* Sender, TSignal Signal, THandler Handler) {
+    connect(Sender, Signal, this, [this, Handler = std::move(Handler)] {
+      try {
+        Handler();
+      } catch (const std::exception& Error) {
+        ShowError(QString::fromUtf8(Error.what()));
+      }
+    });
+  }
   void ShowError(const QString& Message);
 
   // Handlers.
@@ -81,11 +90,11 @@ class TMainForm : public QWidget, public TPageContentSource {
   std::string FProgramFolder;
   std::string FPageFileName;
   TPageForm* FPageForm = nullptr;
+  // Where the picture dialog opens: the folder of the last picture chosen.
+  QString FPictureFolder;
 
   // Owned by the window as its children.
   QCheckBox* FCenteredBox = nullptr;
-  QFileDialog* FOpenPictureDialog = nullptr;
-  QButtonGroup* FImageRadioGroup = nullptr;
   QPlainTextEdit* FHtmlMemo = nullptr;
   QCheckBox* FBorderLeftBox = nullptr;
   QCheckBox* FBorderTopBox = nullptr;

@@ -11,10 +11,11 @@ TPageForm::TPageForm(TComponent* AOwner) : TForm(AOwner) {}
 
 const TClassInfo& TPageForm::Published() {
   using T = TPageForm;
-  static const auto Info = TClassInfo::Derived<T, TForm>("TPageForm")
-      .Method("FormCreate", &T::FormCreate)
-      .Method("KorvoGenericControl2GenerateContent", &T::KorvoGenericControl2GenerateContent)
-      .Method("KorvoRepeater1Repeat", &T::KorvoRepeater1Repeat);
+  static const auto Info =
+      TClassInfo::Derived<T, TForm>("TPageForm")
+          .Method("FormCreate", &T::FormCreate)
+          .Method("KorvoGenericControl2GenerateContent", &T::KorvoGenericControl2GenerateContent)
+          .Method("KorvoRepeater1Repeat", &T::KorvoRepeater1Repeat);
   return Info;
 }
 

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <QtMath>
-
 #include <algorithm>
 #include <array>
 #include <map>
@@ -43,22 +42,23 @@ QColor ToQColor(TColor Color) {
 }
 
 constexpr std::array<Qt::BrushStyle, 8> BrushStyles = {
-    Qt::SolidPattern,    // bsSolid
-    Qt::NoBrush,         // bsClear
-    Qt::HorPattern,      // bsHorizontal
-    Qt::VerPattern,      // bsVertical
-    Qt::FDiagPattern,    // bsFDiagonal: lines falling to the right
-    Qt::BDiagPattern,    // bsBDiagonal: lines rising to the right
-    Qt::CrossPattern,    // bsCross
-    Qt::DiagCrossPattern // bsDiagCross
+    Qt::SolidPattern,     // bsSolid
+    Qt::NoBrush,          // bsClear
+    Qt::HorPattern,       // bsHorizontal
+    Qt::VerPattern,       // bsVertical
+    Qt::FDiagPattern,     // bsFDiagonal: lines falling to the right
+    Qt::BDiagPattern,     // bsBDiagonal: lines rising to the right
+    Qt::CrossPattern,     // bsCross
+    Qt::DiagCrossPattern  // bsDiagCross
 };
 
-constexpr std::array<Qt::PenStyle, 6> PenStyles = {
-    Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
+constexpr std::array<Qt::PenStyle, 6> PenStyles = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
+                                                   Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
 
 QBrush ToQBrush(const TBrush& Brush) {
   const size_t Style = Brush.Style();
-  return QBrush(ToQColor(Brush.Color()), Style < BrushStyles.size() ? BrushStyles[Style] : Qt::SolidPattern);
+  return QBrush(ToQColor(Brush.Color()),
+                Style < BrushStyles.size() ? BrushStyles[Style] : Qt::SolidPattern);
 }
 
 QPen ToQPen(const TPen& Pen) {

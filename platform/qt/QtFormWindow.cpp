@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QtGlobal>
-
 #include <exception>
 
 #include "platform/qt/QtCanvas.h"
@@ -56,9 +55,13 @@ void TQtFormWindow::FormDestroyed() {
 void TQtFormWindow::ApplyBounds() {
   if (FForm == nullptr) return;
   FApplyingBounds = true;
-  // move() places a window's outer corner, resize() sets its client area.
-  move(FForm->Left(), FForm->Top());
-  resize(FForm->ClientWidth(), FForm->ClientHeight());
+  // move() places a window's outer corner, resize() sets its client area. Each is asked only
+  // for a real change: every request comes back from the window system as an event of its own,
+  // and a move alone must not come back carrying the size of the moment.
+  const QPoint Position(FForm->Left(), FForm->Top());
+  const QSize Size(FForm->ClientWidth(), FForm->ClientHeight());
+  if (pos() != Position) move(Position);
+  if (size() != Size) resize(Size);
   FApplyingBounds = false;
 }
 

@@ -1,4 +1,4 @@
-// The demonstration program as the desktop tests run it: started in the program's order (the
+// The demonstration program as the desktop tests run it: started as the program starts (the
 // editor, then the page form read from its design and shown in its window), publishing into a
 // folder of the test's own, with the browser replaced by a list of the files it was asked to
 // open. Plus what a test needs to act as a user: finding the editor's controls by their names,
@@ -14,7 +14,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -25,10 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "demo/Main.h"
-#include "demo/Page.h"
+#include "demo/DemoProgram.h"
 #include "kit/KorvoGenerator.h"
-#include "platform/qt/QtFormWindow.h"
 
 namespace demotest {
 
@@ -119,10 +116,11 @@ inline void WriteBmp(const std::string& FileName, int Width, int Height,
     }
     Data.resize(Data.size() + (RowBytes - Width * 3), 0);
   }
-  std::ofstream(FileName, std::ios::binary).write(reinterpret_cast<const char*>(Data.data()), Data.size());
+  std::ofstream(FileName, std::ios::binary)
+      .write(reinterpret_cast<const char*>(Data.data()), Data.size());
 }
 
-class DemoProgram : public ::testing::Test {
+class RunningDemo : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string Template = (fs::temp_directory_path() / "korvo-demo-XXXXXX").string();
@@ -131,20 +129,15 @@ class DemoProgram : public ::testing::Test {
     PreviousLauncher = TKorvoHtmlGenerator::SetShellLauncher(
         [this](const std::vector<std::string>& Arguments) { Opened.push_back(Arguments); });
 
-    Editor = std::make_unique<TMainForm>(Folder);
-    Page = std::make_unique<TPageForm>(nullptr);
-    Page->SetContentSource(Editor.get());
-    Editor->SetPageForm(Page.get());
-    PageWindow = std::make_unique<TQtFormWindow>(Page.get());
-    Page->LoadDesign();
-    Editor->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Editor.get()));
+    Program = std::make_unique<TDemoProgram>(Folder);
+    Editor = &Program->Editor();
+    Page = &Program->Page();
+    PageWindow = &Program->PageWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Editor));
   }
 
   void TearDown() override {
-    PageWindow.reset();
-    Page.reset();
-    Editor.reset();
+    Program.reset();
     TKorvoHtmlGenerator::SetShellLauncher(PreviousLauncher);
     std::error_code Ignored;
     fs::remove_all(Folder, Ignored);
@@ -164,7 +157,8 @@ class DemoProgram : public ::testing::Test {
     for (int Index = 0; Index < Tabs->count(); ++Index)
       if (Tabs->tabText(Index) == QLatin1String(Caption)) {
         Tabs->tabBar()->setCurrentIndex(Index);  // scrolls the tab into view when needed
-        QTest::mouseClick(Tabs->tabBar(), Qt::LeftButton, {}, Tabs->tabBar()->tabRect(Index).center());
+        QTest::mouseClick(Tabs->tabBar(), Qt::LeftButton, {},
+                          Tabs->tabBar()->tabRect(Index).center());
         ASSERT_EQ(Tabs->currentIndex(), Index);
         return;
       }
@@ -180,9 +174,10 @@ class DemoProgram : public ::testing::Test {
   std::string Folder;
   std::vector<std::vector<std::string>> Opened;
   TKorvoHtmlGenerator::TShellLauncher PreviousLauncher;
-  std::unique_ptr<TMainForm> Editor;
-  std::unique_ptr<TPageForm> Page;
-  std::unique_ptr<TQtFormWindow> PageWindow;
+  std::unique_ptr<TDemoProgram> Program;
+  TMainForm* Editor = nullptr;
+  TPageForm* Page = nullptr;
+  TQtFormWindow* PageWindow = nullptr;
 };
 
 }  // namespace demotest

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "demo/ColorGrid.h"
@@ -24,7 +25,7 @@ using namespace demotest;
 
 namespace {
 
-class PropertyEditor : public DemoProgram {
+class PropertyEditor : public RunningDemo {
  protected:
   void ClickColor(const char* Tab, const char* Grid, int Index) {
     ShowTab(Tab);
@@ -87,7 +88,8 @@ class PropertyEditor : public DemoProgram {
   // A picture file of 545 x 381 pixels in the test's folder.
   std::string WritePicture() {
     const std::string FileName = Folder + "logo.bmp";
-    WriteBmp(FileName, 545, 381, [](int X, int Y) { return (X * 255 / 545) << 16 | (Y * 255 / 381); });
+    WriteBmp(FileName, 545, 381,
+             [](int X, int Y) { return (X * 255 / 545) << 16 | (Y * 255 / 381); });
     return FileName;
   }
 
@@ -95,7 +97,8 @@ class PropertyEditor : public DemoProgram {
   void Step(const char* Tab, const char* Name, int Steps) {
     ShowTab(Tab);
     auto* Box = Control<QSpinBox>(Name);
-    for (int I = 0; I < std::abs(Steps); ++I) QTest::keyClick(Box, Steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+    for (int I = 0; I < std::abs(Steps); ++I)
+      QTest::keyClick(Box, Steps > 0 ? Qt::Key_Up : Qt::Key_Down);
   }
 
   TKorvoBorderGroup& Group() const { return *Page->KorvoBorderGroup1(); }
@@ -112,17 +115,21 @@ TEST_F(PropertyEditor, StartsAsDesignedBesideTheVisiblePageForm) {
   EXPECT_EQ(Editor->size(), QSize(247, 364));
   EXPECT_TRUE(Page->Visible());
   EXPECT_TRUE(PageWindow->isVisible());
-  EXPECT_EQ(PageWindow->windowTitle(), QStringLiteral("KorvoHtml Example 04 - Run-time Properties"));
+  EXPECT_EQ(PageWindow->windowTitle(),
+            QStringLiteral("KorvoHtml Example 04 - Run-time Properties"));
 
   auto* Tabs = Control<QTabWidget>("PageControl1");
   QStringList Captions;
   for (int Index = 0; Index < Tabs->count(); ++Index) Captions << Tabs->tabText(Index);
-  EXPECT_EQ(Captions, QStringList({"Page", "Image", "Cell", "Generic", "Panel", "Repeater", "BorderGroup"}));
+  EXPECT_EQ(Captions,
+            QStringList({"Page", "Image", "Cell", "Generic", "Panel", "Repeater", "BorderGroup"}));
   EXPECT_EQ(Tabs->tabText(Tabs->currentIndex()), QStringLiteral("Panel"));
 
-  EXPECT_EQ(Control<QWidget>("PublishButton")->property("text").toString(), QStringLiteral("Publish"));
+  EXPECT_EQ(Control<QWidget>("PublishButton")->property("text").toString(),
+            QStringLiteral("Publish"));
   QStringList Sizes;
-  for (QAction* Item : Control<QToolButton>("ToolButton2")->menu()->actions()) Sizes << Item->text();
+  for (QAction* Item : Control<QToolButton>("ToolButton2")->menu()->actions())
+    Sizes << Item->text();
   EXPECT_EQ(Sizes, QStringList({"3 vertical pages, 536 x 196 (640 x 480, Default)",
                                 "2 vertical pages, 600 x 300 (640 x 480, Maximized)",
                                 "2 vertical pages, 760 x 420 (800 x 600, Maximized)",
@@ -153,6 +160,18 @@ TEST_F(PropertyEditor, ControlsShowTheirDesignWithoutApplyingIt) {
   EXPECT_EQ(Page->Color(), clBtnFace);
 }
 
+// The page window has no close button and does not keep the program alive: closing the editor
+// is closing the program's last window.
+TEST_F(PropertyEditor, ClosingTheEditorEndsTheProgram) {
+  ASSERT_TRUE(PageWindow->isVisible());
+  QTimer::singleShot(0, Editor, [this] { Editor->close(); });
+  QTimer Guard;
+  Guard.setSingleShot(true);
+  QObject::connect(&Guard, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+  Guard.start(5000);
+  EXPECT_EQ(QApplication::exec(), 0) << "the program went on after its editor was closed";
+}
+
 TEST_F(PropertyEditor, PublishesIntoTheProgramsFolderWhateverTheWorkingFolder) {
   const fs::path Previous = fs::current_path();
   fs::current_path(Folder);
@@ -167,6 +186,7 @@ TEST_F(PropertyEditor, PublishesIntoTheProgramsFolderWhateverTheWorkingFolder) {
 // --- Page tab ---------------------------------------------------------------------------------
 
 struct TSizeCase {
+  const char* Name;
   const char* Caption;
   int Width, Height;
 };
@@ -184,17 +204,20 @@ TEST_P(EditorSize, MenuItemSetsThePageFormsOuterSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, EditorSize,
-    ::testing::Values(TSizeCase{"3 vertical pages, 536 x 196 (640 x 480, Default)", 536, 588},
-                      TSizeCase{"2 vertical pages, 600 x 300 (640 x 480, Maximized)", 600, 600},
-                      TSizeCase{"2 vertical pages, 760 x 420 (800 x 600, Maximized)", 760, 840},
-                      TSizeCase{"955 x 600 (1024 x 768, Maximized)", 955, 600}));
+    ::testing::Values(
+        TSizeCase{"Def640x480", "3 vertical pages, 536 x 196 (640 x 480, Default)", 536, 588},
+        TSizeCase{"Max640x480", "2 vertical pages, 600 x 300 (640 x 480, Maximized)", 600, 600},
+        TSizeCase{"Max800x600", "2 vertical pages, 760 x 420 (800 x 600, Maximized)", 760, 840},
+        TSizeCase{"Max1024x768", "955 x 600 (1024 x 768, Maximized)", 955, 600}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 // The page body reaches the form's outer width: a last column of empty cells fills the space
 // right of the image, the rightmost control.
 TEST_F(PropertyEditor, PageIsPublishedOverTheChosenWidth) {
   ChooseSize(QStringLiteral("955 x 600 (1024 x 768, Maximized)"));
   const TKorvoImage& Image = *Page->KorvoImage1();
-  const std::string Filler = "<td width=\"" + std::to_string(955 - Image.Left() - Image.Width()) + "\"";
+  const std::string Filler =
+      "<td width=\"" + std::to_string(955 - Image.Left() - Image.Width()) + "\"";
   EXPECT_NE(Publish().find(Filler), std::string::npos) << Filler;
 }
 
@@ -242,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
                      const TKorvoBorderGroup& G = *P.KorvoBorderGroup1();
                      // Every border cell takes the colour.
                      for (int I = 0; I < TKorvoBorderGroup::BorderCellCount; ++I)
-                       if (G.BorderCells(I)->CellFormat()->Color() != G.BorderColor()) return clNone;
+                       if (G.BorderCells(I)->CellFormat()->Color() != G.BorderColor())
+                         return clNone;
                      return G.BorderColor();
                    }}),
     [](const auto& Info) { return std::string(Info.param.Name); });
@@ -256,12 +280,19 @@ TEST_F(PropertyEditor, PageColourIsThePublishedBackgroundAndReachesFollowingCell
 // --- Image tab --------------------------------------------------------------------------------
 
 TEST_F(PropertyEditor, PictureDialogListsTheRegisteredPictureFormats) {
-  auto* Dialog = Editor->findChild<QFileDialog*>(QStringLiteral("OpenPictureDialog1"));
-  ASSERT_NE(Dialog, nullptr);
   QStringList Expected;
-  for (const std::string& Filter : TPicture::FileFilters()) Expected << QString::fromStdString(Filter);
-  EXPECT_EQ(Dialog->nameFilters(), Expected);
+  for (const std::string& Filter : TPicture::FileFilters())
+    Expected << QString::fromStdString(Filter);
+  ASSERT_FALSE(Expected.isEmpty());
   EXPECT_TRUE(Expected.front().contains(QStringLiteral("*.bmp")));
+  QStringList Shown;
+  WhenOpen<QFileDialog>([&Shown](QFileDialog* Dialog) {
+    Shown = Dialog->nameFilters();
+    AnswerDialog(Dialog, "");
+  });
+  ShowTab("Image");
+  QTest::mouseClick(Control<QWidget>("ImageSelectButton"), Qt::LeftButton);
+  EXPECT_EQ(Shown, Expected);
 }
 
 // Each sizing option from the one before it, with a 545 x 381 picture.
@@ -277,9 +308,9 @@ TEST_F(PropertyEditor, SizingOptionsSizeTheImageFromItsPicture) {
     int Width, Height;
     bool Stretch, AutoSize;
   };
-  for (const TStep& Step : {TStep{"Half", 272, 190, true, false}, TStep{"Quarter", 136, 95, true, false},
-                            TStep{"128x128", 128, 128, true, false},
-                            TStep{"Full Size", 545, 381, false, true}}) {
+  for (const TStep& Step :
+       {TStep{"Half", 272, 190, true, false}, TStep{"Quarter", 136, 95, true, false},
+        TStep{"128x128", 128, 128, true, false}, TStep{"Full Size", 545, 381, false, true}}) {
     ChooseSizing(Step.Item);
     const TKorvoImage& Image = *Page->KorvoImage1();
     EXPECT_EQ(Image.Width(), Step.Width) << Step.Item;
@@ -295,7 +326,8 @@ TEST_F(PropertyEditor, HalfPublishesHalfThePictureInAnImageCellOfThatWidth) {
   WaitForPicture();
   ChooseSizing("Half");
   const std::string Html = Publish();
-  EXPECT_NE(Html.find("<img src=\"" + FileName + "\" border=\"0\" width=\"272\" height=\"190\" alt=\"logo.bmp\" />"),
+  EXPECT_NE(Html.find("<img src=\"" + FileName +
+                      "\" border=\"0\" width=\"272\" height=\"190\" alt=\"logo.bmp\" />"),
             std::string::npos)
       << Html;
   EXPECT_NE(Html.find("width=\"272\">"), std::string::npos) << "the image's td keeps its old width";
@@ -349,7 +381,8 @@ TEST_F(PropertyEditor, MemoLinesReachThePageJoinedByCrLf) {
   QTest::keyClick(Memo, Qt::Key_Return);
   QTest::keyClicks(Memo, "line two");
   EXPECT_EQ(Editor->HtmlText(), "<b>line one</b>\r\nline two");
-  EXPECT_NE(Publish().find(GenericFontOpen + "<b>line one</b>\r\nline two</font></td>"), std::string::npos);
+  EXPECT_NE(Publish().find(GenericFontOpen + "<b>line one</b>\r\nline two</font></td>"),
+            std::string::npos);
 }
 
 TEST_F(PropertyEditor, TabKeyEntersATabIntoTheMemo) {
@@ -359,14 +392,15 @@ TEST_F(PropertyEditor, TabKeyEntersATabIntoTheMemo) {
   QTest::keyClicks(Memo, "a");
   QTest::keyClick(Memo, Qt::Key_Tab);
   QTest::keyClicks(Memo, "b");
+  // A memo that passed the tab on to the next control would hold "ab".
   EXPECT_EQ(Editor->HtmlText(), "a\tb");
-  EXPECT_TRUE(Memo->hasFocus());
 }
 
 TEST_F(PropertyEditor, EmptyMemoPublishesTheFontMarkupAlone) {
   const std::string Html = Publish();
   EXPECT_NE(Html.find(GenericFontOpen + "</font>"), std::string::npos);
-  EXPECT_EQ(Html.find("KorvoGenericControl1"), std::string::npos) << "the caption never reaches the page";
+  EXPECT_EQ(Html.find("KorvoGenericControl1"), std::string::npos)
+      << "the caption never reaches the page";
 }
 
 // --- Repeater and border width ----------------------------------------------------------------
@@ -405,10 +439,21 @@ TEST_F(PropertyEditor, RepeatedCopiesArePublishedAgainOnEveryRun) {
     const std::string Html = Publish();
     for (int Copy = 0; Copy <= 7; ++Copy) {
       const std::string Line = GenericFontOpen + std::to_string(Copy) + "</font>";
-      EXPECT_EQ(Html.find(Line) != std::string::npos, Copy < 7) << "copy " << Copy << ", run " << Run;
+      EXPECT_EQ(Html.find(Line) != std::string::npos, Copy < 7)
+          << "copy " << Copy << ", run " << Run;
     }
     EXPECT_EQ(Page->KorvoLabel9()->Caption(), "7");
   }
+}
+
+TEST_F(PropertyEditor, RepeaterAtZeroWritesNoCopyButAsksOnce) {
+  Step("Repeater", "RepeaterUpDown", -6);
+  ASSERT_EQ(Page->KorvoRepeater1()->Count(), 0);
+  Page->KorvoLabel9()->SetCaption("x");
+  const std::string Html = Publish();
+  EXPECT_EQ(Page->KorvoLabel9()->Caption(), "0") << "the handler was not asked for copy 0";
+  EXPECT_EQ(Html.find(GenericFontOpen + "0</font>"), std::string::npos);
+  EXPECT_EQ(Html.find(GenericFontOpen + "x</font>"), std::string::npos);
 }
 
 // --- Border sides -----------------------------------------------------------------------------
@@ -455,15 +500,17 @@ TEST_F(PropertyEditor, SecondPublishReflectsTheChangesInBetween) {
 // Saving reports no failure of its own; an old page.html must not be opened as the new page.
 TEST_F(PropertyEditor, PublishThatCannotWriteThePageSaysSoAndOpensNothing) {
   TMainForm Unwritable(Folder + "missing/");
-  Unwritable.SetPageForm(Page.get());
+  Unwritable.SetPageForm(Page);
   Unwritable.show();
   QString Message;
   WhenOpen<QMessageBox>([&Message](QMessageBox* Box) {
     Message = Box->text();
     Box->accept();
   });
-  QTest::mouseClick(Unwritable.findChild<QWidget*>(QStringLiteral("PublishButton")), Qt::LeftButton);
+  QTest::mouseClick(Unwritable.findChild<QWidget*>(QStringLiteral("PublishButton")),
+                    Qt::LeftButton);
   EXPECT_TRUE(WaitUntil([&Message] { return !Message.isEmpty(); }));
-  EXPECT_TRUE(Message.contains(QString::fromStdString(Folder + "missing/page.html"))) << Message.toStdString();
+  EXPECT_TRUE(Message.contains(QString::fromStdString(Folder + "missing/page.html")))
+      << Message.toStdString();
   EXPECT_TRUE(Opened.empty());
 }

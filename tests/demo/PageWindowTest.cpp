@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,12 +29,13 @@ class HeadlessPage : public ::testing::Test {
   TPageForm Page{nullptr};
 };
 
-class PageOnScreen : public DemoProgram {
+class PageOnScreen : public RunningDemo {
  protected:
   QImage Grab() const { return PageWindow->grab().toImage(); }
   // A point of a control in the page window's client coordinates.
   static QPoint At(const TControl* Control, int X, int Y) {
-    for (const TControl* C = Control; C != nullptr && dynamic_cast<const TForm*>(C) == nullptr; C = C->Parent()) {
+    for (const TControl* C = Control; C != nullptr && dynamic_cast<const TForm*>(C) == nullptr;
+         C = C->Parent()) {
       X += C->Left();
       Y += C->Top();
     }
@@ -48,7 +48,8 @@ class PageOnScreen : public DemoProgram {
   static int Count(const QImage& Image, QRect Area, const std::function<bool(QRgb)>& Matches) {
     int N = 0;
     for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
-      for (int X = Area.left(); X <= Area.right(); ++X) N += Matches(Image.pixel(X, Y) | 0xFF000000u);
+      for (int X = Area.left(); X <= Area.right(); ++X)
+        N += Matches(Image.pixel(X, Y) | 0xFF000000u);
     return N;
   }
   static int Count(const QImage& Image, QRect Area, QRgb Color) {
@@ -87,10 +88,12 @@ TEST_F(HeadlessPage, DesignReadsIntoTheFormWithEveryComponent) {
 // caption have the size this machine's fonts give them.
 TEST_F(HeadlessPage, DesignIsTheFormFileTheWriterWrites) {
   std::string Expected(PageFormText());
-  for (const TKorvoLabel* Label : {Page.KorvoLabel1(), Page.KorvoLabel3(), Page.KorvoLabel7(), Page.KorvoLabel9()}) {
+  for (const TKorvoLabel* Label :
+       {Page.KorvoLabel1(), Page.KorvoLabel3(), Page.KorvoLabel7(), Page.KorvoLabel9()}) {
     const size_t Object = Expected.find("object " + Label->Name() + ": TKorvoLabel\n");
     ASSERT_NE(Object, std::string::npos) << Label->Name();
-    for (const auto& [Property, Value] : {std::pair{"Width = ", Label->Width()}, std::pair{"Height = ", Label->Height()}}) {
+    for (const auto& [Property, Value] :
+         {std::pair{"Width = ", Label->Width()}, std::pair{"Height = ", Label->Height()}}) {
       const size_t Start = Expected.find(Property, Object) + std::string(Property).size();
       const size_t End = Expected.find('\n', Start);
       Expected.replace(Start, End - Start, std::to_string(Value));
@@ -114,7 +117,8 @@ TEST_F(HeadlessPage, PublishesTheLinesOfItsDesign) {
   EXPECT_NE(Text.find("bgcolor=\"#00FF00\""), std::string::npos) << "the lime cell";
   EXPECT_NE(Text.find("bgcolor=\"#F7F5EE\""), std::string::npos) << "KorvoLabel2's cell";
   for (int Copy = 0; Copy < 7; ++Copy)
-    EXPECT_NE(Text.find("<font face=\"Times New Roman\" color=\"#000000\">" + std::to_string(Copy) + "</font>"),
+    EXPECT_NE(Text.find("<font face=\"Times New Roman\" color=\"#000000\">" + std::to_string(Copy) +
+                        "</font>"),
               std::string::npos)
         << "copy " << Copy;
   EXPECT_EQ(Html[0], "<html>");
@@ -140,8 +144,10 @@ TEST_F(PageOnScreen, ShowsTheDesignsColours) {
   const auto PixelAt = [&Image](QPoint P) { return Image.pixel(P) | 0xFF000000u; };
   EXPECT_EQ(PixelAt(At(Page->KorvoCell1(), 50, 20)), qRgb(0, 255, 0)) << "the lime cell";
   EXPECT_EQ(PixelAt(At(Page->KorvoPanel1(), 170, 6)), qRgb(255, 255, 255)) << "the white panel";
-  EXPECT_EQ(PixelAt(At(Page->KorvoBorderGroup1(), 2, 50)), Rgb(clBtnShadow)) << "the left frame cell";
-  EXPECT_EQ(PixelAt(At(Page->KorvoBorderGroup1(), 90, 99)), Rgb(clBtnShadow)) << "the bottom frame cell";
+  EXPECT_EQ(PixelAt(At(Page->KorvoBorderGroup1(), 2, 50)), Rgb(clBtnShadow))
+      << "the left frame cell";
+  EXPECT_EQ(PixelAt(At(Page->KorvoBorderGroup1(), 90, 99)), Rgb(clBtnShadow))
+      << "the bottom frame cell";
   EXPECT_EQ(PixelAt(At(Page->KorvoLabel4(), 150, 6)), Rgb(clBtnHighlight)) << "a caption label";
   EXPECT_EQ(PixelAt(QPoint(505, 440)), Rgb(clBtnFace)) << "the form";
 }
@@ -160,7 +166,8 @@ TEST_F(PageOnScreen, ShowsHatchedBoxesDottedOutlinesAndText) {
 
   // The dotted outline of the image control: dots with gaps along its top edge.
   const QRect Top = Area(Page->KorvoImage1());
-  const int Dots = Count(Image, QRect(Top.left(), Top.top(), Top.width(), 1), [](QRgb P) { return qGray(P) < 96; });
+  const int Dots = Count(Image, QRect(Top.left(), Top.top(), Top.width(), 1),
+                         [](QRgb P) { return qGray(P) < 96; });
   EXPECT_GT(Dots, Top.width() / 5);
   EXPECT_LT(Dots, Top.width() * 4 / 5);
 

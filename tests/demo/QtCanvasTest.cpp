@@ -7,7 +7,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-
 #include <functional>
 #include <string>
 
@@ -97,16 +96,22 @@ INSTANTIATE_TEST_SUITE_P(
     Styles, QtCanvasRectangle,
     ::testing::Values(
         // The outline runs along the first and the last column and row inside the rectangle.
-        TRectangleCase{"OutlineAndFill", psSolid, bsSolid,
+        TRectangleCase{"OutlineAndFill",
+                       psSolid,
+                       bsSolid,
                        {{2, 3}, {11, 3}, {2, 8}, {11, 8}, {6, 3}, {11, 6}},
                        {{3, 4}, {10, 7}, {6, 5}},
                        {{12, 3}, {2, 9}, {1, 5}, {6, 2}, {12, 9}}},
-        TRectangleCase{"OutlineOnly", psSolid, bsClear,
+        TRectangleCase{"OutlineOnly",
+                       psSolid,
+                       bsClear,
                        {{2, 3}, {11, 8}},
                        {},
                        {{3, 4}, {6, 5}, {10, 7}, {12, 5}}},
         // Without a pen the desktop fills one pixel less to the right and bottom.
-        TRectangleCase{"FillOnly", psClear, bsSolid,
+        TRectangleCase{"FillOnly",
+                       psClear,
+                       bsSolid,
                        {},
                        {{2, 3}, {10, 7}},
                        {{11, 5}, {5, 8}, {1, 3}, {2, 2}}}),
@@ -205,10 +210,13 @@ TEST_P(QtCanvasText, TextOutInksWithinTheMeasuredLineOnAnyDevice) {
   const std::string Text = "Hamburgefonstiv";
   const int Width = TextWidth(Font, Text), Height = TextLineHeight(Font);
   for (int Dpi : {96, 144}) {
-    const QImage Image = PaintImage(300, 60, [&](TCanvas& Canvas) {
-      Canvas.Font().Assign(&Font);
-      Canvas.TextOut(10, 5, Text);
-    }, Dpi);
+    const QImage Image = PaintImage(
+        300, 60,
+        [&](TCanvas& Canvas) {
+          Canvas.Font().Assign(&Font);
+          Canvas.TextOut(10, 5, Text);
+        },
+        Dpi);
     const QRect Ink = InkBounds(Image);
     ASSERT_FALSE(Ink.isEmpty());
     EXPECT_GE(Ink.left(), 10 - 1) << Dpi << " dpi";
@@ -220,21 +228,21 @@ TEST_P(QtCanvasText, TextOutInksWithinTheMeasuredLineOnAnyDevice) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fonts, QtCanvasText,
-    ::testing::Values(TFontCase{"Verdana7", "Verdana", 7, {}},
-                      TFontCase{"TimesNewRoman12", "Times New Roman", 12, {}},
-                      TFontCase{"MsSansSerif8", "MS Sans Serif", 8, {}},
-                      TFontCase{"ArialBold10", "Arial", 10, {fsBold}},
-                      TFontCase{"TimesItalic9", "Times New Roman", 9, {fsItalic}}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Fonts, QtCanvasText,
+                         ::testing::Values(TFontCase{"Verdana7", "Verdana", 7, {}},
+                                           TFontCase{"TimesNewRoman12", "Times New Roman", 12, {}},
+                                           TFontCase{"MsSansSerif8", "MS Sans Serif", 8, {}},
+                                           TFontCase{"ArialBold10", "Arial", 10, {fsBold}},
+                                           TFontCase{
+                                               "TimesItalic9", "Times New Roman", 9, {fsItalic}}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 // --- Pictures ---------------------------------------------------------------------------------
 
 TEST(QtCanvas, DrawShowsThePicturesPixelsAtNaturalSize) {
   // Red, green, blue / white, black, and a fully transparent pixel that leaves the ground.
-  const TBitmap Bitmap(TRasterImage{3, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF,
-                                           0xFF000000, 0x00FF00FF}});
+  const TBitmap Bitmap(
+      TRasterImage{3, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF, 0xFF000000, 0x00FF00FF}});
   const QImage Image = PaintImage(12, 10, [&](TCanvas& Canvas) { Canvas.Draw(5, 4, &Bitmap); });
   EXPECT_EQ(Pixel(Image, 5, 4), qRgb(255, 0, 0));
   EXPECT_EQ(Pixel(Image, 6, 4), qRgb(0, 255, 0));
@@ -247,8 +255,9 @@ TEST(QtCanvas, DrawShowsThePicturesPixelsAtNaturalSize) {
 
 TEST(QtCanvas, StretchDrawFillsTheRectangle) {
   const TBitmap Bitmap(TRasterImage{2, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF000000}});
-  const QImage Image =
-      PaintImage(24, 24, [&](TCanvas& Canvas) { Canvas.StretchDraw({2, 2, 22, 22}, &Bitmap); });
+  const QImage Image = PaintImage(24, 24, [&](TCanvas& Canvas) {
+    Canvas.StretchDraw({2, 2, 22, 22}, &Bitmap);
+  });
   EXPECT_EQ(InkBounds(Image), QRect(2, 2, 20, 20));
   EXPECT_EQ(Pixel(Image, 4, 4), qRgb(255, 0, 0));
   EXPECT_EQ(Pixel(Image, 19, 4), qRgb(0, 255, 0));
@@ -281,7 +290,8 @@ TEST(QtCanvas, ControlTreeIsMovedAndClippedToEachParent) {
   TColorBox Root(nullptr, clWhite, {0, 0, 40, 40});
   auto* Parent = new TColorBox(&Root, clRed, {10, 10, 30, 30});
   new TColorBox(Parent, clBlue, {5, 5, 40, 40});  // reaches past its parent
-  const QImage Image = PaintImage(40, 40, [&](TCanvas& Canvas) { PaintControlTree(&Root, Canvas); });
+  const QImage Image =
+      PaintImage(40, 40, [&](TCanvas& Canvas) { PaintControlTree(&Root, Canvas); });
   EXPECT_EQ(Pixel(Image, 12, 12), ToRgb(clRed));
   EXPECT_EQ(Pixel(Image, 16, 16), ToRgb(clBlue));
   EXPECT_EQ(Pixel(Image, 29, 29), ToRgb(clBlue));

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
-
 #include <memory>
 
 #include "platform/Forms.h"
@@ -54,8 +53,8 @@ class QtFormWindowTest : public ::testing::Test {
 TEST_F(QtFormWindowTest, WindowTakesTheFormsCaptionPositionAndClientSize) {
   EXPECT_EQ(Window->windowTitle(), QStringLiteral("First"));
   EXPECT_EQ(Window->pos(), QPoint(100, 50));
-  EXPECT_EQ(Window->size(), QSize(300 - FormFrameLeft - FormFrameRight,
-                                  200 - FormFrameTop - FormFrameBottom));
+  EXPECT_EQ(Window->size(),
+            QSize(300 - FormFrameLeft - FormFrameRight, 200 - FormFrameTop - FormFrameBottom));
   EXPECT_FALSE(Window->isVisible());
 
   Form->SetCaption("Second");
