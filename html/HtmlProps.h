@@ -55,6 +55,9 @@ class THtmlTableDataPropertyBase : public THtmlProperty {
   void SetCellId(const std::string& Value);
   TColor Color() const { return FColor; }
   void SetColor(TColor Value);
+  // Stores the colour without reporting a change: the owning control records the colour it shows
+  // when the cell follows its parent's colour, which is no change of the settings.
+  void RecordColor(TColor Value) { FColor = Value; }
 
   // Copies the five published settings from another cell format and reports once.
   void Assign(const TPersistent* Source) override;

@@ -9,23 +9,6 @@
 
 namespace {
 
-// Writes into a settings object without its change report: the handler is set aside for the
-// length of the scope and put back also when the write fails.
-class TSilentChange {
- public:
-  explicit TSilentChange(THtmlProperty& Property)
-      : FProperty(Property), FHandler(Property.OnChange()) {
-    FProperty.SetOnChange({});
-  }
-  ~TSilentChange() { FProperty.SetOnChange(std::move(FHandler)); }
-  TSilentChange(const TSilentChange&) = delete;
-  TSilentChange& operator=(const TSilentChange&) = delete;
-
- private:
-  THtmlProperty& FProperty;
-  TNotifyEvent FHandler;
-};
-
 [[noreturn]] void RaiseMissingPart(const TComponent& Control, const char* Part) {
   throw Exception(ComponentDisplayName(Control) + " has no " + Part +
                   ": it could not be created with the control");
@@ -175,8 +158,7 @@ void TKorvoCustomControl::SyncFormat() {
   SetParentColor(FCellFormat->ParentColor());
   if (FCellFormat->ParentColor()) {
     // Only a record of the inherited colour: reporting it would run this again for nothing.
-    const TSilentChange Silent(*FCellFormat);
-    FCellFormat->SetColor(Color());
+    FCellFormat->RecordColor(Color());
   } else {
     // A real change comes back through CMColorChanged, whose second pass finds both agreeing.
     SetColor(FCellFormat->Color());

@@ -7,29 +7,6 @@
 #include "kit/KorvoCtrls.h"
 #include "layout/HtmlGenerator.h"
 
-namespace {
-
-// Writes the colour a group shows into its cell format without the change report: the report
-// would run the group's SyncFormat again, which would write it again. The handler is put back
-// also when the write fails.
-class TUnreportedColor {
- public:
-  TUnreportedColor(THtmlTableDataProperty& Format, TColor Color)
-      : FFormat(Format), FHandler(Format.OnChange()) {
-    FFormat.SetOnChange({});
-    FFormat.SetColor(Color);
-  }
-  ~TUnreportedColor() { FFormat.SetOnChange(std::move(FHandler)); }
-  TUnreportedColor(const TUnreportedColor&) = delete;
-  TUnreportedColor& operator=(const TUnreportedColor&) = delete;
-
- private:
-  THtmlTableDataProperty& FFormat;
-  TNotifyEvent FHandler;
-};
-
-}  // namespace
-
 // --- TKorvoCustomContainer --------------------------------------------------------------------
 
 TKorvoCustomContainer::TKorvoCustomContainer(TComponent* AOwner) : TKorvoCustomControl(AOwner) {
@@ -76,7 +53,7 @@ void TKorvoCustomGroup::SyncFormat() {
   // cell format.
   THtmlTableDataProperty* Format = CellFormat();
   if (Format && Format->ParentColor()) {
-    const TUnreportedColor Record(*Format, Color());
+    Format->RecordColor(Color());
   }
 }
 
