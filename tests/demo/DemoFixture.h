@@ -26,6 +26,7 @@
 
 #include "demo/DemoProgram.h"
 #include "kit/KorvoGenerator.h"
+#include "tests/support/TempFolder.h"
 
 namespace demotest {
 
@@ -123,9 +124,6 @@ inline void WriteBmp(const std::string& FileName, int Width, int Height,
 class RunningDemo : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string Template = (fs::temp_directory_path() / "korvo-demo-XXXXXX").string();
-    ASSERT_NE(mkdtemp(Template.data()), nullptr);
-    Folder = Template + "/";
     PreviousLauncher = TKorvoHtmlGenerator::SetShellLauncher(
         [this](const std::vector<std::string>& Arguments) { Opened.push_back(Arguments); });
 
@@ -139,8 +137,6 @@ class RunningDemo : public ::testing::Test {
   void TearDown() override {
     Program.reset();
     TKorvoHtmlGenerator::SetShellLauncher(PreviousLauncher);
-    std::error_code Ignored;
-    fs::remove_all(Folder, Ignored);
   }
 
   // An editor control by its name; the test fails when there is none.
@@ -171,7 +167,8 @@ class RunningDemo : public ::testing::Test {
     return ReadFile(Editor->PageFileName());
   }
 
-  std::string Folder;
+  TTempFolder FolderFiles;
+  const std::string Folder = FolderFiles.Path().string() + "/";
   std::vector<std::vector<std::string>> Opened;
   TKorvoHtmlGenerator::TShellLauncher PreviousLauncher;
   std::unique_ptr<TDemoProgram> Program;

@@ -23,6 +23,7 @@
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoGenerator.h"
 #include "platform/Controls.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -45,31 +46,6 @@ std::string Golden(const std::string& Name) {
   return ReadFile(fs::path(KORVO_TEST_DATA) / "pages" / Name);
 }
 
-// A folder of its own for each test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string Pattern = (fs::temp_directory_path() / "korvo-pub-XXXXXX").string();
-    FPath = mkdtemp(Pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code Ignored;
-    fs::remove_all(FPath, Ignored);
-  }
-  const fs::path& Path() const { return FPath; }
-  fs::path operator/(const std::string& Name) const { return FPath / Name; }
-  // Everything in the folder, to see that no temporary file stayed behind.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> Result;
-    for (const auto& Entry : fs::directory_iterator(FPath))
-      Result.push_back(Entry.path().filename().string());
-    std::sort(Result.begin(), Result.end());
-    return Result;
-  }
-
- private:
-  fs::path FPath;
-};
 
 // A page component that writes its name, to show the order in which components are run.
 class TMarker : public TKorvoComponent {
@@ -127,7 +103,7 @@ const std::string BodyOf300 = R"(<table cellpadding="0" cellspacing="0">)";
 
 TEST_F(PageTest, PublishesTheExamplePageByteForByte) {
   BuildExamplePage();
-  TempFolder Folder;
+  TTempFolder Folder;
   Generator->GenerateToFile(Folder / "page.html");
   EXPECT_EQ(ReadFile(Folder / "page.html"), Golden("hello.html"));
   EXPECT_EQ(Generator->Html().Count(), 23);
@@ -137,7 +113,7 @@ TEST_F(PageTest, PublishesTheExamplePageByteForByte) {
 TEST_F(PageTest, CentredPageDiffersOnlyInTheTableTag) {
   BuildExamplePage();
   Generator->SetCenterPage(true);
-  TempFolder Folder;
+  TTempFolder Folder;
   Generator->GenerateToFile(Folder / "page.html");
   EXPECT_EQ(ReadFile(Folder / "page.html"), Golden("hello_centered.html"));
 }
@@ -545,7 +521,7 @@ TEST_P(MissingContainer, RaisesAClearErrorBeforeTouchingHtml) {
   EXPECT_EQ(Generator->CellControls(), nullptr);
   EXPECT_THROW(Generator->GetAllControls(), Exception);
   // Publishing absorbs it like any other failure.
-  TempFolder Folder;
+  TTempFolder Folder;
   Generator->GenerateToFile(Folder / "page.html");
   EXPECT_TRUE(Folder.Names().empty());
 }
@@ -588,7 +564,7 @@ class FileSizeLimit {
 
 TEST_F(PageTest, SavingIntoAMissingFolderIsAbsorbedAndKeepsHtml) {
   BuildExamplePage();
-  TempFolder Folder;
+  TTempFolder Folder;
   Generator->GenerateToFile((Folder / "missing" / "page.html").string());
   EXPECT_EQ(Generator->Html().Lines(), ExamplePage());
   EXPECT_TRUE(Folder.Names().empty());
@@ -596,7 +572,7 @@ TEST_F(PageTest, SavingIntoAMissingFolderIsAbsorbedAndKeepsHtml) {
 
 TEST_F(PageTest, FailedSaveLeavesTheOldFileIntact) {
   BuildExamplePage();
-  TempFolder Folder;
+  TTempFolder Folder;
   WriteFile(Folder / "page.html", "old page\r\n");
   {
     const FileSizeLimit Limit(100);  // the page is longer
@@ -614,7 +590,7 @@ TEST_F(PageTest, FailedRunLeavesTheOldFileIntact) {
   Marker->OnPart = [](TKorvoPagePart Part) {
     if (Part == ppClosing) throw Exception("closing failed");
   };
-  TempFolder Folder;
+  TTempFolder Folder;
   WriteFile(Folder / "page.html", "old page\r\n");
   Generator->GenerateToFile(Folder / "page.html");
   EXPECT_EQ(ReadFile(Folder / "page.html"), "old page\r\n");
@@ -623,7 +599,7 @@ TEST_F(PageTest, FailedRunLeavesTheOldFileIntact) {
 
 TEST_F(PageTest, SavingOverAFolderIsAbsorbedAndLeavesNoTemporaryFile) {
   BuildExamplePage();
-  TempFolder Folder;
+  TTempFolder Folder;
   fs::create_directory(Folder / "page.html");
   Generator->GenerateToFile(Folder / "page.html");
   EXPECT_TRUE(fs::is_directory(Folder / "page.html"));
@@ -632,7 +608,7 @@ TEST_F(PageTest, SavingOverAFolderIsAbsorbedAndLeavesNoTemporaryFile) {
 
 TEST_F(PageTest, SavingReplacesTheFileKeepingItsModeAndLinks) {
   BuildExamplePage();
-  TempFolder Folder;
+  TTempFolder Folder;
   WriteFile(Folder / "real.html", "old");
   fs::permissions(Folder / "real.html",
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -646,7 +622,7 @@ TEST_F(PageTest, SavingReplacesTheFileKeepingItsModeAndLinks) {
 }
 
 TEST(ReplaceFile, FailureNamesTheFileAndTheCause) {
-  TempFolder Folder;
+  TTempFolder Folder;
   TStringList Lines;
   Lines.Add("x");
   const std::string Target = (Folder / "missing" / "page.html").string();
@@ -741,7 +717,7 @@ class FakeOpener {
   const fs::path& Folder() const { return FFolder.Path(); }
 
  private:
-  TempFolder FFolder;
+  TTempFolder FFolder;
   std::string FOldPath;
 };
 

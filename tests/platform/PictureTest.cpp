@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "platform/Picture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -34,13 +35,6 @@ void WriteBytes(const std::string& Path, const TBytes& Data) {
 // A folder of its own for the files a test writes.
 class PictureFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string Template = (fs::temp_directory_path() / "korvo-pictures-XXXXXX").string();
-    ASSERT_NE(mkdtemp(Template.data()), nullptr);
-    FDir = Template + "/";
-  }
-  void TearDown() override { fs::remove_all(FDir); }
-
   std::string Write(const std::string& Name, const TBytes& Data) {
     WriteBytes(FDir + Name, Data);
     return FDir + Name;
@@ -49,7 +43,8 @@ class PictureFiles : public ::testing::Test {
     return Write(Name, ReadBytes(DataDir + DataFile));
   }
 
-  std::string FDir;
+  TTempFolder FFolder;
+  const std::string FDir = FFolder.Path().string() + "/";
 };
 
 // A picture holding a known bitmap, counting its changes: the baseline that failed loads

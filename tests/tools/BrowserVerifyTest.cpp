@@ -23,6 +23,7 @@
 #include "kit/KorvoGenerator.h"
 #include "platform/Forms.h"
 #include "tools/BrowserVerify.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -46,20 +47,6 @@ void WriteFile(const fs::path& File, const std::string& Text) {
   std::ofstream(File, std::ios::binary) << Text;
 }
 
-// A folder for one test, removed afterwards.
-class TestFolder {
- public:
-  TestFolder() {
-    std::string Template = (fs::temp_directory_path() / "korvo-verify-test-XXXXXX").string();
-    if (::mkdtemp(Template.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    FPath = Template;
-  }
-  ~TestFolder() { fs::remove_all(FPath); }
-  const fs::path& Path() const { return FPath; }
-
- private:
-  fs::path FPath;
-};
 
 // --- Reading the layout -----------------------------------------------------------------------
 
@@ -448,7 +435,7 @@ class StandIn : public testing::Test {
     WriteFile(File, "<html>\r\n<head>\r\n</head>\r\n<body>\r\n</body>\r\n</html>\r\n");
     return File.string();
   }
-  TestFolder FFolder;
+  TTempFolder FFolder;
 };
 
 TEST_F(StandIn, GetsTheInstrumentedPageAndAFreshProfileAndIsRead) {
@@ -581,7 +568,7 @@ class InChromium : public testing::Test {
     return Status;
   }
 
-  TestFolder FFolder;
+  TTempFolder FFolder;
   std::unique_ptr<TForm> FForm = std::make_unique<TForm>(nullptr);
   TKorvoHtmlGenerator* FGenerator = new TKorvoHtmlGenerator(FForm.get());
 };
