@@ -228,8 +228,12 @@ TEST_F(RepeaterTest, HandlerSeesEveryCopyThenTheStopAndCanChangeWhatEachCopyWrit
     if (Line.rfind("<td valign=\"top\" width=\"", 0) == 0) Copies.push_back(Line);
   EXPECT_EQ(Copies.size(), 7u);
   int Digit = 0;
-  for (const std::string& Line : Page)
-    if (Line.size() <= 12 && Line.find("</td>") == 1) EXPECT_EQ(Line[0], '0' + Digit++);
+  for (const std::string& Line : Page) {
+    if (Line.size() <= 12 && Line.find("</td>") == 1) {
+      EXPECT_EQ(Line[0], '0' + Digit);
+      ++Digit;
+    }
+  }
   EXPECT_EQ(Digit, 7);
   EXPECT_EQ(Page.front(), "<table cellpadding=\"0\" cellspacing=\"0\">");
   EXPECT_EQ(Page[1], "<tr>");
