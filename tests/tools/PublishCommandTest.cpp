@@ -141,6 +141,17 @@ TEST_F(PublishCommand, DesignProblemsAreWarnedAboutWithoutChangingThePage) {
   EXPECT_NE(Run.Err.find("warning: B overlaps A"), std::string::npos) << Run.Err;
 }
 
+// Groups nested far deeper than any designed form.
+const char* DeepForm() {
+  static const std::string Text = [] {
+    std::string T = "object F: TForm\n";
+    for (int I = 0; I < 100; ++I) T += "object G" + std::to_string(I) + ": TKorvoGroup\n";
+    for (int I = 0; I < 100; ++I) T += "end\n";
+    return T + "end\n";
+  }();
+  return Text.c_str();
+}
+
 struct BrokenForm {
   const char* Name;
   const char* Text;
@@ -181,6 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "object F: TForm\n  object C: TKorvoCell\n  end\n  object C: TKorvoCell\n"
                    "  end\nend\n",
                    R"(duplicate\.dfm:4:\d+: error: .*C)"},
+        BrokenForm{"out_of_range",
+                   "object F: TForm\n  object C: TKorvoCell\n    Left = 99999999999\n  end\nend\n",
+                   R"(out_of_range\.dfm:3:\d+: error: )"},
+        BrokenForm{"unknown_member",
+                   "object F: TForm\n  object C: TKorvoCell\n    CellFormat.AlignV = vaSideways\n"
+                   "  end\nend\n",
+                   R"(unknown_member\.dfm:3:\d+: error: .*vaSideways)"},
+        BrokenForm{"too_deep", DeepForm(), R"(too_deep\.dfm:\d+:\d+: error: .*nest)"},
         BrokenForm{"missing", "", R"(missing\.dfm:1:1: error: )"}),
     [](const testing::TestParamInfo<BrokenForm>& Info) { return std::string(Info.param.Name); });
 
