@@ -475,7 +475,16 @@ class TKorvoBorderGroup : public TKorvoCustomGroup {
  public:
   static const TClassInfo& Published();
   // Index of each border cell in BorderCells().
-  enum : int { bcLeft, bcTop, bcRight, bcBottom, bcLeftTop, bcRightTop, bcLeftBottom, bcRightBottom };
+  enum : int {
+    bcLeft,
+    bcTop,
+    bcRight,
+    bcBottom,
+    bcLeftTop,
+    bcRightTop,
+    bcLeftBottom,
+    bcRightBottom
+  };
   static constexpr int BorderCellCount = 8;
 
   explicit TKorvoBorderGroup(TComponent* AOwner);

@@ -1,18 +1,17 @@
 #include "kit/KorvoCtrls.h"
-
 #include "platform/ExtCtrls.h"
 
 namespace {
 
 const TAnchors BorderCellAnchors[TKorvoBorderGroup::BorderCellCount] = {
-    {akLeft, akTop, akBottom},   // left side
-    {akLeft, akTop, akRight},    // top side
-    {akTop, akRight, akBottom},  // right side
-    {akLeft, akRight, akBottom}, // bottom side
-    {akLeft, akTop},             // left-top corner
-    {akTop, akRight},            // right-top corner
-    {akLeft, akBottom},          // left-bottom corner
-    {akRight, akBottom},         // right-bottom corner
+    {akLeft, akTop, akBottom},    // left side
+    {akLeft, akTop, akRight},     // top side
+    {akTop, akRight, akBottom},   // right side
+    {akLeft, akRight, akBottom},  // bottom side
+    {akLeft, akTop},              // left-top corner
+    {akTop, akRight},             // right-top corner
+    {akLeft, akBottom},           // left-bottom corner
+    {akRight, akBottom},          // right-bottom corner
 };
 
 }  // namespace
@@ -73,17 +72,15 @@ void TKorvoBorderGroup::ArrangeBorderCells() {
   const int W = Width(), H = Height(), B = FBorderWidth;
   const bool Left = FBorders.Contains(tbLeft), Top = FBorders.Contains(tbTop),
              Right = FBorders.Contains(tbRight), Bottom = FBorders.Contains(tbBottom);
-  const bool Visible[BorderCellCount] = {Left,         Top,           Right,          Bottom,
-                                         Left && Top,  Right && Top,  Left && Bottom, Right && Bottom};
+  const bool Visible[BorderCellCount] = {
+      Left, Top, Right, Bottom, Left && Top, Right && Top, Left && Bottom, Right && Bottom};
   // Full strips first; then the strips make room for the corners of the sides that are present.
   TRect Bounds[BorderCellCount] = {
-      TRect::FromBounds(0, 0, B, H),         TRect::FromBounds(0, 0, W, B),
-      TRect::FromBounds(W - B, 0, B, H),     TRect::FromBounds(0, H - B, W, B),
-      TRect::FromBounds(0, 0, B, B),         TRect::FromBounds(W - B, 0, B, B),
-      TRect::FromBounds(0, H - B, B, B),     TRect::FromBounds(W - B, H - B, B, B)};
-  auto Shift = [](TRect& R, bool Horizontally, int By) {
-    (Horizontally ? R.Left : R.Top) += By;
-  };
+      TRect::FromBounds(0, 0, B, H),     TRect::FromBounds(0, 0, W, B),
+      TRect::FromBounds(W - B, 0, B, H), TRect::FromBounds(0, H - B, W, B),
+      TRect::FromBounds(0, 0, B, B),     TRect::FromBounds(W - B, 0, B, B),
+      TRect::FromBounds(0, H - B, B, B), TRect::FromBounds(W - B, H - B, B, B)};
+  auto Shift = [](TRect& R, bool Horizontally, int By) { (Horizontally ? R.Left : R.Top) += By; };
   if (Left) {
     Shift(Bounds[bcTop], true, B);
     Shift(Bounds[bcBottom], true, B);

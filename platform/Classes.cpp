@@ -88,7 +88,9 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 namespace {
 
 bool IsValidIdent(const std::string& Name) {
-  auto IsAlpha = [](char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; };
+  auto IsAlpha = [](char C) {
+    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_';
+  };
   if (Name.empty() || !IsAlpha(Name[0])) return false;
   return std::all_of(Name.begin(), Name.end(),
                      [&](char C) { return IsAlpha(C) || (C >= '0' && C <= '9'); });

@@ -53,8 +53,14 @@ class TSet {
   constexpr uint32_t Bits() const { return FBits; }
   constexpr bool Contains(E M) const { return (FBits & Bit(M)) != 0; }
   constexpr bool Empty() const { return FBits == 0; }
-  constexpr TSet& Include(E M) { FBits |= Bit(M); return *this; }
-  constexpr TSet& Exclude(E M) { FBits &= ~Bit(M); return *this; }
+  constexpr TSet& Include(E M) {
+    FBits |= Bit(M);
+    return *this;
+  }
+  constexpr TSet& Exclude(E M) {
+    FBits &= ~Bit(M);
+    return *this;
+  }
   constexpr TSet operator+(TSet O) const { return FromBits(FBits | O.FBits); }
   constexpr TSet operator-(TSet O) const { return FromBits(FBits & ~O.FBits); }
   constexpr TSet operator*(TSet O) const { return FromBits(FBits & O.FBits); }
@@ -154,8 +160,8 @@ class TComponent : public TPersistent {
   void Unlink(TComponent* Other);
 
   TComponent* FOwner = nullptr;
-  std::vector<TComponent*> FComponents;   // owned
-  std::vector<TComponent*> FFreeNotifies; // told of our destruction, and telling us of theirs
+  std::vector<TComponent*> FComponents;    // owned
+  std::vector<TComponent*> FFreeNotifies;  // told of our destruction, and telling us of theirs
   std::string FName;
   int FTag = 0;
   TComponentState FComponentState;

@@ -31,7 +31,8 @@ TControl::TControl(TComponent* AOwner)
       FConstraints(std::make_unique<TSizeConstraints>()) {
   FFont->OnChange = TNotifyEvent(this, &TControl::FontChanged);
   // New limits apply to the present size at once.
-  FConstraints->OnChange = TNotifyEvent([this](TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); });
+  FConstraints->OnChange =
+      TNotifyEvent([this](TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); });
 }
 
 TControl::~TControl() {
@@ -232,7 +233,8 @@ bool TWinControl::ContainsControl(const TControl* AControl) const {
 }
 
 void TWinControl::InsertControl(TControl* AControl) {
-  if (auto* Win = dynamic_cast<TWinControl*>(AControl); Win != nullptr && Win->ContainsControl(this))
+  if (auto* Win = dynamic_cast<TWinControl*>(AControl);
+      Win != nullptr && Win->ContainsControl(this))
     throw EInvalidOperation("A control cannot be placed inside one of its own children");
   FControls.push_back(AControl);
   AControl->FParent = this;
@@ -434,11 +436,13 @@ void PaintControlTree(TControl* Control, TCanvas& Canvas) {
     // do on the desktop.
     for (int I = 0; I < Win->ControlCount(); ++I) {
       TControl* Child = Win->Controls(I);
-      if (Child->Visible() && dynamic_cast<TWinControl*>(Child) == nullptr) PaintChild(Child, Canvas);
+      if (Child->Visible() && dynamic_cast<TWinControl*>(Child) == nullptr)
+        PaintChild(Child, Canvas);
     }
     for (int I = 0; I < Win->ControlCount(); ++I) {
       TControl* Child = Win->Controls(I);
-      if (Child->Visible() && dynamic_cast<TWinControl*>(Child) != nullptr) PaintChild(Child, Canvas);
+      if (Child->Visible() && dynamic_cast<TWinControl*>(Child) != nullptr)
+        PaintChild(Child, Canvas);
     }
   }
   Canvas.Restore();

@@ -46,10 +46,22 @@ class TSizeConstraints : public TPersistent {
   int MaxWidth() const { return FMaxWidth; }
   int MinHeight() const { return FMinHeight; }
   int MaxHeight() const { return FMaxHeight; }
-  void SetMinWidth(int Value) { FMinWidth = Value; OnChange(this); }
-  void SetMaxWidth(int Value) { FMaxWidth = Value; OnChange(this); }
-  void SetMinHeight(int Value) { FMinHeight = Value; OnChange(this); }
-  void SetMaxHeight(int Value) { FMaxHeight = Value; OnChange(this); }
+  void SetMinWidth(int Value) {
+    FMinWidth = Value;
+    OnChange(this);
+  }
+  void SetMaxWidth(int Value) {
+    FMaxWidth = Value;
+    OnChange(this);
+  }
+  void SetMinHeight(int Value) {
+    FMinHeight = Value;
+    OnChange(this);
+  }
+  void SetMaxHeight(int Value) {
+    FMaxHeight = Value;
+    OnChange(this);
+  }
   // Clamps a requested size to the limits.
   void Apply(int& Width, int& Height) const;
   void Assign(const TPersistent* Source) override;

@@ -13,7 +13,8 @@ TForm::~TForm() {
 }
 
 TRect TForm::ClientRect() const {
-  return {0, 0, Width() - FormFrameLeft - FormFrameRight, Height() - FormFrameTop - FormFrameBottom};
+  return {0, 0, Width() - FormFrameLeft - FormFrameRight,
+          Height() - FormFrameTop - FormFrameBottom};
 }
 
 void TForm::SetBorderIcons(TBorderIcons Value) {
@@ -62,23 +63,23 @@ const TEnumInfo& EnumInfo(TBorderIcon) {
 const TClassInfo& TForm::Published() {
   using T = TForm;
   const auto Never = Stored([](const T&) { return false; });
-  static const auto Info = TClassInfo::Derived<T, TComponent>("TForm")
-      .Property("Left", &T::Left, &T::SetLeft)
-      .Property("Top", &T::Top, &T::SetTop)
-      .Property("Width", &T::Width, &T::SetWidth, Never)
-      .Property("Height", &T::Height, &T::SetHeight, Never)
-      .Property("BorderIcons", &T::BorderIcons, &T::SetBorderIcons)
-      .Property("AutoScroll", &T::AutoScroll, &T::SetAutoScroll, Default(true))
-      .Property("Caption", &T::Caption, &T::SetCaption)
-      .Property("ClientHeight", &T::ClientHeight, &T::SetClientHeight)
-      .Property("ClientWidth", &T::ClientWidth, &T::SetClientWidth)
-      .Color("Color", &T::Color, &T::SetColor)
-      .Object("Font", &T::Font)
-      .Property("Scaled", &T::Scaled, &T::SetScaled, Default(true))
-      .Property("Visible", &T::Visible, &T::SetVisible, Default(false))
-      .Property("OnCreate", &T::OnCreate, &T::SetOnCreate)
-      .Property("PixelsPerInch", &T::PixelsPerInch, &T::SetPixelsPerInch)
-      .Property("TextHeight", &T::TextHeight, &T::SetTextHeight);
+  static const auto Info =
+      TClassInfo::Derived<T, TComponent>("TForm")
+          .Property("Left", &T::Left, &T::SetLeft)
+          .Property("Top", &T::Top, &T::SetTop)
+          .Property("Width", &T::Width, &T::SetWidth, Never)
+          .Property("Height", &T::Height, &T::SetHeight, Never)
+          .Property("BorderIcons", &T::BorderIcons, &T::SetBorderIcons)
+          .Property("AutoScroll", &T::AutoScroll, &T::SetAutoScroll, Default(true))
+          .Property("Caption", &T::Caption, &T::SetCaption)
+          .Property("ClientHeight", &T::ClientHeight, &T::SetClientHeight)
+          .Property("ClientWidth", &T::ClientWidth, &T::SetClientWidth)
+          .Color("Color", &T::Color, &T::SetColor)
+          .Object("Font", &T::Font)
+          .Property("Scaled", &T::Scaled, &T::SetScaled, Default(true))
+          .Property("Visible", &T::Visible, &T::SetVisible, Default(false))
+          .Property("OnCreate", &T::OnCreate, &T::SetOnCreate)
+          .Property("PixelsPerInch", &T::PixelsPerInch, &T::SetPixelsPerInch)
+          .Property("TextHeight", &T::TextHeight, &T::SetTextHeight);
   return Info;
 }
-

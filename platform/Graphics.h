@@ -25,28 +25,26 @@ using TColor = int32_t;
 constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
 constexpr TColor SystemColor(int Index) { return clSystemColor | Index; }
 
-constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000,
-                 clOlive = 0x008080, clNavy = 0x800000, clPurple = 0x800080, clTeal = 0x808000,
-                 clGray = 0x808080, clSilver = 0xC0C0C0, clRed = 0x0000FF, clLime = 0x00FF00,
-                 clYellow = 0x00FFFF, clBlue = 0xFF0000, clFuchsia = 0xFF00FF,
-                 clAqua = 0xFFFF00, clWhite = 0xFFFFFF, clMoneyGreen = 0xC0DCC0,
-                 clSkyBlue = 0xF0CAA6, clCream = 0xF0FBFF, clMedGray = 0xA4A0A0,
-                 clNone = 0x1FFFFFFF, clDefault = 0x20000000;
+constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000, clOlive = 0x008080,
+                 clNavy = 0x800000, clPurple = 0x800080, clTeal = 0x808000, clGray = 0x808080,
+                 clSilver = 0xC0C0C0, clRed = 0x0000FF, clLime = 0x00FF00, clYellow = 0x00FFFF,
+                 clBlue = 0xFF0000, clFuchsia = 0xFF00FF, clAqua = 0xFFFF00, clWhite = 0xFFFFFF,
+                 clMoneyGreen = 0xC0DCC0, clSkyBlue = 0xF0CAA6, clCream = 0xF0FBFF,
+                 clMedGray = 0xA4A0A0, clNone = 0x1FFFFFFF, clDefault = 0x20000000;
 
 constexpr TColor clScrollBar = SystemColor(0), clBackground = SystemColor(1),
                  clActiveCaption = SystemColor(2), clInactiveCaption = SystemColor(3),
-                 clMenu = SystemColor(4), clWindow = SystemColor(5),
-                 clWindowFrame = SystemColor(6), clMenuText = SystemColor(7),
-                 clWindowText = SystemColor(8), clCaptionText = SystemColor(9),
-                 clActiveBorder = SystemColor(10), clInactiveBorder = SystemColor(11),
-                 clAppWorkSpace = SystemColor(12), clHighlight = SystemColor(13),
-                 clHighlightText = SystemColor(14), clBtnFace = SystemColor(15),
-                 clBtnShadow = SystemColor(16), clGrayText = SystemColor(17),
-                 clBtnText = SystemColor(18), clInactiveCaptionText = SystemColor(19),
-                 clBtnHighlight = SystemColor(20), cl3DDkShadow = SystemColor(21),
-                 cl3DLight = SystemColor(22), clInfoText = SystemColor(23),
-                 clInfoBk = SystemColor(24), clHotLight = SystemColor(26),
-                 clGradientActiveCaption = SystemColor(27),
+                 clMenu = SystemColor(4), clWindow = SystemColor(5), clWindowFrame = SystemColor(6),
+                 clMenuText = SystemColor(7), clWindowText = SystemColor(8),
+                 clCaptionText = SystemColor(9), clActiveBorder = SystemColor(10),
+                 clInactiveBorder = SystemColor(11), clAppWorkSpace = SystemColor(12),
+                 clHighlight = SystemColor(13), clHighlightText = SystemColor(14),
+                 clBtnFace = SystemColor(15), clBtnShadow = SystemColor(16),
+                 clGrayText = SystemColor(17), clBtnText = SystemColor(18),
+                 clInactiveCaptionText = SystemColor(19), clBtnHighlight = SystemColor(20),
+                 cl3DDkShadow = SystemColor(21), cl3DLight = SystemColor(22),
+                 clInfoText = SystemColor(23), clInfoBk = SystemColor(24),
+                 clHotLight = SystemColor(26), clGradientActiveCaption = SystemColor(27),
                  clGradientInactiveCaption = SystemColor(28), clMenuHighlight = SystemColor(29),
                  clMenuBar = SystemColor(30);
 
@@ -102,16 +100,29 @@ class TFont : public TPersistent {
 // --- 3. TBrush, TPen --------------------------------------------------------------------------
 
 enum TBrushStyle : uint8_t {
-  bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross
+  bsSolid,
+  bsClear,
+  bsHorizontal,
+  bsVertical,
+  bsFDiagonal,
+  bsBDiagonal,
+  bsCross,
+  bsDiagCross
 };
 enum TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
 
 class TBrush : public TPersistent {
  public:
   TColor Color() const { return FColor; }
-  void SetColor(TColor Value) { FColor = Value; OnChange(this); }
+  void SetColor(TColor Value) {
+    FColor = Value;
+    OnChange(this);
+  }
   TBrushStyle Style() const { return FStyle; }
-  void SetStyle(TBrushStyle Value) { FStyle = Value; OnChange(this); }
+  void SetStyle(TBrushStyle Value) {
+    FStyle = Value;
+    OnChange(this);
+  }
   void Assign(const TPersistent* Source) override;
   TNotifyEvent OnChange;
 
@@ -123,11 +134,20 @@ class TBrush : public TPersistent {
 class TPen : public TPersistent {
  public:
   TColor Color() const { return FColor; }
-  void SetColor(TColor Value) { FColor = Value; OnChange(this); }
+  void SetColor(TColor Value) {
+    FColor = Value;
+    OnChange(this);
+  }
   TPenStyle Style() const { return FStyle; }
-  void SetStyle(TPenStyle Value) { FStyle = Value; OnChange(this); }
+  void SetStyle(TPenStyle Value) {
+    FStyle = Value;
+    OnChange(this);
+  }
   int Width() const { return FWidth; }
-  void SetWidth(int Value) { FWidth = Value; OnChange(this); }
+  void SetWidth(int Value) {
+    FWidth = Value;
+    OnChange(this);
+  }
   void Assign(const TPersistent* Source) override;
   TNotifyEvent OnChange;
 
@@ -188,8 +208,8 @@ class TCanvas {
 
   // Text inside R: split into lines (at line breaks, and at blanks to fit R's width when
   // WordWrap), each line aligned horizontally, the block placed vertically by Layout.
-  void TextRect(const TRect& R, const std::string& Text, TAlignment Alignment,
-                TTextLayout Layout, bool WordWrap);
+  void TextRect(const TRect& R, const std::string& Text, TAlignment Alignment, TTextLayout Layout,
+                bool WordWrap);
 
   // Origin and clipping, used by the host while it walks the control tree.
   virtual void Save() = 0;

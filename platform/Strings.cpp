@@ -97,14 +97,16 @@ void TStrings::SetText(std::string_view Value) {
       break;
     }
     FLines.emplace_back(Value.substr(Start, End - Start));
-    Start = End + ((Value[End] == '\r' && End + 1 < Value.size() && Value[End + 1] == '\n') ? 2 : 1);
+    Start =
+        End + ((Value[End] == '\r' && End + 1 < Value.size() && Value[End + 1] == '\n') ? 2 : 1);
   }
   EndUpdate();
 }
 
 void TStrings::SaveToFile(const std::string& FileName) const {
   std::ofstream File(FileName, std::ios::binary | std::ios::trunc);
-  if (!File) throw EFCreateError("Cannot create file \"" + FileName + "\": " + std::strerror(errno));
+  if (!File)
+    throw EFCreateError("Cannot create file \"" + FileName + "\": " + std::strerror(errno));
   const std::string Bytes = Text();
   File.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
   File.close();

@@ -1,8 +1,8 @@
 #include "platform/SysUtils.h"
 
 #include <charconv>
-#include <vector>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -97,7 +97,8 @@ std::string StringReplaceAll(std::string_view Text, std::string_view From, std::
   if (From.empty()) return std::string(Text);
   std::string Result;
   size_t Pos = 0;
-  for (size_t Hit; (Hit = Text.find(From, Pos)) != std::string_view::npos; Pos = Hit + From.size()) {
+  for (size_t Hit; (Hit = Text.find(From, Pos)) != std::string_view::npos;
+       Pos = Hit + From.size()) {
     Result.append(Text.substr(Pos, Hit - Pos));
     Result.append(To);
   }
@@ -164,7 +165,8 @@ std::vector<std::string_view> FolderNames(std::string_view Path) {
 }  // namespace
 
 std::string ExtractRelativePath(std::string_view BaseName, std::string_view DestName) {
-  if (!SameText(ExtractFileDrive(BaseName), ExtractFileDrive(DestName))) return std::string(DestName);
+  if (!SameText(ExtractFileDrive(BaseName), ExtractFileDrive(DestName)))
+    return std::string(DestName);
   // A POSIX destination is absolute in its own right: relative to anything but another POSIX
   // path it keeps its full path.
   bool PosixDest = !DestName.empty() && DestName[0] == '/';

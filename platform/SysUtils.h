@@ -85,7 +85,7 @@ std::string CutToChars(std::string_view Text, size_t MaxChars);
 
 // --- 3. File names --------------------------------------------------------------------------
 
-bool IsPathDelimiter(char C);                       // "\" or "/"
+bool IsPathDelimiter(char C);                        // "\" or "/"
 std::string ExtractFilePath(std::string_view Path);  // up to and including the last separator
 std::string ExtractFileName(std::string_view Path);  // after the last "\", "/" or ":"
 std::string ExtractFileExt(std::string_view Path);   // ".ext" of the file name, or empty

@@ -138,8 +138,8 @@ class TFontCache {
   TFaceEntry& FaceFor(const TFont& Font) {
     const bool Bold = Font.Style().Contains(fsBold);
     const bool Italic = Font.Style().Contains(fsItalic);
-    const int Points = std::clamp(Font.Size() < 0 ? -Font.Size() : Font.Size(), MinPoints,
-                                  MaxPoints);
+    const int Points =
+        std::clamp(Font.Size() < 0 ? -Font.Size() : Font.Size(), MinPoints, MaxPoints);
     const auto Key = std::make_tuple(Font.Name(), Bold, Italic, Points);
     if (auto It = FFonts.find(Key); It != FFonts.end()) return *It->second;
 
@@ -150,8 +150,8 @@ class TFontCache {
       Entry = Open(DefaultFamily, Bold, Italic, Points, DefaultCause);
       if (Entry == nullptr)
         throw Exception("Cannot measure text in the font \"" + Font.Name() + "\": " + Cause +
-                        "; the default family \"" + DefaultFamily + "\" failed too: " +
-                        DefaultCause);
+                        "; the default family \"" + DefaultFamily +
+                        "\" failed too: " + DefaultCause);
     }
     FFonts.emplace(Key, Entry);
     return *Entry;
@@ -186,8 +186,7 @@ class TFontCache {
     }
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> Pattern(FcPatternCreate(),
                                                                     &FcPatternDestroy);
-    FcPatternAddString(Pattern.get(), FC_FAMILY,
-                       reinterpret_cast<const FcChar8*>(Family.c_str()));
+    FcPatternAddString(Pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(Family.c_str()));
     FcPatternAddInteger(Pattern.get(), FC_WEIGHT, Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(Pattern.get(), FC_SLANT, Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(Pattern.get(), FC_SCALABLE, FcTrue);
@@ -229,8 +228,7 @@ class TFontCache {
       return nullptr;
     }
     FT_Face Face = nullptr;
-    if (FT_Error Error = FT_New_Face(FLibrary, File.File.c_str(), File.Index, &Face);
-        Error != 0) {
+    if (FT_Error Error = FT_New_Face(FLibrary, File.File.c_str(), File.Index, &Face); Error != 0) {
       Cause = "FreeType cannot open \"" + File.File + "\" (error " + std::to_string(Error) + ")";
       return nullptr;
     }

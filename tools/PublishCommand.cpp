@@ -125,8 +125,9 @@ int RunPublish(const TPublishOptions& Options, std::ostream& Out, std::ostream& 
     return PublishUsage;
   }
   if (Generator == nullptr) {
-    Err << FormName << ": warning: no TKorvoHtmlGenerator on the form; publishing the whole "
-                       "form with a default one\n";
+    Err << FormName
+        << ": warning: no TKorvoHtmlGenerator on the form; publishing the whole "
+           "form with a default one\n";
     Generator = new TKorvoHtmlGenerator(Form.get());
   }
 

@@ -15,9 +15,9 @@ inline constexpr int PublishNotWritten = 3;  // the page cannot be generated or 
 // --verify adds the statuses of the browser check: 4 cells off, 5 no browser, 6 not rendered.
 
 struct TPublishOptions {
-  std::string FormFile;  // empty: the built-in example page
-  std::string Output;    // empty: beside the form file (page.html for the example); "-": stdout
-  std::string Generator; // empty: the form's first generator
+  std::string FormFile;   // empty: the built-in example page
+  std::string Output;     // empty: beside the form file (page.html for the example); "-": stdout
+  std::string Generator;  // empty: the form's first generator
   bool Verify = false;
   bool Help = false;
 };

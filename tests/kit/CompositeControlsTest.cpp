@@ -51,14 +51,17 @@ TEST_P(BorderGroupFrame, TilesTheFrameForEverySubsetOfSides) {
 INSTANTIATE_TEST_SUITE_P(
     Sides, BorderGroupFrame,
     testing::Values(
-        FrameCase{"All", {tbLeft, tbTop, tbRight, tbBottom},
+        FrameCase{"All",
+                  {tbLeft, tbTop, tbRight, tbBottom},
                   "0,4 4x93 | 4,0 185x4 | 189,4 4x93 | 4,97 185x4 | 0,0 4x4 | 189,0 4x4 | "
                   "0,97 4x4 | 189,97 4x4 | 4,4 185x93"},
         FrameCase{"None", {}, "- | - | - | - | - | - | - | - | 0,0 193x101"},
-        FrameCase{"LeftTop", {tbLeft, tbTop},
+        FrameCase{"LeftTop",
+                  {tbLeft, tbTop},
                   "0,4 4x97 | 4,0 189x4 | - | - | 0,0 4x4 | - | - | - | 4,4 189x97"},
         FrameCase{"Left", {tbLeft}, "0,0 4x101 | - | - | - | - | - | - | - | 4,0 189x101"},
-        FrameCase{"RightBottom", {tbRight, tbBottom},
+        FrameCase{"RightBottom",
+                  {tbRight, tbBottom},
                   "- | - | 189,0 4x97 | 0,97 189x4 | - | - | - | 189,97 4x4 | 0,0 189x97"}),
     [](const testing::TestParamInfo<FrameCase>& Info) { return std::string(Info.param.Name); });
 
@@ -124,7 +127,7 @@ TEST(BorderGroup, PublishesItsVisibleCellsAndTheInnerChildrenInThePagesCoordinat
                     std::to_string(R.Right) + "," + std::to_string(R.Bottom));
   }
   EXPECT_EQ(Rects, (std::vector<std::string>{"8,124-12,221", "12,120-201,124", "8,120-12,124",
-                                              "23,152-165,209"}));
+                                             "23,152-165,209"}));
   // A border cell's td: its colour and both sizes.
   auto Tag = NewCellTag(4, 97, 1, 1, haDefault, vaDefault, true);
   G->BorderCells(0)->UpdateTag(*Tag);
@@ -220,8 +223,8 @@ TEST_F(RepeaterTest, HandlerSeesEveryCopyThenTheStopAndCanChangeWhatEachCopyWrit
     Label->SetCaption(std::to_string(Index));
   }));
   const std::vector<std::string> Page = Html();
-  EXPECT_EQ(Calls, (std::vector<std::string>{"0 go", "1 go", "2 go", "3 go", "4 go", "5 go",
-                                              "6 go", "7 stop"}));
+  EXPECT_EQ(Calls, (std::vector<std::string>{"0 go", "1 go", "2 go", "3 go", "4 go", "5 go", "6 go",
+                                             "7 stop"}));
   EXPECT_EQ(Label->Caption(), "7");
   std::vector<std::string> Copies;
   for (const std::string& Line : Page)
@@ -271,8 +274,8 @@ TEST_F(RepeaterTest, AControlPlacedAtRunTimeIsWrittenInEveryCopy) {
 TEST_F(RepeaterTest, PaintingHatchesTheCopiesAfterTheFirst) {
   TRecordingCanvas Canvas;
   PaintControlTree(Repeater, Canvas);
-  EXPECT_TRUE(Canvas.Contains(
-      "Rectangle (96,0)-(192,128) brush bdiagonal #C0C0C0 pen dot #808080"));
-  EXPECT_TRUE(Canvas.Contains(
-      "Rectangle (192,0)-(288,128) brush bdiagonal #C0C0C0 pen dot #808080"));
+  EXPECT_TRUE(
+      Canvas.Contains("Rectangle (96,0)-(192,128) brush bdiagonal #C0C0C0 pen dot #808080"));
+  EXPECT_TRUE(
+      Canvas.Contains("Rectangle (192,0)-(288,128) brush bdiagonal #C0C0C0 pen dot #808080"));
 }

@@ -46,7 +46,6 @@ std::string Golden(const std::string& Name) {
   return ReadFile(fs::path(KORVO_TEST_DATA) / "pages" / Name);
 }
 
-
 // A page component that writes its name, to show the order in which components are run.
 class TMarker : public TKorvoComponent {
  public:

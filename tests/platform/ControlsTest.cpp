@@ -235,5 +235,6 @@ TEST(Label, PaintsItsTextAlignedInsideItsBox) {
   const int X = 100 - TextWidth(*Label->Font(), "x");
   const int Y = 40 - TextLineHeight(*Label->Font());
   ASSERT_EQ(Canvas.Operations.size(), 1u);
-  EXPECT_EQ(Canvas.Operations[0], "TextOut (" + std::to_string(X) + "," + std::to_string(Y) + ") 'x'");
+  EXPECT_EQ(Canvas.Operations[0],
+            "TextOut (" + std::to_string(X) + "," + std::to_string(Y) + ") 'x'");
 }

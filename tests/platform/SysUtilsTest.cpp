@@ -22,7 +22,9 @@ TEST(TextFunctions, IntegerConversions) {
 }
 
 TEST(TextFunctions, CutToCharsNeverSplitsAUtf8Sequence) {
-  const std::string Text = "a\xC3\xA4\xE2\x82\xAC" "b";  // a, a-umlaut (2 bytes), euro (3 bytes), b
+  const std::string Text =
+      "a\xC3\xA4\xE2\x82\xAC"
+      "b";  // a, a-umlaut (2 bytes), euro (3 bytes), b
   EXPECT_EQ(CutToChars(Text, 0), "");
   EXPECT_EQ(CutToChars(Text, 1), "a");
   EXPECT_EQ(CutToChars(Text, 2), "a\xC3\xA4");

@@ -131,7 +131,7 @@ TEST(TextMeasureTest, WidthOfTheExamplePageTexts) {
       {"Times New Roman", 12, "KorvoLabel7", 86},   // 85.31
       {"Times New Roman", 12, "0", 8},              // 8.00 exactly: not rounded up to 9
       {"Times New Roman", 12, "00000", 40},
-      {"Arial", 10, "0", 8},                        // 1139 of 2048 at 13.33 pixels: 7.42
+      {"Arial", 10, "0", 8},  // 1139 of 2048 at 13.33 pixels: 7.42
   };
   for (const auto& C : Cases) {
     SCOPED_TRACE(C.Family + " " + std::to_string(C.Size) + " \"" + C.Text + "\"");
@@ -165,9 +165,11 @@ TEST(TextMeasureTest, LongerTextIsNeverNarrower) {
 
 TEST(TextMeasureTest, WidthIsNearlyAdditive) {
   // Rounding up costs at most one pixel per part; a kerning pair across the join is small.
-  const std::vector<std::pair<std::string, std::string>> Parts = {
-      {"Korvo", "Cell:"}, {"Korvo", "GenericControl:"}, {"Hello ", "world"}, {"A", "V"},
-      {"1234", "5678"}};
+  const std::vector<std::pair<std::string, std::string>> Parts = {{"Korvo", "Cell:"},
+                                                                  {"Korvo", "GenericControl:"},
+                                                                  {"Hello ", "world"},
+                                                                  {"A", "V"},
+                                                                  {"1234", "5678"}};
   for (const std::string Family : {"Verdana", "Times New Roman", "Arial"}) {
     const auto Font = MakeFont(Family, 10);
     for (const auto& [A, B] : Parts) {
@@ -239,7 +241,10 @@ TEST(TextMeasureTest, InvalidUtf8CountsAsReplacementCharacters) {
       {"overlong three-byte", "\xE0\x80\xAF", R + R + R},
       {"surrogate", "\xED\xA0\x80", R + R + R},
       {"above U+10FFFF", "\xF4\x90\x80\x80", R + R + R + R},
-      {"lead followed by ASCII", "\xC3" "A", R + "A"},
+      {"lead followed by ASCII",
+       "\xC3"
+       "A",
+       R + "A"},
   };
   const auto Font = MakeFont("Verdana", 10);
   ASSERT_GT(TextWidth(*Font, R), 0);

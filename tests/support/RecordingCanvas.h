@@ -26,7 +26,8 @@ class TRecordingCanvas : public TCanvas {
   }
   void StretchDraw(const TRect& R, const TGraphic* G) override {
     if (G != nullptr && !G->Empty())
-      Record("StretchDraw " + Box(R.Left, R.Top, R.Right, R.Bottom) + " " + Size(G->Width(), G->Height()));
+      Record("StretchDraw " + Box(R.Left, R.Top, R.Right, R.Bottom) + " " +
+             Size(G->Width(), G->Height()));
   }
   void Save() override { FStack.push_back(FOrigin); }
   void Restore() override {
@@ -50,7 +51,9 @@ class TRecordingCanvas : public TCanvas {
   std::string Point(int X, int Y) const {
     return "(" + std::to_string(X + FOrigin.X) + "," + std::to_string(Y + FOrigin.Y) + ")";
   }
-  std::string Box(int X1, int Y1, int X2, int Y2) const { return Point(X1, Y1) + "-" + Point(X2, Y2); }
+  std::string Box(int X1, int Y1, int X2, int Y2) const {
+    return Point(X1, Y1) + "-" + Point(X2, Y2);
+  }
   static std::string Size(int W, int H) { return std::to_string(W) + "x" + std::to_string(H); }
   static std::string Hex(TColor C) {
     static const char* Digits = "0123456789ABCDEF";
@@ -63,8 +66,8 @@ class TRecordingCanvas : public TCanvas {
     return S;
   }
   std::string Styles() const {
-    static const char* BrushNames[] = {"solid", "clear", "horizontal", "vertical", "fdiagonal",
-                                       "bdiagonal", "cross", "diagcross"};
+    static const char* BrushNames[] = {"solid",     "clear",     "horizontal", "vertical",
+                                       "fdiagonal", "bdiagonal", "cross",      "diagcross"};
     static const char* PenNames[] = {"solid", "dash", "dot", "dashdot", "dashdotdot", "clear"};
     return std::string(" brush ") + BrushNames[Brush().Style()] + " " + Hex(Brush().Color()) +
            " pen " + PenNames[Pen().Style()] + " " + Hex(Pen().Color());

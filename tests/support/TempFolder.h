@@ -13,8 +13,7 @@
 class TTempFolder {
  public:
   TTempFolder() {
-    std::string Pattern =
-        (std::filesystem::temp_directory_path() / "korvo-test-XXXXXX").string();
+    std::string Pattern = (std::filesystem::temp_directory_path() / "korvo-test-XXXXXX").string();
     if (::mkdtemp(Pattern.data()) == nullptr)
       throw std::runtime_error("cannot create a folder for the test: " + Pattern);
     FPath = Pattern;

@@ -22,8 +22,8 @@
 #include "kit/KorvoExtCtrls.h"
 #include "kit/KorvoGenerator.h"
 #include "platform/Forms.h"
-#include "tools/BrowserVerify.h"
 #include "tests/support/TempFolder.h"
+#include "tools/BrowserVerify.h"
 
 namespace {
 
@@ -46,7 +46,6 @@ std::string ReadFile(const fs::path& File) {
 void WriteFile(const fs::path& File, const std::string& Text) {
   std::ofstream(File, std::ios::binary) << Text;
 }
-
 
 // --- Reading the layout -----------------------------------------------------------------------
 

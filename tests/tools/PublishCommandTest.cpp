@@ -47,8 +47,9 @@ TRun Publish(std::vector<std::string> Arguments) {
 class PublishCommand : public testing::Test {
  protected:
   void SetUp() override {
-    Folder = fs::path(testing::TempDir()) /
-             ("publish-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    Folder =
+        fs::path(testing::TempDir()) /
+        ("publish-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(Folder);
     fs::create_directories(Folder);
   }
@@ -130,12 +131,14 @@ TEST_F(PublishCommand, ThePageGoesBesideTheFormByDefaultAndAFormWithoutGenerator
 }
 
 TEST_F(PublishCommand, DesignProblemsAreWarnedAboutWithoutChangingThePage) {
-  WriteFile(Folder / "overlap.dfm",
-            "object F: TForm\n  ClientWidth = 100\n  ClientHeight = 50\n"
-            "  object G: TKorvoHtmlGenerator\n  end\n"
-            "  object A: TKorvoCell\n    Left = 0\n    Top = 0\n    Width = 40\n    Height = 20\n  end\n"
-            "  object B: TKorvoCell\n    Left = 30\n    Top = 10\n    Width = 40\n    Height = 20\n  end\n"
-            "end\n");
+  WriteFile(
+      Folder / "overlap.dfm",
+      "object F: TForm\n  ClientWidth = 100\n  ClientHeight = 50\n"
+      "  object G: TKorvoHtmlGenerator\n  end\n"
+      "  object A: TKorvoCell\n    Left = 0\n    Top = 0\n    Width = 40\n    Height = 20\n  end\n"
+      "  object B: TKorvoCell\n    Left = 30\n    Top = 10\n    Width = 40\n    Height = 20\n  "
+      "end\n"
+      "end\n");
   const TRun Run = Publish({(Folder / "overlap.dfm").string(), "-o", "-"});
   ASSERT_EQ(Run.Status, PublishOk);
   EXPECT_NE(Run.Err.find("warning: B overlaps A"), std::string::npos) << Run.Err;
@@ -176,7 +179,8 @@ TEST_P(PublishBrokenForm, ExitsWithTwoNamingFileLineColumnAndCause) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PublishBrokenForm,
     testing::Values(
-        BrokenForm{"syntax", "object F: TForm\n  Left = \nend\n", R"(syntax\.dfm:\d+:\d+: error: syntax error)"},
+        BrokenForm{"syntax", "object F: TForm\n  Left = \nend\n",
+                   R"(syntax\.dfm:\d+:\d+: error: syntax error)"},
         BrokenForm{"unknown_class", "object F: TForm\n  object X: TNoSuchThing\n  end\nend\n",
                    R"(unknown_class\.dfm:2:\d+: error: .*TNoSuchThing)"},
         BrokenForm{"unknown_property", "object F: TForm\n  Colour = clRed\nend\n",
@@ -214,7 +218,8 @@ TEST(PublishArguments, WrongUsageIsRefused) {
   Options = {};
   EXPECT_FALSE(ParsePublishArguments({"--verify", "-o", "-"}, Options, Error));
   Options = {};
-  ASSERT_TRUE(ParsePublishArguments({"f.dfm", "--generator", "G2", "-o", "x.html"}, Options, Error));
+  ASSERT_TRUE(
+      ParsePublishArguments({"f.dfm", "--generator", "G2", "-o", "x.html"}, Options, Error));
   EXPECT_EQ(Options.FormFile, "f.dfm");
   EXPECT_EQ(Options.Generator, "G2");
   EXPECT_EQ(Options.Output, "x.html");
