@@ -13,8 +13,17 @@
 #include "platform/Forms.h"
 #include "platform/Picture.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
+
+// The pictures of this test program, in a folder of its own: the test cases run as separate
+// processes side by side, and must not overwrite each other's files while another reads them.
+const std::string& TestFiles() {
+  static const TTempFolder Folder;
+  static const std::string Path = Folder.Path().string() + "/";
+  return Path;
+}
 
 // Writes a Width x Height 24-bit bitmap into the test's temporary folder and returns its path.
 std::string WriteBitmap(const std::string& Name, int Width, int Height) {
@@ -41,14 +50,14 @@ std::string WriteBitmap(const std::string& Name, int Width, int Height) {
   Put(0, 4);
   Put(0, 4);
   Data.resize(HeaderBytes + PixelBytes, 0x80);
-  const std::string Path = testing::TempDir() + Name;
+  const std::string Path = TestFiles() + Name;
   std::ofstream(Path, std::ios::binary)
       .write(reinterpret_cast<const char*>(Data.data()), static_cast<std::streamsize>(Data.size()));
   return Path;
 }
 
 std::string WriteFile(const std::string& Name, const std::string& Content) {
-  const std::string Path = testing::TempDir() + Name;
+  const std::string Path = TestFiles() + Name;
   std::ofstream(Path, std::ios::binary) << Content;
   return Path;
 }
@@ -341,7 +350,7 @@ TEST_P(FailedLoad, KeepsThePicture) {
                                ? WriteFile("korvo_corrupt.bmp", "BM not really a bitmap")
                            : Name == "text.xyz" ? WriteFile("korvo_text.xyz", "some text")
                            : Name.empty()       ? std::string()
-                                                : testing::TempDir() + Name;
+                                                : TestFiles() + Name;
   Image->SetImage(File);
   EXPECT_NO_THROW(EXPECT_EQ(Paint(Image), std::vector<std::string>{"Draw (0,0) 40x40"}));
   EXPECT_FALSE(Image->PictureStale());
