@@ -14,6 +14,7 @@
 #include "platform/Picture.h"
 #include "platform/TextMeasure.h"
 #include "platform/qt/QtCanvas.h"
+#include "tests/support/ColorBox.h"
 
 namespace {
 
@@ -49,16 +50,6 @@ QRect InkBounds(const QImage& Image) {
       if (Pixel(Image, X, Y) != Background) Bounds |= QRect(X, Y, 1, 1);
   return Bounds;
 }
-
-// A windowed control that shows only its colour (the custom control fills itself with it).
-class TColorBox : public TCustomControl {
- public:
-  TColorBox(TWinControl* Parent, TColor Color, TRect Bounds) : TCustomControl(Parent) {
-    SetColor(Color);
-    SetBoundsRect(Bounds);
-    if (Parent != nullptr) SetParent(Parent);
-  }
-};
 
 }  // namespace
 

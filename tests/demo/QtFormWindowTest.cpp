@@ -11,6 +11,7 @@
 
 #include "platform/Forms.h"
 #include "platform/qt/QtFormWindow.h"
+#include "tests/support/ColorBox.h"
 
 namespace {
 
@@ -23,15 +24,6 @@ class TPaintCounter : public QObject {
   bool eventFilter(QObject*, QEvent* Event) override {
     if (Event->type() == QEvent::Paint) ++Paints;
     return false;
-  }
-};
-
-class TColorBox : public TCustomControl {
- public:
-  TColorBox(TWinControl* Parent, TColor Color, TRect Bounds) : TCustomControl(Parent) {
-    SetColor(Color);
-    SetBoundsRect(Bounds);
-    SetParent(Parent);
   }
 };
 

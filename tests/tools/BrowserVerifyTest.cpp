@@ -315,6 +315,16 @@ TEST_F(Comparison, ReportNamesEachOffCellAndSumsUp) {
 
 // --- The designed layout ----------------------------------------------------------------------
 
+// A named control owned by Form, on Parent (the form itself when null), at R.
+template <typename T>
+T* MakeControl(TForm& Form, const std::string& Name, TWinControl* Parent, TRect R) {
+  auto* Control = new T(&Form);
+  Control->SetName(Name);
+  Control->SetParent(Parent ? Parent : &Form);
+  Control->SetBoundsRect(R);
+  return Control;
+}
+
 class DesignedPage : public testing::Test {
  protected:
   DesignedPage() {
@@ -323,11 +333,7 @@ class DesignedPage : public testing::Test {
   }
   template <typename T>
   T* Make(const std::string& Name, TWinControl* Parent, TRect R) {
-    auto* Control = new T(FForm.get());
-    Control->SetName(Name);
-    Control->SetParent(Parent ? Parent : FForm.get());
-    Control->SetBoundsRect(R);
-    return Control;
+    return MakeControl<T>(*FForm, Name, Parent, R);
   }
   std::vector<std::string> Layout(double Viewport = 1280) {
     std::vector<std::string> Lines;
@@ -546,11 +552,7 @@ class InChromium : public testing::Test {
   }
   template <typename T>
   T* Make(const std::string& Name, TWinControl* Parent, TRect R) {
-    auto* Control = new T(FForm.get());
-    Control->SetName(Name);
-    Control->SetParent(Parent ? Parent : FForm.get());
-    Control->SetBoundsRect(R);
-    return Control;
+    return MakeControl<T>(*FForm, Name, Parent, R);
   }
   TKorvoLabel* Label(const std::string& Name, TWinControl* Parent, int Left, int Top,
                      const std::string& Caption) {
