@@ -112,13 +112,6 @@ void TComponent::SetName(const std::string& Value) {
 
 void TComponent::Loaded() { FComponentState.Exclude(csLoading).Exclude(csReading); }
 
-void TComponent::SetDesigning(bool Value) {
-  if (Value)
-    FComponentState.Include(csDesigning);
-  else
-    FComponentState.Exclude(csDesigning);
-}
-
 void TComponent::FreeNotification(TComponent* AComponent) {
   if (AComponent == nullptr || AComponent == this) return;
   // Both sides keep the other: whichever goes first tells the other.

@@ -153,9 +153,6 @@ class TComponent : public TPersistent {
   virtual TComponent* GetChildParent();
   virtual void GetChildren(const TGetChildProc& Proc, TComponent* Root);
 
- protected:
-  void SetDesigning(bool Value);
-
  private:
   void Unlink(TComponent* Other);
 
