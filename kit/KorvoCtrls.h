@@ -436,6 +436,12 @@ class TKorvoImage : public TKorvoWrappedControl {
   void PinSize(int AWidth, int AHeight);
   // No limits, except with AutoSize and a loaded picture: then pinned to the picture's size.
   void UpdatePictureSize();
+  // What a paint does before it draws: when Image changed since (PictureStale), clears the
+  // flag, reads the file and fits the size (UpdatePictureSize, also after a failed read), so a
+  // program that publishes without painting gets the page a painted form gives
+  // (UpdatePictures, KorvoPictures.h). A failed read keeps the previous picture, as in a paint,
+  // and its message is returned; empty when the file was read or nothing was to be read.
+  std::string UpdatePicture();
   // ServerRoot, then Image relative to LocalRoot (or its file name alone), with forward
   // slashes.
   std::string ImageSource() const;
@@ -450,7 +456,9 @@ class TKorvoImage : public TKorvoWrappedControl {
 
  private:
   bool HasPicture() const;  // a graphic that is not empty
-  void LoadPicture();       // failures keep the previous picture
+  // Failures keep the previous picture; the message of a failure, empty when read (or when
+  // Image is empty: nothing to read).
+  std::string LoadPicture();
 
   std::unique_ptr<TPicture> FPicture;
   bool FPictureStale = false;

@@ -81,23 +81,31 @@ void TKorvoImage::CreateWnd() {
 
 // --- Painting ---------------------------------------------------------------------------------
 
-void TKorvoImage::LoadPicture() {
-  if (FImage.empty()) return;
+std::string TKorvoImage::LoadPicture() {
+  if (FImage.empty()) return {};
   try {
     FPicture->LoadFromFile(FImage);
-  } catch (const std::exception&) {
+  } catch (const std::exception& E) {
     // A missing, unreadable or unknown file leaves the picture shown so far: the window keeps
-    // showing something while a name is being corrected, and the page does not depend on it.
+    // showing something while a name is being corrected. Painting ignores the message; a
+    // publisher that does not paint reports it.
+    const std::string Message = E.what();
+    return Message.empty() ? std::string("the picture could not be read") : Message;
   }
+  return {};
+}
+
+std::string TKorvoImage::UpdatePicture() {
+  if (!FPictureStale) return {};
+  FPictureStale = false;
+  std::string Failure = LoadPicture();
+  UpdatePictureSize();
+  return Failure;
 }
 
 void TKorvoImage::Paint() {
   TKorvoWrappedControl::Paint();
-  if (FPictureStale) {
-    FPictureStale = false;
-    LoadPicture();
-    UpdatePictureSize();
-  }
+  UpdatePicture();
   TCanvas& C = Canvas();
   const TGraphic* Graphic = FPicture->Graphic();
   if (AutoSize()) {

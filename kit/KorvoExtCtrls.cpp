@@ -48,12 +48,21 @@ void TKorvoExpander::ArrangePanel() {
   // The panel first: if the expander's own change of size comes back here through Resize, it
   // finds a whole multiple and changes nothing.
   Horizontal() ? FPanel->SetWidth(Copy) : FPanel->SetHeight(Copy);
+  // While a form file is read the stored size stays: Orientation comes before Count, so
+  // snapping now would divide by a count that is not the form's (a 99-wide repeater of 3
+  // copies read back 96 wide). Loaded snaps once, to the count read.
+  if (IsLoading()) return;
   const int NewWhole = Copy * Multiple(FCopyCount);
   if (NewWhole != Whole) Horizontal() ? SetWidth(NewWhole) : SetHeight(NewWhole);
 }
 
 void TKorvoExpander::Resize() {
   TKorvoCustomContainer::Resize();
+  ArrangePanel();
+}
+
+void TKorvoExpander::Loaded() {
+  TKorvoCustomContainer::Loaded();
   ArrangePanel();
 }
 

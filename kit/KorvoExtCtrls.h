@@ -42,7 +42,9 @@ class TKorvoExpander : public TKorvoCustomContainer {
   virtual bool CanRepeat(int Index);
   // Raises OnRepeat with the default decision and answers whether to write copy Index.
   virtual bool DoRepeat(int Index);
-  // Fits the panel to one copy and snaps the expander to a whole number of copies.
+  // Fits the panel to one copy and snaps the expander to a whole number of copies. While a form
+  // file is read it only fits the panel: the stored size stays until Loaded, which snaps it once
+  // to a whole number of the count read.
   virtual void ArrangePanel();
 
   TCellControlList GetChildCells() override;
@@ -52,6 +54,8 @@ class TKorvoExpander : public TKorvoCustomContainer {
   void GenerateHtml(TStrings& Lines) override;
 
   void Resize() override;
+  // Arranges the panel once the whole form has been read (the count included).
+  void Loaded() override;
   TComponent* GetChildOwner() override;
   TComponent* GetChildParent() override;
   void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;

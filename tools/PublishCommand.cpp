@@ -7,6 +7,7 @@
 #include "demo/PageFormResource.h"
 #include "kit/KorvoChecks.h"
 #include "kit/KorvoGenerator.h"
+#include "kit/KorvoPictures.h"
 #include "kit/KorvoRegistration.h"
 #include "platform/FormFileReader.h"
 #include "platform/Forms.h"
@@ -131,6 +132,9 @@ int RunPublish(const TPublishOptions& Options, std::ostream& Out, std::ostream& 
     Generator = new TKorvoHtmlGenerator(Form.get());
   }
 
+  // The pictures a paint would read: a form that is never shown still gets their sizes.
+  for (const TPictureFailure& Failure : UpdatePictures(Generator->ContainerControl()))
+    Err << FormName << ": warning: " << Failure.Message << "\n";
   for (const TDesignFinding& Finding : CheckDesign(Generator->ContainerControl()))
     Err << FormName << ": warning: " << Finding.Message << "\n";
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoExtCtrls.h"
+#include "kit/KorvoRegistration.h"
+#include "platform/FormFileReader.h"
+#include "platform/FormFileWriter.h"
 #include "platform/Forms.h"
 #include "platform/Strings.h"
 #include "tests/support/RecordingCanvas.h"
@@ -278,4 +282,116 @@ TEST_F(RepeaterTest, PaintingHatchesTheCopiesAfterTheFirst) {
       Canvas.Contains("Rectangle (96,0)-(192,128) brush bdiagonal #C0C0C0 pen dot #808080"));
   EXPECT_TRUE(
       Canvas.Contains("Rectangle (192,0)-(288,128) brush bdiagonal #C0C0C0 pen dot #808080"));
+}
+
+// --- Repeaters read from a form file ----------------------------------------------------------
+
+struct StoredRepeater {
+  const char* Orientation;  // "eoHorizontal" or "eoVertical"
+  int Width;
+  int Height;
+  int Count;
+  const char* Expected;  // the repeater's box, then its panel's, after reading
+};
+
+void PrintTo(const StoredRepeater& Case, std::ostream* Out) {
+  *Out << Case.Orientation << " " << Case.Width << "x" << Case.Height << " Count " << Case.Count;
+}
+
+class RepeaterReadBack : public testing::TestWithParam<StoredRepeater> {};
+
+// The stored size stays while the form is read (the panel fitted to it), and snaps once at the
+// end to a whole number of the count read: the count comes after Orientation in the file.
+TEST_P(RepeaterReadBack, KeepsTheStoredSizeAndSnapsOnceToTheCountRead) {
+  RegisterKorvoClasses();
+  const StoredRepeater& Case = GetParam();
+  TForm Form(nullptr);
+  auto Property = [](const std::string& Name, const std::string& Value) {
+    return "    " + Name + " = " + Value + "\n";
+  };
+  ReadRootComponent(Form, "object Form1: TForm\n  object Repeater1: TKorvoRepeater\n" +
+                              Property("Left", "3") + Property("Top", "4") +
+                              Property("Width", std::to_string(Case.Width)) +
+                              Property("Height", std::to_string(Case.Height)) +
+                              Property("Orientation", Case.Orientation) +
+                              Property("Count", std::to_string(Case.Count)) + "  end\nend\n");
+  auto* Repeater = static_cast<TKorvoRepeater*>(Form.FindComponent("Repeater1"));
+  ASSERT_NE(Repeater, nullptr);
+  EXPECT_FALSE(Repeater->IsLoading());
+  EXPECT_EQ(Repeater->Count(), Case.Count);
+  EXPECT_EQ(Box(Repeater) + " | " + Box(Repeater->Panel()), Case.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, RepeaterReadBack,
+    testing::Values(
+        // whole multiples of the count read stay as stored
+        StoredRepeater{"eoHorizontal", 99, 40, 3, "3,4 99x40 | 0,0 33x40"},
+        StoredRepeater{"eoHorizontal", 185, 40, 5, "3,4 185x40 | 0,0 37x40"},
+        StoredRepeater{"eoHorizontal", 7, 40, 7, "3,4 7x40 | 0,0 1x40"},
+        StoredRepeater{"eoHorizontal", 182, 40, 7, "3,4 182x40 | 0,0 26x40"},
+        StoredRepeater{"eoHorizontal", 150, 40, 3, "3,4 150x40 | 0,0 50x40"},
+        StoredRepeater{"eoVertical", 50, 45, 3, "3,4 50x45 | 0,0 50x15"},
+        StoredRepeater{"eoVertical", 31, 91, 7, "3,4 31x91 | 0,0 31x13"},
+        StoredRepeater{"eoVertical", 20, 9, 1, "3,4 20x9 | 0,0 20x9"},
+        // a size that is no whole multiple snaps down to one of the count read, not of 2
+        StoredRepeater{"eoHorizontal", 185, 40, 7, "3,4 182x40 | 0,0 26x40"},
+        StoredRepeater{"eoHorizontal", 100, 40, 3, "3,4 99x40 | 0,0 33x40"},
+        StoredRepeater{"eoVertical", 50, 47, 3, "3,4 50x45 | 0,0 50x15"},
+        // no copies: sized like one
+        StoredRepeater{"eoHorizontal", 11, 40, 0, "3,4 11x40 | 0,0 11x40"},
+        StoredRepeater{"eoVertical", 50, 13, -2, "3,4 50x13 | 0,0 50x13"}));
+
+// What the kit writes reads back to the same sizes, whatever the orientation, so a second write
+// gives the same text.
+TEST(RepeaterRoundTrip, OddSizesInBothOrientationsReadBackAsWritten) {
+  RegisterKorvoClasses();
+  struct Design {
+    TKorvoExpanderOrientation Orientation;
+    int Count;
+    int Size;  // width (horizontal) or height (vertical), a whole multiple of Count
+  };
+  const std::vector<Design> Designs = {
+      {eoHorizontal, 3, 99}, {eoHorizontal, 5, 185}, {eoHorizontal, 7, 7}, {eoHorizontal, 7, 91},
+      {eoVertical, 3, 45},   {eoVertical, 5, 185},   {eoVertical, 7, 7},   {eoVertical, 3, 123}};
+  TForm Written(nullptr);
+  Written.SetName("Form1");
+  std::vector<std::string> Boxes;
+  for (size_t I = 0; I < Designs.size(); ++I) {
+    auto* Repeater = new TKorvoRepeater(&Written);
+    Repeater->SetName("Repeater" + std::to_string(I + 1));
+    Repeater->SetParent(&Written);
+    Repeater->SetOrientation(Designs[I].Orientation);
+    Repeater->SetCount(Designs[I].Count);
+    if (Designs[I].Orientation == eoHorizontal)
+      Repeater->SetBounds(5, 10 + 60 * static_cast<int>(I), Designs[I].Size, 33);
+    else
+      Repeater->SetBounds(5, 10 + 60 * static_cast<int>(I), 33, Designs[I].Size);
+    auto* Cell = new TKorvoCell(&Written);
+    Cell->SetName("Cell" + std::to_string(I + 1));
+    Cell->SetParent(Repeater);
+    Cell->SetBounds(0, 0, 1, 1);
+    Boxes.push_back(Box(Repeater) + " | " + Box(Repeater->Panel()));
+  }
+  // The designs hold: each size is the one asked for.
+  for (size_t I = 0; I < Designs.size(); ++I) {
+    const auto* Repeater = static_cast<TKorvoRepeater*>(Written.Controls(static_cast<int>(I)));
+    EXPECT_EQ(Designs[I].Orientation == eoHorizontal ? Repeater->Width() : Repeater->Height(),
+              Designs[I].Size)
+        << Boxes[I];
+  }
+  const std::string Text = WriteComponent(Written);
+
+  TForm Read(nullptr);
+  ReadRootComponent(Read, Text);
+  for (size_t I = 0; I < Designs.size(); ++I) {
+    const std::string Name = "Repeater" + std::to_string(I + 1);
+    auto* Repeater = static_cast<TKorvoRepeater*>(Read.FindComponent(Name));
+    ASSERT_NE(Repeater, nullptr) << Name;
+    EXPECT_EQ(Box(Repeater) + " | " + Box(Repeater->Panel()), Boxes[I]) << Name;
+    const auto* Cell = static_cast<TControl*>(Read.FindComponent("Cell" + std::to_string(I + 1)));
+    ASSERT_NE(Cell, nullptr) << Name;
+    EXPECT_EQ(Cell->Parent(), Repeater->Panel()) << Name;
+  }
+  EXPECT_EQ(WriteComponent(Read), Text);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "kit/KorvoCtrls.h"
+#include "kit/KorvoPictures.h"
 #include "platform/Forms.h"
 #include "platform/Picture.h"
 #include "tests/support/RecordingCanvas.h"
@@ -379,6 +381,125 @@ TEST_F(ImageControl, ChangesThatShowRequestARepaint) {
     EXPECT_GT(FHost.Invalidations, 0);
   }
   FForm->SetHost(nullptr);
+}
+
+// --- Bringing pictures up to date without painting --------------------------------------------
+
+// UpdatePictures leaves a form as one paint of it leaves it: the same pictures read, the same
+// sizes, the same lines.
+TEST_F(ImageControl, UpdatePicturesDoesForEveryShownImageWhatItsPaintDoes) {
+  TForm Painted(nullptr);
+  auto Build = [this](TForm& Form) {
+    std::vector<TKorvoImage*> Images;
+    auto Add = [&](TWinControl* Parent, const std::string& File) {
+      auto* Image = new TKorvoImage(&Form);
+      Image->SetParent(Parent);
+      Image->SetBounds(2, 3, 20, 20);
+      Image->SetImage(File);
+      Images.push_back(Image);
+      return Image;
+    };
+    Add(&Form, Wide);
+    auto* Panel = new TKorvoPanel(&Form);
+    Panel->SetParent(&Form);
+    Panel->SetBounds(200, 0, 100, 100);
+    Add(Panel, Square);
+    Add(&Form, Square)->SetAutoSize(false);  // read, but keeps its size
+    Add(&Form, Wide)->SetVisible(false);     // not painted: stays as it is
+    auto* Hidden = new TKorvoPanel(&Form);
+    Hidden->SetParent(&Form);
+    Hidden->SetVisible(false);
+    Add(Hidden, Wide);
+    return Images;
+  };
+  const std::vector<TKorvoImage*> Headless = Build(*FForm);
+  const std::vector<TKorvoImage*> Shown = Build(Painted);
+  TRecordingCanvas Canvas;
+  PaintControlTree(&Painted, Canvas);
+
+  EXPECT_TRUE(UpdatePictures(*FForm).empty());
+  for (size_t I = 0; I < Headless.size(); ++I) {
+    SCOPED_TRACE(I);
+    EXPECT_EQ(Headless[I]->PictureStale(), Shown[I]->PictureStale());
+    EXPECT_EQ(SizeOf(Headless[I]), SizeOf(Shown[I]));
+    EXPECT_EQ(Line(Headless[I]), Line(Shown[I]));
+  }
+  EXPECT_EQ(SizeOf(Headless[0]), (TPoint{100, 50}));
+  EXPECT_EQ(
+      Line(Headless[0]),
+      R"(<img src="korvo_wide_100x50.bmp" border="0" width="100" height="50" alt="korvo_wide_100x50.bmp" />)");
+  EXPECT_EQ(SizeOf(Headless[1]), (TPoint{40, 40}));
+  EXPECT_EQ(SizeOf(Headless[2]), (TPoint{20, 20}));
+  EXPECT_EQ(Headless[2]->Picture()->Width(), 40);
+  EXPECT_TRUE(Headless[3]->PictureStale());
+  EXPECT_TRUE(Headless[4]->PictureStale());
+  EXPECT_EQ(SizeOf(Headless[3]), (TPoint{20, 20}));
+
+  // Up to date now: a second call reads nothing, even a file that changed since.
+  WriteBitmap("korvo_wide_100x50.bmp", 60, 30);
+  EXPECT_TRUE(UpdatePictures(*FForm).empty());
+  EXPECT_EQ(SizeOf(Headless[0]), (TPoint{100, 50}));
+  WriteBitmap("korvo_wide_100x50.bmp", 100, 50);
+}
+
+struct TPictureFailureCase {
+  const char* Name;
+  std::function<std::string()> File;  // the Image to set
+  std::string Cause;
+};
+
+class PictureFailure : public ImageControl,
+                       public testing::WithParamInterface<TPictureFailureCase> {};
+
+TEST_P(PictureFailure, NamesTheControlTheFileAndTheCauseAndKeepsThePicture) {
+  TKorvoImage* Image = NewImage();
+  Image->SetName("Logo");
+  Image->SetImage(Square);
+  ASSERT_TRUE(UpdatePictures(*FForm).empty());
+  ASSERT_EQ(SizeOf(Image), (TPoint{40, 40}));
+
+  const std::string File = GetParam().File();
+  Image->SetImage(File);
+  const std::vector<TPictureFailure> Failures = UpdatePictures(*FForm);
+  ASSERT_EQ(Failures.size(), 1u);
+  EXPECT_EQ(Failures[0].Image, Image);
+  EXPECT_EQ(Failures[0].ControlName, "Logo");
+  EXPECT_EQ(Failures[0].FileName, File);
+  EXPECT_EQ(Failures[0].Cause, GetParam().Cause);
+  EXPECT_EQ(Failures[0].Message, "Logo: cannot read picture '" + File + "': " + GetParam().Cause);
+  // As after a paint: the previous picture and its size stay, and the name is not read again.
+  EXPECT_FALSE(Image->PictureStale());
+  EXPECT_EQ(SizeOf(Image), (TPoint{40, 40}));
+  EXPECT_TRUE(UpdatePictures(*FForm).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, PictureFailure,
+    testing::Values(TPictureFailureCase{"Missing",
+                                        [] { return TestFiles() + "no_such_folder/missing.bmp"; },
+                                        "No such file or directory"},
+                    TPictureFailureCase{"Folder",
+                                        [] {
+                                          const std::string Path = TestFiles() + "korvo_folder.bmp";
+                                          std::filesystem::create_directories(Path);
+                                          return Path;
+                                        },
+                                        "it is a folder"},
+                    TPictureFailureCase{"UnknownExtension",
+                                        [] { return WriteFile("korvo_text.xyz", "some text"); },
+                                        "unknown picture file extension \".xyz\""},
+                    TPictureFailureCase{"Empty", [] { return WriteFile("korvo_empty.bmp", ""); },
+                                        "the file is empty"}),
+    [](const testing::TestParamInfo<TPictureFailureCase>& Info) {
+      return std::string(Info.param.Name);
+    });
+
+TEST_F(ImageControl, UpdatePicturesReadsNothingForAnEmptyName) {
+  TKorvoImage* Image = NewImage();
+  Image->SetImage("");
+  EXPECT_TRUE(UpdatePictures(*FForm).empty());
+  EXPECT_FALSE(Image->PictureStale());
+  EXPECT_EQ(Line(Image), R"(<img border="0" />)");
 }
 
 // --- The Image text ---------------------------------------------------------------------------

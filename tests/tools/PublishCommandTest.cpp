@@ -11,6 +11,7 @@
 #include "platform/FormFileReader.h"
 #include "platform/FormFileWriter.h"
 #include "platform/Forms.h"
+#include "tests/support/RecordingCanvas.h"
 #include "tools/PublishCommand.h"
 
 namespace fs = std::filesystem;
@@ -142,6 +143,100 @@ TEST_F(PublishCommand, DesignProblemsAreWarnedAboutWithoutChangingThePage) {
   const TRun Run = Publish({(Folder / "overlap.dfm").string(), "-o", "-"});
   ASSERT_EQ(Run.Status, PublishOk);
   EXPECT_NE(Run.Err.find("warning: B overlaps A"), std::string::npos) << Run.Err;
+}
+
+// --- Pictures --------------------------------------------------------------------------------
+
+namespace {
+
+// The page the desktop program publishes: the form read, shown (painted once), then generated.
+std::string PaintedPage(const fs::path& FormFile) {
+  RegisterKorvoClasses();
+  TFormReadOptions Options;
+  Options.OnWarning = [](const std::string&) {};
+  TForm Form(nullptr);
+  ReadRootComponentFile(Form, FormFile.string(), Options);
+  TRecordingCanvas Canvas;
+  PaintControlTree(&Form, Canvas);
+  for (int I = 0; I < Form.ComponentCount(); ++I)
+    if (auto* Generator = dynamic_cast<TKorvoHtmlGenerator*>(Form.Components(I)))
+      return Generator->Generate()->Text();
+  ADD_FAILURE() << "no generator on " << FormFile;
+  return {};
+}
+
+std::string ImageObject(const std::string& Name, int Left, int Top, const std::string& File,
+                        const std::string& Extra = "") {
+  return "  object " + Name + ": TKorvoImage\n    Left = " + std::to_string(Left) +
+         "\n    Top = " + std::to_string(Top) + "\n    Width = 20\n    Height = 20\n" + Extra +
+         "    Image = " + QuoteFormString(File) + "\n  end\n";
+}
+
+}  // namespace
+
+// Auto-sized images (the default) take their pictures' sizes when the form is shown; the
+// headless publisher gives them the same sizes, so its page is the desktop program's.
+TEST_F(PublishCommand, AutoSizedImagesGetThePageThePaintedFormGives) {
+  const std::string Icon = (Data / "pictures/png_entry.ico").string();   // 48 x 48
+  const std::string Photo = (Data / "pictures/quadrants.jpg").string();  // 16 x 16
+  WriteFile(Folder / "pictures.dfm",
+            "object F: TForm\n  ClientWidth = 300\n  ClientHeight = 200\n  Color = clWhite\n"
+            "  object G: TKorvoHtmlGenerator\n  end\n" +
+                ImageObject("Big", 10, 10, Icon) +
+                "  object Next: TKorvoCell\n    Left = 70\n    Top = 10\n    Width = 40\n"
+                "    Height = 20\n  end\n" +
+                "  object Box: TKorvoPanel\n    Left = 100\n    Top = 80\n    Width = 150\n"
+                "    Height = 100\n    AutoSize = False\n" +
+                ImageObject("Inner", 5, 5, Photo) +
+                ImageObject("Fixed", 60, 5, Icon, "    AutoSize = False\n") +
+                "  end\n"
+                "end\n");
+  const TRun Run = Publish({(Folder / "pictures.dfm").string(), "-o", "-"});
+  ASSERT_EQ(Run.Status, PublishOk) << Run.Err;
+  EXPECT_EQ(Run.Out, PaintedPage(Folder / "pictures.dfm"));
+  // The picture's size, in the tag and in the cell.
+  EXPECT_NE(Run.Out.find("valign=\"top\" width=\"48\">\r\n<img src=\"png_entry.ico\" border=\"0\" "
+                         "width=\"48\" height=\"48\" alt=\"png_entry.ico\" />"),
+            std::string::npos)
+      << Run.Out;
+  EXPECT_NE(Run.Out.find("<img src=\"quadrants.jpg\" border=\"0\" width=\"16\" height=\"16\""),
+            std::string::npos)
+      << Run.Out;
+  // The checks see the pictures too: one larger than its fixed-size control.
+  EXPECT_NE(Run.Err.find("warning: Fixed's picture is 28 px wider than the image control"),
+            std::string::npos)
+      << Run.Err;
+  EXPECT_EQ(Run.Err.find("cannot read picture"), std::string::npos) << Run.Err;
+}
+
+// A picture that cannot be read is a warning naming the control, the file and the cause; the
+// page is written all the same, the image without a picture as the desktop program writes it.
+TEST_F(PublishCommand, APictureThatCannotBeReadIsAWarningAndThePageIsStillWritten) {
+  const std::string Missing = (Folder / "no-such-picture.png").string();
+  const std::string Text = (Folder / "notes.txt").string();
+  WriteFile(Text, "not a picture");
+  const fs::path Form = Folder / "missing.dfm";
+  WriteFile(Form, "object F: TForm\n  object G: TKorvoHtmlGenerator\n  end\n" +
+                      ImageObject("Photo", 0, 0, Missing) + ImageObject("Notes", 0, 30, Text) +
+                      ImageObject("Hidden", 0, 60, Missing, "    Visible = False\n") + "end\n");
+  const fs::path Out = Folder / "missing.html";
+  const TRun Run = Publish({Form.string(), "-o", Out.string()});
+  EXPECT_EQ(Run.Status, PublishOk) << Run.Err;
+  EXPECT_NE(Run.Err.find(Form.string() + ": warning: Photo: cannot read picture '" + Missing +
+                         "': No such file or directory\n"),
+            std::string::npos)
+      << Run.Err;
+  EXPECT_NE(Run.Err.find(Form.string() + ": warning: Notes: cannot read picture '" + Text +
+                         "': unknown picture file extension \".txt\"\n"),
+            std::string::npos)
+      << Run.Err;
+  // A hidden image is not published, and not read.
+  EXPECT_EQ(Run.Err.find("Hidden"), std::string::npos) << Run.Err;
+  ASSERT_TRUE(fs::exists(Out));
+  EXPECT_EQ(ReadFile(Out), PaintedPage(Form));
+  EXPECT_NE(ReadFile(Out).find("<img src=\"no-such-picture.png\" border=\"0\" "
+                               "alt=\"no-such-picture.png\" />"),
+            std::string::npos);
 }
 
 // Groups nested far deeper than any designed form.
