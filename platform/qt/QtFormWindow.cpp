@@ -106,7 +106,11 @@ void TQtFormWindow::moveEvent(QMoveEvent* Event) {
 }
 
 void TQtFormWindow::closeEvent(QCloseEvent* Event) {
-  if (FForm != nullptr) FForm->Close();
+  if (FForm == nullptr) return Event->accept();
+  // A window manager may draw a close button the form does not have; the form was designed to
+  // stay, and once hidden nothing would bring it back.
+  if (!FForm->BorderIcons().Contains(biSystemMenu)) return Event->ignore();
+  FForm->Close();
   Event->accept();
 }
 
