@@ -100,7 +100,7 @@ TColorGrid* PlaceColorGrid(QWidget* Parent, const char* Name, int Left, int Top,
 // style draws them.
 QVBoxLayout* ButtonColumn(QGroupBox* Box) {
   auto* Column = new QVBoxLayout(Box);
-  Column->setContentsMargins(8, 2, 4, 4);
+  Column->setContentsMargins(8, 0, 4, 0);
   Column->setSpacing(0);
   return Column;
 }
@@ -325,10 +325,11 @@ QWidget* TMainForm::BuildBorderGroupTab() {
   Bind(BorderWidthUpDown, &QSpinBox::valueChanged,
        [this, BorderWidthUpDown] { BorderWidthUpDownChangingEx(BorderWidthUpDown->value()); });
 
-  // The check boxes keep their designed size and order; their place inside the box is the
-  // style's, since a style's title may reach below the designed top of the first one.
+  // The check boxes keep their designed width and order; their place inside the box is the
+  // style's, since its title reaches below the designed top of the first one. Four rows below
+  // the title need the height of the "Sizing Option" box, which holds four rows too.
   auto* GroupBox1 =
-      Place(new QGroupBox(QStringLiteral("Borders"), Sheet), "GroupBox1", 8, 52, 81, 85);
+      Place(new QGroupBox(QStringLiteral("Borders"), Sheet), "GroupBox1", 8, 52, 81, 89);
   QVBoxLayout* Column = ButtonColumn(GroupBox1);
   const auto PlaceBox = [this, GroupBox1, Column](const char* Name, const char* Caption) {
     auto* Box = new QCheckBox(QString::fromLatin1(Caption), GroupBox1);
