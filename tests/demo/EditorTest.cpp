@@ -554,6 +554,7 @@ struct TPublishFailureCase {
   // What the message must say about the page file.
   std::function<std::string(const fs::path& PageFile)> Cause;
 };
+void PrintTo(const TPublishFailureCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 // A path of Depth folders below the test's folder, some 30 characters each.
 std::string DeepFolder(int Depth) {
