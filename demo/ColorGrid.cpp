@@ -49,10 +49,17 @@ void TColorGrid::paintEvent(QPaintEvent*) {
     Painter.drawRect(Cell.adjusted(2, 2, -3, -3));
     Painter.drawText(Cell, Qt::AlignCenter, QStringLiteral("FG"));
   }
-  if (hasFocus()) {
-    Painter.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
-    Painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  if (!hasFocus()) return;
+  // The arrow keys move the selection, so the focus is on the selected cell: the grid and that
+  // cell are framed in the highlight colour, solid and two pixels wide, in place of the grey
+  // lines, so that the focus shows on every colour of the grid.
+  const auto Frame = [&Painter, Highlight = palette().highlight().color()](const QRect& Area) {
+    Painter.setPen(QPen(Highlight, FocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(QRectF(Area).adjusted(1, 1, -1, -1));
+  };
+  Frame(rect());
+  Frame(CellRect(FSelectedIndex));
 }
 
 void TColorGrid::mousePressEvent(QMouseEvent* Event) {

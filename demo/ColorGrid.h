@@ -2,8 +2,10 @@
 // of them selected.
 //
 // A click on a cell (or an arrow key while the grid has the focus) selects it; a change of the
-// selection raises Changed. Selecting the cell that is already selected changes nothing and
-// raises nothing, so a start selection is only shown until the user picks another colour.
+// selection raises Changed. A grid with the focus is framed in the highlight colour, and so is
+// its selected cell, the one the arrow keys move from. Selecting the cell that is already selected
+// changes nothing and raises nothing, so a start selection is only shown until the user picks
+// another colour.
 #pragma once
 
 #include <QWidget>
@@ -21,6 +23,8 @@ class TColorGrid : public QWidget {
   // Black, maroon, green, olive, navy, purple, teal, silver, gray, red, lime, yellow, blue,
   // fuchsia, aqua, white: row by row.
   static const std::array<TColor, ColorCount> Palette;
+  // The width of the frames that show the focus.
+  static constexpr int FocusFrameWidth = 2;
 
   explicit TColorGrid(QWidget* Parent = nullptr);
 

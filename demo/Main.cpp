@@ -1,5 +1,7 @@
 #include "demo/Main.h"
 
+#include <unistd.h>
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -10,16 +12,18 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 
 #include "demo/ColorGrid.h"
 #include "kit/KorvoCtrls.h"
@@ -49,6 +53,9 @@ constexpr std::array<TPageSize, 4> PageSizes = {{
 constexpr int UpDownMin = 0, UpDownMax = 7;
 
 constexpr const char* PageFileTitle = "page.html";
+
+// The window's client area as designed.
+constexpr int EditorWidth = 247, EditorHeight = 364;
 
 // The window's fonts as designed: the editor in the classic 8-point dialog face (11 pixels at
 // 96 pixels per inch), the tab control and its pages in Arial 9 pixels high.
@@ -89,10 +96,70 @@ TColorGrid* PlaceColorGrid(QWidget* Parent, const char* Name, int Left, int Top,
   return Grid;
 }
 
-std::string ReadWholeFile(const std::string& FileName) {
-  std::ifstream In(FileName, std::ios::binary);
-  if (!In) return {};
-  return std::string(std::istreambuf_iterator<char>(In), {});
+// A group box's buttons in a column inside the box's frame, below its title, wherever the
+// style draws them.
+QVBoxLayout* ButtonColumn(QGroupBox* Box) {
+  auto* Column = new QVBoxLayout(Box);
+  Column->setContentsMargins(8, 0, 4, 0);
+  Column->setSpacing(0);
+  return Column;
+}
+
+// The style of a tab bar whose tabs leave only Space pixels beside their captions.
+class TTabSpaceStyle : public QProxyStyle {
+ public:
+  explicit TTabSpaceStyle(int Space) : FSpace(Space) {}
+  int pixelMetric(PixelMetric Metric, const QStyleOption* Option,
+                  const QWidget* Widget) const override {
+    return Metric == PM_TabBarTabHSpace ? FSpace : QProxyStyle::pixelMetric(Metric, Option, Widget);
+  }
+
+ private:
+  int FSpace;
+};
+
+// The seven captions are wider, with the space the style puts beside each, than the window;
+// the tab bar would hide tabs behind its scroll arrows and cut the first one. The space beside
+// the captions shrinks instead, so that every tab shows whole, down to a few pixels between
+// two captions.
+void FitTabsToWidth(QTabBar* Bar, int Width) {
+  constexpr int MinSpace = 4;
+  // What the bar takes beyond its tabs (the current tab stands out a pixel), and a pixel to spare.
+  constexpr int BarSlack = 4;
+  const QFontMetrics Metrics(Bar->font());
+  int Captions = 0;
+  for (int Index = 0; Index < Bar->count(); ++Index)
+    Captions += Metrics.size(Qt::TextShowMnemonic, Bar->tabText(Index)).width();
+  const int Usual = Bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, Bar);
+  const int Fitting = (Width - BarSlack - Captions) / std::max(Bar->count(), 1);
+  if (Fitting >= Usual) return;
+  auto* Style = new TTabSpaceStyle(std::max(Fitting, MinSpace));
+  Style->setParent(Bar);
+  Bar->setStyle(Style);
+}
+
+// Why the page file could not be written, in the user's terms: what is in the page's place, or
+// a folder that is missing or closed to the program; else the writer's own report, which names
+// the file and the system's cause.
+std::string PublishFailure(const std::string& PageFileName, const std::string& WriterMessage) {
+  namespace fs = std::filesystem;
+  const fs::path Page(PageFileName);
+  const std::string Folder = Page.parent_path().string();
+  std::error_code Ignored;
+  std::string Cause;
+  if (fs::is_directory(Page, Ignored))
+    Cause = "\"" + PageFileName +
+            "\" is a folder, so the page cannot be written in its place. Rename or remove that "
+            "folder and publish again.";
+  else if (!fs::is_directory(Folder, Ignored))
+    Cause = "The folder \"" + Folder + "\" does not exist, so \"" + PageFileName +
+            "\" cannot be written there.";
+  else if (::access(Folder.c_str(), W_OK) != 0)
+    Cause = "The program may not write into the folder \"" + Folder + "\", so \"" + PageFileName +
+            "\" cannot be written there.";
+  else
+    Cause = WriterMessage + ".";
+  return "The page could not be published.\n\n" + Cause;
 }
 
 }  // namespace
@@ -109,7 +176,7 @@ TMainForm::TMainForm(std::string ProgramFolder, QWidget* Parent)
   BuildWindow();
   // Placed as designed: move() sets the outer corner, resize() the client area.
   move(156, 115);
-  resize(247, 364);
+  resize(EditorWidth, EditorHeight);
 }
 
 TMainForm::~TMainForm() = default;
@@ -148,6 +215,7 @@ void TMainForm::BuildWindow() {
   PageControl1->addTab(BuildPanelTab(), QStringLiteral("Panel"));
   PageControl1->addTab(BuildRepeaterTab(), QStringLiteral("Repeater"));
   PageControl1->addTab(BuildBorderGroupTab(), QStringLiteral("BorderGroup"));
+  FitTabsToWidth(PageControl1->tabBar(), EditorWidth);
   PageControl1->setCurrentIndex(
       PageControl1->indexOf(findChild<QWidget*>(QStringLiteral("TabSheet5"))));
   Layout->addWidget(PageControl1, 1);
@@ -196,9 +264,7 @@ QWidget* TMainForm::BuildImageTab() {
   // The group's buttons are exclusive; like the desktop's radio group, only a change of the
   // selected item counts as a click.
   auto* Items = new QButtonGroup(ImageRadioGroup);
-  auto* Column = new QVBoxLayout(ImageRadioGroup);
-  Column->setContentsMargins(8, 2, 4, 4);
-  Column->setSpacing(0);
+  QVBoxLayout* Column = ButtonColumn(ImageRadioGroup);
   const std::array<const char*, 4> Captions = {"Full Size", "Half", "Quarter", "128x128"};
   for (int Index = 0; Index < static_cast<int>(Captions.size()); ++Index) {
     auto* Item = new QRadioButton(QString::fromLatin1(Captions[Index]), ImageRadioGroup);
@@ -259,18 +325,25 @@ QWidget* TMainForm::BuildBorderGroupTab() {
   Bind(BorderWidthUpDown, &QSpinBox::valueChanged,
        [this, BorderWidthUpDown] { BorderWidthUpDownChangingEx(BorderWidthUpDown->value()); });
 
+  // The check boxes keep their designed width and order; their place inside the box is the
+  // style's, since its title reaches below the designed top of the first one. Four rows below
+  // the title need the height of the "Sizing Option" box, which holds four rows too.
   auto* GroupBox1 =
-      Place(new QGroupBox(QStringLiteral("Borders"), Sheet), "GroupBox1", 8, 52, 81, 85);
-  const auto PlaceBox = [this, GroupBox1](const char* Name, const char* Caption, int Top) {
-    auto* Box = Place(new QCheckBox(QString::fromLatin1(Caption), GroupBox1), Name, 8, Top, 60, 17);
+      Place(new QGroupBox(QStringLiteral("Borders"), Sheet), "GroupBox1", 8, 52, 81, 89);
+  QVBoxLayout* Column = ButtonColumn(GroupBox1);
+  const auto PlaceBox = [this, GroupBox1, Column](const char* Name, const char* Caption) {
+    auto* Box = new QCheckBox(QString::fromLatin1(Caption), GroupBox1);
+    Box->setObjectName(QString::fromLatin1(Name));
+    Box->setFixedWidth(60);
+    Column->addWidget(Box);
     Box->setChecked(true);
     Bind(Box, &QCheckBox::toggled, [this] { BorderBoxClick(); });
     return Box;
   };
-  FBorderLeftBox = PlaceBox("BorderLeftBox", "Left", 12);
-  FBorderTopBox = PlaceBox("BorderTopBox", "Top", 29);
-  FBorderRightBox = PlaceBox("BorderRightBox", "Right", 46);
-  FBorderBottomBox = PlaceBox("BorderBottomBox", "Bottom", 64);
+  FBorderLeftBox = PlaceBox("BorderLeftBox", "Left");
+  FBorderTopBox = PlaceBox("BorderTopBox", "Top");
+  FBorderRightBox = PlaceBox("BorderRightBox", "Right");
+  FBorderBottomBox = PlaceBox("BorderBottomBox", "Bottom");
 
   auto* BorderColorGrid = PlaceColorGrid(Sheet, "BorderColorGrid", 8, 144, 15);
   Bind(BorderColorGrid, &TColorGrid::Changed,
@@ -403,11 +476,14 @@ void TMainForm::BorderColorGridChange(TColorGrid* Sender) {
 
 void TMainForm::PublishButtonClick() {
   TKorvoHtmlGenerator* Generator = Page().KorvoHtmlGenerator1();
-  Generator->GenerateToFile(FPageFileName);
-  // Saving reports no failure, and opening the file left by an earlier run would show an old
-  // page as the new one; so the file is opened only when it holds this run's page.
-  if (ReadWholeFile(FPageFileName) != Generator->Html().Text())
-    throw Exception("The page could not be published: \"" + FPageFileName +
-                    "\" was not written (check that the folder exists and may be written to)");
+  // The generator's GenerateToFile keeps a failure to itself, and opening the file left by an
+  // earlier run would show an old page as the new one. So the page is generated and written
+  // here, the way GenerateToFile does it, where a failure can be told to the user.
+  const TStrings& Html = *Generator->Generate();
+  try {
+    ReplaceFileWithLines(Html, FPageFileName);
+  } catch (const EFCreateError& Error) {
+    throw Exception(PublishFailure(FPageFileName, Error.Message()));
+  }
   Generator->ShowInBrowser(FPageFileName);
 }

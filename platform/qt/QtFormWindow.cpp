@@ -106,6 +106,11 @@ void TQtFormWindow::moveEvent(QMoveEvent* Event) {
 }
 
 void TQtFormWindow::closeEvent(QCloseEvent* Event) {
+  // A window manager may draw a close button the form does not have; the form was designed to
+  // stay, and once hidden nothing would bring it back. The program's own closing (ending the
+  // program closes every window) is not a spontaneous event and goes ahead.
+  if (FForm != nullptr && Event->spontaneous() && !FForm->BorderIcons().Contains(biSystemMenu))
+    return Event->ignore();
   if (FForm != nullptr) FForm->Close();
   Event->accept();
 }

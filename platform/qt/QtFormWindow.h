@@ -31,8 +31,9 @@ class TQtFormWindow : public QWidget, private TFormHost {
   void paintEvent(QPaintEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
   void moveEvent(QMoveEvent* Event) override;
-  // Closing from the window system (a shortcut, since there may be no close button) closes the
-  // form, which hides it, as closing any secondary form does.
+  // Closing the window closes the form, which hides it, as closing any secondary form does. A
+  // form without a system menu has no close button: a close request from the window system is
+  // ignored then, whatever buttons the window manager draws.
   void closeEvent(QCloseEvent* Event) override;
 
  private:

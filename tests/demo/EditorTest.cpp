@@ -5,12 +5,17 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -134,6 +139,47 @@ TEST_F(PropertyEditor, StartsAsDesignedBesideTheVisiblePageForm) {
                                 "2 vertical pages, 600 x 300 (640 x 480, Maximized)",
                                 "2 vertical pages, 760 x 420 (800 x 600, Maximized)",
                                 "955 x 600 (1024 x 768, Maximized)"}));
+}
+
+// Seven tabs in a narrow window: each shows whole from the start, none behind scroll arrows,
+// the first not scrolled out of view to bring the start tab in.
+TEST_F(PropertyEditor, EveryTabShowsWholeAtStart) {
+  auto* Tabs = Control<QTabWidget>("PageControl1");
+  QTabBar* Bar = Tabs->tabBar();
+  EXPECT_TRUE(Tabs->rect().contains(Bar->geometry()));
+  const QFontMetrics Metrics(Bar->font());
+  for (int Index = 0; Index < Bar->count(); ++Index) {
+    const QRect Tab = Bar->tabRect(Index);
+    EXPECT_TRUE(Bar->rect().contains(Tab))
+        << Bar->tabText(Index).toStdString() << " at " << Tab.left() << ".." << Tab.right()
+        << " of " << Bar->width();
+    EXPECT_GT(Tab.width(), Metrics.horizontalAdvance(Bar->tabText(Index)))
+        << Bar->tabText(Index).toStdString();
+  }
+  for (const QToolButton* Arrow : Bar->findChildren<QToolButton*>())
+    EXPECT_FALSE(Arrow->isVisible()) << "a scroll arrow is shown";
+}
+
+// The buttons of a group box lie inside its frame, below its title, each as high as its
+// caption needs and none over another.
+TEST_F(PropertyEditor, GroupBoxButtonsLieInsideTheirFrame) {
+  for (const auto& [Tab, Name] :
+       {std::pair{"Image", "ImageRadioGroup"}, std::pair{"BorderGroup", "GroupBox1"}}) {
+    ShowTab(Tab);
+    auto* Box = Control<QGroupBox>(Name);
+    const QRect Inside = Box->contentsRect();
+    int Below = Inside.top();
+    for (const QAbstractButton* Button : Box->findChildren<QAbstractButton*>()) {
+      const QRect Place = Button->geometry();
+      const std::string What = std::string(Name) + " " + Button->text().toStdString();
+      EXPECT_TRUE(Inside.contains(Place))
+          << What << " at top " << Place.top() << ", bottom " << Place.bottom()
+          << "; the frame holds " << Inside.top() << ".." << Inside.bottom();
+      EXPECT_GE(Place.height(), Button->minimumSizeHint().height()) << What;
+      EXPECT_GE(Place.top(), Below) << What << " overlaps the button above";
+      Below = Place.bottom() + 1;
+    }
+  }
 }
 
 TEST_F(PropertyEditor, ControlsShowTheirDesignWithoutApplyingIt) {
@@ -497,20 +543,69 @@ TEST_F(PropertyEditor, SecondPublishReflectsTheChangesInBetween) {
   EXPECT_EQ(Second, Page->KorvoHtmlGenerator1()->Html().Text());
 }
 
-// Saving reports no failure of its own; an old page.html must not be opened as the new page.
-TEST_F(PropertyEditor, PublishThatCannotWriteThePageSaysSoAndOpensNothing) {
-  TMainForm Unwritable(Folder + "missing/");
-  Unwritable.SetPageForm(Page);
-  Unwritable.show();
+// A failed publish names the page file and says what is in the way in plain words, in a box
+// that wraps the message however long the path; nothing is opened, so no old page.html can pass
+// for the new one.
+struct TPublishFailureCase {
+  const char* Name;
+  // The program's folder within the test's folder.
+  std::string ProgramFolder;
+  bool FolderInThePagesPlace;
+  // What the message must say about the page file.
+  std::function<std::string(const fs::path& PageFile)> Cause;
+};
+void PrintTo(const TPublishFailureCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+// A path of Depth folders below the test's folder, some 30 characters each.
+std::string DeepFolder(int Depth) {
+  std::string Path;
+  for (int Level = 1; Level <= Depth; ++Level)
+    Path += "the-program-folder-at-level-" + std::to_string(Level) + "/";
+  return Path;
+}
+
+class PublishFailure : public PropertyEditor,
+                       public ::testing::WithParamInterface<TPublishFailureCase> {};
+
+TEST_P(PublishFailure, NamesTheFileAndTheCauseAndOpensNothing) {
+  const TPublishFailureCase& Case = GetParam();
+  TMainForm Failing(Folder + Case.ProgramFolder);
+  Failing.SetPageForm(Page);
+  Failing.show();
+  const fs::path PageFile = Failing.PageFileName();
+  if (Case.FolderInThePagesPlace) fs::create_directories(PageFile);
+
   QString Message;
   WhenOpen<QMessageBox>([&Message](QMessageBox* Box) {
     Message = Box->text();
+    const auto* Label = Box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    EXPECT_NE(Label, nullptr);
+    if (Label != nullptr) {
+      EXPECT_TRUE(Label->wordWrap());
+      EXPECT_TRUE(Box->rect().contains(Label->geometry()));
+      EXPECT_GE(Label->height(), Label->heightForWidth(Label->width())) << "text cut off";
+    }
+    EXPECT_LE(Box->frameGeometry().width(), Box->screen()->availableGeometry().width());
     Box->accept();
   });
-  QTest::mouseClick(Unwritable.findChild<QWidget*>(QStringLiteral("PublishButton")),
-                    Qt::LeftButton);
-  EXPECT_TRUE(WaitUntil([&Message] { return !Message.isEmpty(); }));
-  EXPECT_TRUE(Message.contains(QString::fromStdString(Folder + "missing/page.html")))
-      << Message.toStdString();
+  QTest::mouseClick(Failing.findChild<QWidget*>(QStringLiteral("PublishButton")), Qt::LeftButton);
+  ASSERT_TRUE(WaitUntil([&Message] { return !Message.isEmpty(); }));
+  const std::string Text = Message.toStdString();
+  EXPECT_EQ(Text.rfind("The page could not be published.", 0), 0u) << Text;
+  EXPECT_NE(Text.find(Case.Cause(PageFile)), std::string::npos) << Text;
   EXPECT_TRUE(Opened.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PublishFailure,
+    ::testing::Values(TPublishFailureCase{"FolderInThePagesPlace", "", true,
+                                          [](const fs::path& PageFile) {
+                                            return "\"" + PageFile.string() + "\" is a folder";
+                                          }},
+                      TPublishFailureCase{
+                          "MissingFolderDeepDown", DeepFolder(12) + "missing/", false,
+                          [](const fs::path& PageFile) {
+                            return "The folder \"" + PageFile.parent_path().string() +
+                                   "\" does not exist";
+                          }}),
+    [](const auto& Info) { return std::string(Info.param.Name); });

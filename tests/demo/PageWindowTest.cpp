@@ -2,8 +2,10 @@
 // write for it), it publishes the lines of its design, and its window shows what a designer
 // would recognise: the lime cell, the white panel, the grey frame cells, the hatched generic
 // control and repeater copies, the labels' text.
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QImage>
 #include <functional>
 #include <memory>
@@ -133,10 +135,19 @@ TEST_F(HeadlessPage, WithoutContentSourceTheGenericControlIsEmpty) {
 
 // --- The window -------------------------------------------------------------------------------
 
-TEST_F(PageOnScreen, HasNoCloseButtonAndTheDesignedClientArea) {
+TEST_F(PageOnScreen, HasNoCloseButtonStaysOnACloseRequestAndHasTheDesignedClientArea) {
   EXPECT_FALSE(PageWindow->windowFlags().testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(PageWindow->windowFlags().testFlag(Qt::WindowSystemMenuHint));
   EXPECT_EQ(PageWindow->size(), QSize(511, 452));
+
+  // A window manager may draw a close button anyway; the page stays.
+  QCloseEvent Request;
+  QSpontaneKeyEvent::setSpontaneous(&Request);
+  // Straight to the window, since sending an event marks it as the program's own.
+  static_cast<QObject*>(PageWindow)->event(&Request);
+  EXPECT_FALSE(Request.isAccepted());
+  EXPECT_TRUE(PageWindow->isVisible());
+  EXPECT_TRUE(Page->Visible());
 }
 
 TEST_F(PageOnScreen, ShowsTheDesignsColours) {

@@ -2,9 +2,11 @@
 // client size + frame), border icons and visibility; a resize of the window reaches the form and
 // a size the form refuses is put back; it repaints on the form's request; and either side may
 // be destroyed first.
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QImage>
 #include <QTest>
 #include <memory>
@@ -131,11 +133,25 @@ TEST_F(QtFormWindowTest, EmptyBorderIconsGiveATitleBarWithoutButtons) {
   EXPECT_EQ(Window->pos(), QPoint(100, 50));
 }
 
-TEST_F(QtFormWindowTest, ClosingTheWindowHidesTheForm) {
-  Form->Show();
-  Window->close();
-  EXPECT_FALSE(Form->Visible());
-  EXPECT_FALSE(Window->isVisible());
+// A close request from the window system closes the form, unless the form has no close button
+// (a window manager may draw one anyway); the program itself may always close the window.
+TEST_F(QtFormWindowTest, WindowSystemClosesOnlyAFormThatHasACloseButton) {
+  for (const auto& [Icons, Closes] :
+       {std::pair{TBorderIcons{biSystemMenu}, true}, std::pair{TBorderIcons{}, false},
+        std::pair{TBorderIcons{biMinimize, biMaximize}, false}}) {
+    Form->SetBorderIcons(Icons);
+    Form->Show();
+    QCloseEvent Request;
+    QSpontaneKeyEvent::setSpontaneous(&Request);
+    // Straight to the window, since sending an event marks it as the program's own.
+    static_cast<QObject*>(Window.get())->event(&Request);
+    EXPECT_EQ(Request.isAccepted(), Closes);
+    EXPECT_EQ(Form->Visible(), !Closes);
+
+    EXPECT_TRUE(Window->close());
+    EXPECT_FALSE(Form->Visible());
+    EXPECT_FALSE(Window->isVisible());
+  }
 }
 
 TEST_F(QtFormWindowTest, FormDestroyedFirstLeavesAnEmptyHiddenWindow) {

@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
-# End to end: the real demonstration program on a virtual display. Clicks "Publish" as a user
-# would, checks that page.html appears beside the program and is handed to the desktop's
-# opener, and saves screenshots of both windows.
+# End to end: the real demonstration program on a virtual display with a window manager. Clicks
+# "Publish" as a user would, checks that page.html appears beside the program and is handed to
+# the desktop's opener, checks that the page window, which has no close button, outlives the
+# window manager's close shortcut, and saves screenshots of both windows and of the editor's
+# "BorderGroup" tab.
 #
 #   demo_publish.sh KORVO_DEMO SCREENSHOT_FOLDER
 #
-# Exit 77 (skipped) when Xvfb, xdotool or ImageMagick's import is not installed.
+# Exit 77 (skipped) when Xvfb, openbox, xdotool or ImageMagick's import is not installed.
 set -euo pipefail
 program="$1"
 shots="$2"
-for tool in Xvfb xdotool import; do
+for tool in Xvfb openbox xdotool import; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
 work="$(mktemp -d)"
 cleanup() {
   [ -n "${demo_pid:-}" ] && kill "$demo_pid" 2>/dev/null || true
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -37,6 +40,9 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
+# A window manager draws frames and buttons of its own, whatever the window asks for.
+openbox --sm-disable >/dev/null 2>&1 &
+wm_pid=$!
 
 (cd "$work/elsewhere" && PATH="$work/opener:$PATH" QT_QPA_PLATFORM=xcb exec "$work/bin/korvo-demo") &
 demo_pid=$!
@@ -69,10 +75,25 @@ if [ "$(cat "$work/opened" 2>/dev/null)" != "$work/bin/page.html" ]; then
   echo "FAIL: the opener was asked for '$(cat "$work/opened" 2>/dev/null)'"; status=1
 fi
 
+# The page window has no close button, though openbox draws one; its close shortcut is ignored.
+xdotool windowactivate --sync "$page" >/dev/null 2>&1 || true
+if [ "$(xdotool getactivewindow)" != "$page" ]; then
+  echo "FAIL: the page window could not be activated to close it"; status=1
+fi
+xdotool key --clearmodifiers alt+F4
+sleep 1
+if ! xdotool search --onlyvisible --name "^KorvoHtml Example 04 - Run-time Properties\$" >/dev/null; then
+  echo "FAIL: the page window was closed by the window manager"; status=1
+fi
+
 mkdir -p "$shots"
 import -window "$editor" "$shots/editor-window.png"
 import -window "$page" "$shots/page-window.png"
-for shot in editor-window page-window; do
+# The "BorderGroup" tab, the last one, at the right end of the tab bar below the tool bar.
+xdotool mousemove --window "$editor" 225 30 click 1
+sleep 0.5
+import -window "$editor" "$shots/editor-borders.png"
+for shot in editor-window page-window editor-borders; do
   colours=$(convert "$shots/$shot.png" -format %k info:)
   [ "$colours" -ge 8 ] || { echo "FAIL: $shot.png has only $colours colours"; status=1; }
 done
