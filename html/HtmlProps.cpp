@@ -72,39 +72,39 @@ void THtmlTableDataPropertyBase::ApplyToTag(THtmlTag& Tag) const {
 
 int THtmlTableDataPropertyBase::HorizontalOffset(int AreaWidth, int ContentWidth,
                                                  const TRect& Margins) const {
-  int Offset = Margins.Left;
+  int64_t Offset = Margins.Left;
   switch (FAlignH) {
     case haCenter:
       // The left margin is not added back: content is centred on the area minus both margins.
-      Offset = (AreaWidth - ContentWidth - Margins.Left - Margins.Right) / 2;
+      Offset = (int64_t{AreaWidth} - ContentWidth - Margins.Left - Margins.Right) / 2;
       break;
     case haRight:
-      Offset = AreaWidth - ContentWidth - Margins.Right;
+      Offset = int64_t{AreaWidth} - ContentWidth - Margins.Right;
       break;
     case haDefault:
     case haLeft:
       break;
   }
-  return std::max(Offset, 0);
+  return ClampToInt(std::max<int64_t>(Offset, 0));
 }
 
 int THtmlTableDataPropertyBase::VerticalOffset(int AreaHeight, int ContentHeight,
                                                const TRect& Margins) const {
-  int Offset = 0;
+  int64_t Offset = 0;
   switch (FAlignV) {
     case vaTop:
       Offset = Margins.Top;
       break;
     case vaBottom:
-      Offset = AreaHeight - ContentHeight - Margins.Bottom;
+      Offset = int64_t{AreaHeight} - ContentHeight - Margins.Bottom;
       break;
     case vaDefault:
     case vaMiddle:
       // As horizontally, the top margin is not added back.
-      Offset = (AreaHeight - ContentHeight - Margins.Top - Margins.Bottom) / 2;
+      Offset = (int64_t{AreaHeight} - ContentHeight - Margins.Top - Margins.Bottom) / 2;
       break;
   }
-  return std::max(Offset, 0);
+  return ClampToInt(std::max<int64_t>(Offset, 0));
 }
 
 // --- THtmlLinkPropertyBase --------------------------------------------------------------------

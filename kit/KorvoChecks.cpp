@@ -1,6 +1,8 @@
 #include "kit/KorvoChecks.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -8,6 +10,7 @@
 #include "kit/ComponentRef.h"
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoExtCtrls.h"
+#include "kit/OverlapSearch.h"
 #include "platform/Picture.h"
 #include "platform/TextMeasure.h"
 
@@ -34,7 +37,7 @@ TStrips MakeStrips(const TCellControlList& Entries, int Total, bool Horizontal) 
   TStrips Strips;
   for (const TCellEdge& Edge : MakeEdges(Coordinates, Total)) {
     if (Edge.Size == 0) continue;
-    Strips.Starts.push_back(Edge.Position - Edge.Size);
+    Strips.Starts.push_back(ClampedDifference(Edge.Position, Edge.Size));
     Strips.Sizes.push_back(Edge.Size);
   }
   return Strips;
@@ -70,8 +73,8 @@ void TPublishedTable::PlaceCells() {
   // The cell table makes one row per row strip; the two can only disagree if it changes.
   for (size_t Row = 0; Row < RowCount && Row < RowStrips.Starts.size(); ++Row)
     FRows.push_back({RowStrips.Starts[Row], RowStrips.Sizes[Row]});
-  if (ColumnCount > 0) FExtentWidth = Columns.Starts.back() + Columns.Sizes.back();
-  if (!FRows.empty()) FExtentHeight = FRows.back().Top + FRows.back().Height;
+  if (ColumnCount > 0) FExtentWidth = ClampedSum(Columns.Starts.back(), Columns.Sizes.back());
+  if (!FRows.empty()) FExtentHeight = ClampedSum(FRows.back().Top, FRows.back().Height);
 
   // Slots taken by cells that started in an earlier row (or further left in this one).
   std::vector<char> Taken(RowCount * ColumnCount, 0);
@@ -86,7 +89,7 @@ void TPublishedTable::PlaceCells() {
         for (size_t C = Column; C < std::min(ColumnCount, Column + Cell.ColSpan); ++C)
           Taken[R * ColumnCount + C] = 1;
       FCells.push_back({Cell, static_cast<int>(Row), Index++,
-                        TRect{Left, Top, Left + Cell.Width, Top + Cell.Height}});
+                        TRect::FromBounds(Left, Top, Cell.Width, Cell.Height)});
       Column += Cell.ColSpan;
     }
   }
@@ -131,6 +134,14 @@ std::string DesignCauseText(TDesignCause Cause) {
       return "content too tall";
     case dcRowWithoutHeight:
       return "row without height";
+    case dcBeyondRange:
+      return "beyond the coordinate range";
+    case dcNoSize:
+      return "no size";
+    case dcEmptyCopies:
+      return "copies without size";
+    case dcNotHeld:
+      return "not held by a container";
   }
   return "unknown";
 }
@@ -145,8 +156,14 @@ std::string PointText(int X, int Y) { return "(" + Px(X) + ", " + Px(Y) + ")"; }
 
 std::string SizeText(int Width, int Height) { return Px(Width) + " x " + Px(Height) + " px"; }
 
+// An unnamed working part of a composite control (a border cell) is named after the composite,
+// which is what the designer sees and sets.
 std::string NameOf(const TControl* Control) {
-  return Control ? ComponentDisplayName(*Control) : std::string("(none)");
+  if (Control == nullptr) return "(none)";
+  const auto* Composite = dynamic_cast<const TKorvoCustomControl*>(Control->Owner());
+  if (Control->Name().empty() && Composite != nullptr)
+    return ComponentDisplayName(*Control) + " of " + ComponentDisplayName(*Composite);
+  return ComponentDisplayName(*Control);
 }
 
 TRect Intersection(const TRect& A, const TRect& B) {
@@ -229,10 +246,10 @@ std::vector<TOverflow> LabelOverflow(const TKorvoLabel& Label) {
   if (Text.empty() || TextWidth(Font, Text) <= Label.Width()) return {};
   if (Label.AutoSize()) {
     const int Wide = TextWidth(Font, Text);
-    return {{dcContentTooWide, Name + "'s caption is " + Px(Wide - Label.Width()) +
-                                   " px wider than the label (" + Px(Wide) + " px in " +
-                                   FontText(Font) + ", the label is " + Px(Label.Width()) +
-                                   " px wide)"}};
+    return {{dcContentTooWide,
+             Name + "'s caption is " + Px(ClampedDifference(Wide, Label.Width())) +
+                 " px wider than the label (" + Px(Wide) + " px in " + FontText(Font) +
+                 ", the label is " + Px(Label.Width()) + " px wide)"}};
   }
   const std::vector<std::string_view> WordList = Words(Text);
   int Widest = 0;
@@ -242,14 +259,15 @@ std::vector<TOverflow> LabelOverflow(const TKorvoLabel& Label) {
     if (Wide > Widest) Widest = Wide, WidestWord = Word;
   }
   if (Widest > Label.Width())
-    return {{dcContentTooWide,
-             Name + "'s caption is " + Px(Widest - Label.Width()) + " px wider than the label: \"" +
-                 std::string(WidestWord) + "\" is " + Px(Widest) + " px in " + FontText(Font) +
-                 " and cannot wrap, the label is " + Px(Label.Width()) + " px wide"}};
+    return {
+        {dcContentTooWide, Name + "'s caption is " + Px(ClampedDifference(Widest, Label.Width())) +
+                               " px wider than the label: \"" + std::string(WidestWord) + "\" is " +
+                               Px(Widest) + " px in " + FontText(Font) +
+                               " and cannot wrap, the label is " + Px(Label.Width()) + " px wide"}};
   const int Lines = WrappedLineCount(Font, WordList, Label.Width());
-  const int Tall = Lines * TextLineHeight(Font);
+  const int Tall = ClampToInt(int64_t{Lines} * TextLineHeight(Font));
   if (Tall <= Label.Height()) return {};
-  return {{dcContentTooTall, Name + "'s caption is " + Px(Tall - Label.Height()) +
+  return {{dcContentTooTall, Name + "'s caption is " + Px(ClampedDifference(Tall, Label.Height())) +
                                  " px taller than the label: it wraps into " + Px(Lines) +
                                  " lines of " + Px(TextLineHeight(Font)) + " px in " +
                                  FontText(Font) + ", the label is " + Px(Label.Height()) +
@@ -270,15 +288,15 @@ std::vector<TOverflow> ImageOverflow(const TKorvoImage& Image) {
   const std::string Name = ComponentDisplayName(Image);
   std::vector<TOverflow> List;
   if (PictureWidth > Image.Width())
-    List.push_back({dcContentTooWide, Name + "'s picture is " + Px(PictureWidth - Image.Width()) +
-                                          " px wider than the image control (" + Px(PictureWidth) +
-                                          " px, the control is " + Px(Image.Width()) +
-                                          " px wide; Stretch is off)"});
+    List.push_back({dcContentTooWide,
+                    Name + "'s picture is " + Px(ClampedDifference(PictureWidth, Image.Width())) +
+                        " px wider than the image control (" + Px(PictureWidth) +
+                        " px, the control is " + Px(Image.Width()) + " px wide; Stretch is off)"});
   if (PictureHeight > Image.Height())
-    List.push_back({dcContentTooTall, Name + "'s picture is " + Px(PictureHeight - Image.Height()) +
-                                          " px taller than the image control (" +
-                                          Px(PictureHeight) + " px, the control is " +
-                                          Px(Image.Height()) + " px high; Stretch is off)"});
+    List.push_back({dcContentTooTall,
+                    Name + "'s picture is " + Px(ClampedDifference(PictureHeight, Image.Height())) +
+                        " px taller than the image control (" + Px(PictureHeight) +
+                        " px, the control is " + Px(Image.Height()) + " px high; Stretch is off)"});
   return List;
 }
 
@@ -324,14 +342,98 @@ bool EveryRowHeld(const TPublishedTable& Table) {
   return true;
 }
 
+// --- The findings ---
+
+// What a summary line calls one finding of a cause, and more: "… and 5 more overlaps".
+struct TCauseNoun {
+  const char* One;
+  const char* Many;
+};
+
+TCauseNoun SummaryNoun(TDesignCause Cause) {
+  switch (Cause) {
+    case dcOverlap:
+      return {"overlap", "overlaps"};
+    case dcNegativePosition:
+      return {"control at a negative position", "controls at negative positions"};
+    case dcPastContainer:
+      return {"control past its container", "controls past their container"};
+    case dcContentTooWide:
+      return {"control with content too wide", "controls with content too wide"};
+    case dcContentTooTall:
+      return {"control with content too tall", "controls with content too tall"};
+    case dcRowWithoutHeight:
+      return {"row without height", "rows without height"};
+    case dcBeyondRange:
+      return {"control beyond the coordinates", "controls beyond the coordinates"};
+    case dcNoSize:
+      return {"control without size", "controls without size"};
+    case dcEmptyCopies:
+      return {"repeater with copies of 0 px", "repeaters with copies of 0 px"};
+    case dcNotHeld:
+      return {"control that no container holds", "controls that no container holds"};
+  }
+  return {"finding", "findings"};
+}
+
+// 1998980 as "1,998,980".
+std::string GroupedNumber(uint64_t Value) {
+  std::string Digits = std::to_string(Value), Text;
+  for (size_t I = 0; I < Digits.size(); ++I) {
+    if (I > 0 && (Digits.size() - I) % 3 == 0) Text += ',';
+    Text += Digits[I];
+  }
+  return Text;
+}
+
+// The findings as the checks make them: the first DesignFindingsPerCause of each cause in full,
+// the others only counted, so that a form with millions of overlaps holds twenty of them.
+class TFindingList {
+ public:
+  // How many more findings of Cause are kept in full.
+  size_t Room(TDesignCause Cause) const {
+    return FCounts[Cause] >= DesignFindingsPerCause
+               ? 0
+               : DesignFindingsPerCause - static_cast<size_t>(FCounts[Cause]);
+  }
+  void Add(TDesignFinding Finding) {
+    const TDesignCause Cause = Finding.Cause;
+    if (Room(Cause) > 0) FKept.push_back(std::move(Finding));
+    ++FCounts[Cause];
+  }
+  // Findings of Cause that were made without their text because there was no room for them.
+  void CountOmitted(TDesignCause Cause, uint64_t Number) { FCounts[Cause] += Number; }
+
+  // The kept findings, then one line per cause that had more.
+  std::vector<TDesignFinding> Finish() && {
+    for (size_t Cause = 0; Cause < FCounts.size(); ++Cause) {
+      if (FCounts[Cause] <= DesignFindingsPerCause) continue;
+      const uint64_t Omitted = FCounts[Cause] - DesignFindingsPerCause;
+      TDesignFinding Summary;
+      Summary.Cause = static_cast<TDesignCause>(Cause);
+      Summary.Omitted = Omitted;
+      const TCauseNoun Noun = SummaryNoun(Summary.Cause);
+      Summary.Message =
+          "\u2026 and " + GroupedNumber(Omitted) + " more " + (Omitted == 1 ? Noun.One : Noun.Many);
+      FKept.push_back(std::move(Summary));
+    }
+    return std::move(FKept);
+  }
+
+ private:
+  std::vector<TDesignFinding> FKept;
+  std::array<uint64_t, dcNotHeld + 1> FCounts{};
+};
+
 // --- The checker ---
 
 class TDesignChecker {
  public:
-  explicit TDesignChecker(std::vector<TDesignFinding>& Findings) : FFindings(Findings) {}
+  explicit TDesignChecker(TFindingList& Findings) : FFindings(Findings) {}
 
   // The table's own findings, then those of its nested tables in the order their cells come.
   void CheckTable(const TPublishedTable& Table) {
+    CheckPublished(Table);
     CheckPositions(Table);
     CheckOverlaps(Table);
     CheckContent(Table);
@@ -341,15 +443,106 @@ class TDesignChecker {
         CheckTable(TPublishedTable::Nested(*Container));
   }
 
+  // The kit controls that the form holds outside any control: read into a component that is
+  // not a control (a generator, a header), they have no parent and are never published.
+  void CheckUnparented(const TWinControl& Container) {
+    const TWinControl* Form = &Container;
+    while (Form->Parent() != nullptr) Form = Form->Parent();
+    for (int I = 0; I < Form->ComponentCount(); ++I) {
+      const auto* Control = dynamic_cast<const TKorvoCustomControl*>(Form->Components(I));
+      if (Control == nullptr || Control->Parent() != nullptr) continue;
+      Add(dcNotHeld, Control, nullptr, Container, Control->BoundsRect(),
+          NameOf(Control) +
+              " is inside no control: it was placed in a component that cannot hold controls "
+              "(a generator or a header), so it is never published");
+    }
+  }
+
  private:
   void Add(TDesignCause Cause, const TControl* Control, const TControl* Other,
            const TPublishedTable& Table, const TRect& Area, std::string Message) {
-    FFindings.push_back({Cause, Control, Other, NameOf(Control), Other ? NameOf(Other) : "",
-                         &Table.Owner(), Area, std::move(Message)});
+    Add(Cause, Control, Other, Table.Owner(), Area, std::move(Message));
+  }
+  void Add(TDesignCause Cause, const TControl* Control, const TControl* Other,
+           const TWinControl& Table, const TRect& Area, std::string Message) {
+    FFindings.Add({Cause, Control, Other, NameOf(Control), Other ? NameOf(Other) : "", &Table, Area,
+                   std::move(Message)});
   }
 
   static std::string Where(const TPublishedTable& Table) {
     return Table.IsPage() ? "" : " in " + PublishedTableName(Table);
+  }
+
+  // Entries that get no cell, or a cut one, and kit controls inside an entry that cannot hold
+  // them: the generator leaves them out without a word, so the checks name them.
+  void CheckPublished(const TPublishedTable& Table) {
+    const TControl* PreviousBeyond = nullptr;
+    for (const TCellControl& Entry : Table.Entries()) {
+      const TRect& R = Entry.BoundsRect();
+      // A working part of a composite control (a border cell) is the composite's business: a
+      // border of width 0 is no mistake, and a composite out of range is named once, itself.
+      const TControl* Composite = CompositeOf(*Entry.Control());
+      if (R.AtCoordinateLimit()) {
+        const TControl& Control = Composite != nullptr ? *Composite : *Entry.Control();
+        if (&Control != PreviousBeyond) CheckBeyondRange(Table, Control, R);
+        PreviousBeyond = &Control;
+      } else if (Composite == nullptr) {
+        CheckSize(Table, *Entry.Control(), R);
+      }
+      if (Composite == nullptr) CheckChildrenHeld(Table, *Entry.Control(), R);
+    }
+  }
+
+  void CheckBeyondRange(const TPublishedTable& Table, const TControl& Control, const TRect& R) {
+    Add(dcBeyondRange, &Control, nullptr, Table, R,
+        NameOf(&Control) + " at " + PointText(R.Left, R.Top) + ", " +
+            SizeText(Control.Width(), Control.Height()) + Where(Table) +
+            ", reaches the end of the coordinates (" + Px(INT_MIN) + " to " + Px(INT_MAX) +
+            "): its cell is cut there");
+  }
+
+  // A control of no width or height owns no square of the table, so it gets no cell.
+  void CheckSize(const TPublishedTable& Table, const TControl& Control, const TRect& R) {
+    if (!R.IsEmpty()) return;
+    const std::string Name = NameOf(&Control);
+    const std::string Size = SizeText(Control.Width(), Control.Height());
+    const auto* Expander = dynamic_cast<const TKorvoExpander*>(&Control);
+    if (Expander != nullptr && EmptyCopies(*Expander))
+      Add(dcEmptyCopies, &Control, nullptr, Table, R,
+          Name + "'s Count of " + Px(Expander->CopyCount()) + " is more than its " +
+              (Expander->Orientation() == eoHorizontal ? "width" : "height") +
+              " in pixels: each copy is 0 px, so the repeater is " + Size + Where(Table) +
+              " and is not published");
+    else
+      Add(dcNoSize, &Control, nullptr, Table, R,
+          Name + " is " + Size + Where(Table) +
+              ": a control without width or height gets no cell and is not published");
+  }
+
+  // The kit control whose working part Control is, or null for a control the user placed.
+  static const TControl* CompositeOf(const TControl& Control) {
+    return dynamic_cast<const TKorvoCustomControl*>(Control.Owner());
+  }
+
+  // A repeater whose copies have no size in the direction they repeat in.
+  static bool EmptyCopies(const TKorvoExpander& Expander) {
+    const TControl& Copy = *Expander.Panel();
+    const int CopySize = Expander.Orientation() == eoHorizontal ? Copy.Width() : Copy.Height();
+    return Expander.CopyCount() > 1 && CopySize <= 0;
+  }
+
+  // The visible kit controls inside a published control that holds no controls (a label in a
+  // label): the generator never asks them for cells.
+  void CheckChildrenHeld(const TPublishedTable& Table, const TControl& Control, const TRect& R) {
+    const auto* Holder = dynamic_cast<const TWinControl*>(&Control);
+    if (Holder == nullptr || Holder->ControlStyle().Contains(csAcceptsControls)) return;
+    for (int I = 0; I < Holder->ControlCount(); ++I) {
+      const auto* Child = dynamic_cast<const TKorvoCustomControl*>(Holder->Controls(I));
+      if (Child == nullptr || !Child->Visible()) continue;
+      Add(dcNotHeld, Child, nullptr, Table, R,
+          NameOf(Child) + " is placed inside " + NameOf(Holder) + Where(Table) + ", a " +
+              Holder->ClassName() + ", which cannot hold controls: it is never published");
+    }
   }
 
   void CheckPositions(const TPublishedTable& Table) {
@@ -363,8 +556,8 @@ class TDesignChecker {
       // The page table simply grows to the right and downwards; a nested table would widen
       // its container's cell and push the neighbours.
       if (Table.IsPage()) continue;
-      const int PastRight = R.Right - Table.Width();
-      const int PastBottom = R.Bottom - Table.Height();
+      const int PastRight = ClampedDifference(R.Right, Table.Width());
+      const int PastBottom = ClampedDifference(R.Bottom, Table.Height());
       if (PastRight > 0 || PastBottom > 0)
         Add(dcPastContainer, Entry.Control(), nullptr, Table, R,
             Name + " reaches " + SizeText(std::max(PastRight, 0), std::max(PastBottom, 0)) +
@@ -375,18 +568,23 @@ class TDesignChecker {
 
   // The cell table gives a shared square to the later entry, so the earlier control loses
   // squares (or its cell, when it is covered whole).
+  // Only the pairs that are reported in full are put into words; the others are counted.
   void CheckOverlaps(const TPublishedTable& Table) {
     const TCellControlList& Entries = Table.Entries();
-    for (size_t Later = 1; Later < Entries.size(); ++Later)
-      for (size_t Earlier = 0; Earlier < Later; ++Earlier) {
-        const TRect Shared =
-            Intersection(Entries[Later].BoundsRect(), Entries[Earlier].BoundsRect());
-        if (Shared.IsEmpty()) continue;
-        Add(dcOverlap, Entries[Later].Control(), Entries[Earlier].Control(), Table, Shared,
-            NameOf(Entries[Later].Control()) + " overlaps " + NameOf(Entries[Earlier].Control()) +
-                " by " + SizeText(Shared.Width(), Shared.Height()) + " at " +
-                PointText(Shared.Left, Shared.Top) + Where(Table));
-      }
+    std::vector<TRect> Rects;
+    Rects.reserve(Entries.size());
+    for (const TCellControl& Entry : Entries) Rects.push_back(Entry.BoundsRect());
+    const TOverlapSearch Overlaps = FindOverlaps(Rects, FFindings.Room(dcOverlap));
+    for (const TOverlapPair& Pair : Overlaps.First) {
+      const TCellControl& Later = Entries[Pair.Later];
+      const TCellControl& Earlier = Entries[Pair.Earlier];
+      const TRect Shared = Intersection(Later.BoundsRect(), Earlier.BoundsRect());
+      Add(dcOverlap, Later.Control(), Earlier.Control(), Table, Shared,
+          NameOf(Later.Control()) + " overlaps " + NameOf(Earlier.Control()) + " by " +
+              SizeText(Shared.Width(), Shared.Height()) + " at " +
+              PointText(Shared.Left, Shared.Top) + Where(Table));
+    }
+    FFindings.CountOmitted(dcOverlap, Overlaps.Count - Overlaps.First.size());
   }
 
   void CheckContent(const TPublishedTable& Table) {
@@ -401,6 +599,11 @@ class TDesignChecker {
   void CheckRowHeights(const TPublishedTable& Table) {
     for (int Row = 0; Row < Table.Table().RowCount(); ++Row) {
       if (RowHeld(Table, Row)) continue;
+      // Naming the controls walks every cell of the table, so only rows reported in full do.
+      if (FFindings.Room(dcRowWithoutHeight) == 0) {
+        FFindings.CountOmitted(dcRowWithoutHeight, 1);
+        continue;
+      }
       std::vector<const TControl*> Filling, Spanning;
       for (const TPublishedTable::TPlacedCell& Placed : Table.Cells()) {
         const TTableCell& Cell = Placed.Cell;
@@ -409,7 +612,7 @@ class TDesignChecker {
         (Cell.RowSpan == 1 ? Filling : Spanning).push_back(Cell.Control);
       }
       const TPublishedTable::TRowBand& Band = Table.Rows()[Row];
-      const int Bottom = Band.Top + Band.Height;
+      const int Bottom = ClampedSum(Band.Top, Band.Height);
       std::string Message =
           "the row at y " + Px(Band.Top) + ".." + Px(Bottom) + " of " + PublishedTableName(Table);
       const auto Verb = [](const std::vector<const TControl*>& Names, const char* One,
@@ -434,13 +637,15 @@ class TDesignChecker {
     }
   }
 
-  std::vector<TDesignFinding>& FFindings;
+  TFindingList& FFindings;
 };
 
 }  // namespace
 
 std::vector<TDesignFinding> CheckDesign(const TWinControl& Container) {
-  std::vector<TDesignFinding> Findings;
-  TDesignChecker(Findings).CheckTable(TPublishedTable::Page(Container));
-  return Findings;
+  TFindingList Findings;
+  TDesignChecker Checker(Findings);
+  Checker.CheckTable(TPublishedTable::Page(Container));
+  Checker.CheckUnparented(Container);
+  return std::move(Findings).Finish();
 }

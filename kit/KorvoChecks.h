@@ -4,7 +4,8 @@
 //  1. TPublishedTable  one table as the generator writes it: a container's cell entries built
 //                      into rows over the container's table size, with every cell's place
 //  2. TDesignFinding   one reason why the page will differ from the form
-//  3. CheckDesign      every finding of a container, walked as the generator publishes it
+//  3. CheckDesign      every finding of a container, walked as the generator publishes it;
+//                      findings of one cause past a limit are only counted, and summed up
 //
 // A table reproduces the design exactly only when every control gets a block of grid squares of
 // its own, inside the table, with content that fits, and every row has a cell that holds the
@@ -101,6 +102,10 @@ enum TDesignCause : uint8_t {
   dcContentTooWide,    // content wider than the control: its cell, and its column, widen
   dcContentTooTall,    // content taller than the control: its cell, and its row, grow
   dcRowWithoutHeight,  // no cell of a row holds the row's height: the row shrinks to content
+  dcBeyondRange,       // its rectangle leaves the 32-bit coordinates and is cut at their limit
+  dcNoSize,            // zero or negative width or height: it gets no cell, nothing is published
+  dcEmptyCopies,       // a repeater with more copies than pixels: each copy, and it, is 0 px
+  dcNotHeld,           // placed in a component that holds no controls: it is never published
 };
 
 // "overlap", "negative position", ...
@@ -121,11 +126,20 @@ struct TDesignFinding {
   TRect Area;
   // One line for the designer, naming the control(s), the cause and by how much.
   std::string Message;
+  // Non-zero only for the line that sums up the findings of Cause past the limit: how many were
+  // left out. It names no control, table or area.
+  uint64_t Omitted = 0;
 };
 
 // --- 3. CheckDesign ---------------------------------------------------------------------------
 
+// How many findings of one cause are reported in full.
+inline constexpr size_t DesignFindingsPerCause = 20;
+
 // The findings for the page that a generator publishing Container writes: the page table's,
-// then each nested table's in the order their cells come in the page. None for a design that
-// tables reproduce exactly.
+// then each nested table's in the order their cells come in the page, then the kit controls
+// that the form holds outside any control. None for a design that tables reproduce exactly.
+// Of each cause only the first DesignFindingsPerCause are kept; the rest are counted, and one
+// more finding of that cause at the end sums them up ("… and 1,998,980 more overlaps"), so
+// neither the list nor its printout grows past a bound whatever the form.
 std::vector<TDesignFinding> CheckDesign(const TWinControl& Container);

@@ -75,12 +75,16 @@ void TKorvoBorderGroup::ArrangeBorderCells() {
   const bool Visible[BorderCellCount] = {
       Left, Top, Right, Bottom, Left && Top, Right && Top, Left && Bottom, Right && Bottom};
   // Full strips first; then the strips make room for the corners of the sides that are present.
+  const int FarLeft = ClampedDifference(W, B), FarTop = ClampedDifference(H, B);
   TRect Bounds[BorderCellCount] = {
-      TRect::FromBounds(0, 0, B, H),     TRect::FromBounds(0, 0, W, B),
-      TRect::FromBounds(W - B, 0, B, H), TRect::FromBounds(0, H - B, W, B),
-      TRect::FromBounds(0, 0, B, B),     TRect::FromBounds(W - B, 0, B, B),
-      TRect::FromBounds(0, H - B, B, B), TRect::FromBounds(W - B, H - B, B, B)};
-  auto Shift = [](TRect& R, bool Horizontally, int By) { (Horizontally ? R.Left : R.Top) += By; };
+      TRect::FromBounds(0, 0, B, H),       TRect::FromBounds(0, 0, W, B),
+      TRect::FromBounds(FarLeft, 0, B, H), TRect::FromBounds(0, FarTop, W, B),
+      TRect::FromBounds(0, 0, B, B),       TRect::FromBounds(FarLeft, 0, B, B),
+      TRect::FromBounds(0, FarTop, B, B),  TRect::FromBounds(FarLeft, FarTop, B, B)};
+  auto Shift = [](TRect& R, bool Horizontally, int By) {
+    int& Edge = Horizontally ? R.Left : R.Top;
+    Edge = ClampedSum(Edge, By);
+  };
   if (Left) {
     Shift(Bounds[bcTop], true, B);
     Shift(Bounds[bcBottom], true, B);
@@ -90,12 +94,12 @@ void TKorvoBorderGroup::ArrangeBorderCells() {
     Shift(Bounds[bcRight], false, B);
   }
   if (Right) {
-    Bounds[bcTop].Right -= B;
-    Bounds[bcBottom].Right -= B;
+    Bounds[bcTop].Right = ClampedDifference(Bounds[bcTop].Right, B);
+    Bounds[bcBottom].Right = ClampedDifference(Bounds[bcBottom].Right, B);
   }
   if (Bottom) {
-    Bounds[bcLeft].Bottom -= B;
-    Bounds[bcRight].Bottom -= B;
+    Bounds[bcLeft].Bottom = ClampedDifference(Bounds[bcLeft].Bottom, B);
+    Bounds[bcRight].Bottom = ClampedDifference(Bounds[bcRight].Bottom, B);
   }
   for (int I = 0; I < BorderCellCount; ++I) {
     FBorderCells[I]->SetVisible(Visible[I]);
@@ -106,10 +110,10 @@ void TKorvoBorderGroup::ArrangeBorderCells() {
 void TKorvoBorderGroup::PlaceInnerGroup() {
   const int B = FBorderWidth;
   TRect R{0, 0, Width(), Height()};
-  if (FBorders.Contains(tbLeft)) R.Left += B;
-  if (FBorders.Contains(tbTop)) R.Top += B;
-  if (FBorders.Contains(tbRight)) R.Right -= B;
-  if (FBorders.Contains(tbBottom)) R.Bottom -= B;
+  if (FBorders.Contains(tbLeft)) R.Left = ClampedSum(R.Left, B);
+  if (FBorders.Contains(tbTop)) R.Top = ClampedSum(R.Top, B);
+  if (FBorders.Contains(tbRight)) R.Right = ClampedDifference(R.Right, B);
+  if (FBorders.Contains(tbBottom)) R.Bottom = ClampedDifference(R.Bottom, B);
   FInnerGroup->SetBoundsRect(R);
 }
 

@@ -7,11 +7,6 @@
 
 namespace {
 
-// Sizes and spans are 32-bit values. Coordinates far apart could overflow their difference or
-// sum; the arithmetic runs in 64 bits and wraps into 32 like the rest of the integer layout
-// arithmetic, instead of being undefined.
-int Wrap32(int64_t Value) { return static_cast<int32_t>(static_cast<uint32_t>(Value)); }
-
 // The layout work of one Build: edges, the owner grid, and the entries they refer to. Lives
 // only for the call, so everything it holds is released also when Build fails.
 class TCellGrid {
@@ -88,7 +83,7 @@ void TCellGrid::CollectRows(std::vector<TTableCell>& Cells, std::vector<size_t>&
         }
       }
       TControl* Control = Number > 0 ? FCellControls[Number - 1].Control() : nullptr;
-      Cells.push_back({Wrap32(Width), Wrap32(Height), ColSpan, RowSpan, Control});
+      Cells.push_back({ClampToInt(Width), ClampToInt(Height), ColSpan, RowSpan, Control});
     }
   }
 }
@@ -108,7 +103,7 @@ std::vector<TCellEdge> MakeEdges(std::span<const int> Coordinates, int Total) {
   Edges.reserve(Positions.size());
   int64_t Previous = 0;  // the first edge is measured from 0
   for (int Position : Positions) {
-    Edges.push_back({Position, Wrap32(Position - Previous)});
+    Edges.push_back({Position, ClampToInt(Position - Previous)});
     Previous = Position;
   }
   return Edges;

@@ -68,8 +68,12 @@ void TControl::UpdateBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   }
 }
 
-void TControl::SetClientWidth(int Value) { SetWidth(Value + FWidth - ClientWidth()); }
-void TControl::SetClientHeight(int Value) { SetHeight(Value + FHeight - ClientHeight()); }
+void TControl::SetClientWidth(int Value) {
+  SetWidth(ClampToInt(int64_t{Value} + FWidth - ClientWidth()));
+}
+void TControl::SetClientHeight(int Value) {
+  SetHeight(ClampToInt(int64_t{Value} + FHeight - ClientHeight()));
+}
 
 void TControl::UpdateAnchorRules() {
   if (FParent == nullptr) {
@@ -77,8 +81,8 @@ void TControl::UpdateAnchorRules() {
     return;
   }
   const TRect Client = FParent->ClientRect();
-  FAnchorRight = Client.Width() - (FLeft + FWidth);
-  FAnchorBottom = Client.Height() - (FTop + FHeight);
+  FAnchorRight = ClampToInt(int64_t{Client.Width()} - FLeft - FWidth);
+  FAnchorBottom = ClampToInt(int64_t{Client.Height()} - FTop - FHeight);
   FAnchorRulesValid = true;
 }
 
@@ -299,19 +303,21 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
       switch (Kind) {
         case alTop:
           C->SetBounds(Rect.Left, Rect.Top, Rect.Width(), C->Height());
-          Rect.Top += C->Height();
+          Rect.Top = ClampedSum(Rect.Top, C->Height());
           break;
         case alBottom:
-          C->SetBounds(Rect.Left, Rect.Bottom - C->Height(), Rect.Width(), C->Height());
-          Rect.Bottom -= C->Height();
+          C->SetBounds(Rect.Left, ClampedDifference(Rect.Bottom, C->Height()), Rect.Width(),
+                       C->Height());
+          Rect.Bottom = ClampedDifference(Rect.Bottom, C->Height());
           break;
         case alLeft:
           C->SetBounds(Rect.Left, Rect.Top, C->Width(), Rect.Height());
-          Rect.Left += C->Width();
+          Rect.Left = ClampedSum(Rect.Left, C->Width());
           break;
         case alRight:
-          C->SetBounds(Rect.Right - C->Width(), Rect.Top, C->Width(), Rect.Height());
-          Rect.Right -= C->Width();
+          C->SetBounds(ClampedDifference(Rect.Right, C->Width()), Rect.Top, C->Width(),
+                       Rect.Height());
+          Rect.Right = ClampedDifference(Rect.Right, C->Width());
           break;
         default:
           C->SetBounds(Rect.Left, Rect.Top, Rect.Width(), Rect.Height());
@@ -327,18 +333,18 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
     const TAnchors A = C->Anchors();
     int L = C->Left(), T = C->Top(), W = C->Width(), H = C->Height();
     if (A.Contains(akRight)) {
-      const int Right = Client.Width() - C->FAnchorRight;
+      const int Right = ClampedDifference(Client.Width(), C->FAnchorRight);
       if (A.Contains(akLeft))
-        W = Right - L;
+        W = ClampedDifference(Right, L);
       else
-        L = Right - W;
+        L = ClampedDifference(Right, W);
     }
     if (A.Contains(akBottom)) {
-      const int Bottom = Client.Height() - C->FAnchorBottom;
+      const int Bottom = ClampedDifference(Client.Height(), C->FAnchorBottom);
       if (A.Contains(akTop))
-        H = Bottom - T;
+        H = ClampedDifference(Bottom, T);
       else
-        T = Bottom - H;
+        T = ClampedDifference(Bottom, H);
     }
     C->SetBounds(L, T, W, H);
   }
@@ -351,12 +357,12 @@ bool TWinControl::CanAutoSize(int& NewWidth, int& NewHeight) {
   for (const TControl* C : FControls) {
     if (!C->Visible() || C->Align() != alNone) continue;
     Any = true;
-    Right = std::max(Right, C->Left() + C->Width());
-    Bottom = std::max(Bottom, C->Top() + C->Height());
+    Right = std::max(Right, ClampedSum(C->Left(), C->Width()));
+    Bottom = std::max(Bottom, ClampedSum(C->Top(), C->Height()));
   }
   if (Any) {
-    NewWidth = Right + Width() - ClientWidth();
-    NewHeight = Bottom + Height() - ClientHeight();
+    NewWidth = ClampToInt(int64_t{Right} + Width() - ClientWidth());
+    NewHeight = ClampToInt(int64_t{Bottom} + Height() - ClientHeight());
   }
   return true;
 }

@@ -13,8 +13,8 @@ TForm::~TForm() {
 }
 
 TRect TForm::ClientRect() const {
-  return {0, 0, Width() - FormFrameLeft - FormFrameRight,
-          Height() - FormFrameTop - FormFrameBottom};
+  return {0, 0, ClampedDifference(Width(), FormFrameLeft + FormFrameRight),
+          ClampedDifference(Height(), FormFrameTop + FormFrameBottom)};
 }
 
 void TForm::SetBorderIcons(TBorderIcons Value) {

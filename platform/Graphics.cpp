@@ -131,11 +131,11 @@ bool ColorToIdent(TColor Color, std::string& Ident) {
 // --- TFont ------------------------------------------------------------------------------------
 
 namespace {
-// Rounds A * B / C to the nearest integer, halves away from zero.
-int MulDiv(int A, int B, int C) {
-  long long P = static_cast<long long>(A) * B;
-  long long Q = (P >= 0 ? P + C / 2 : P - C / 2) / C;
-  return static_cast<int>(Q);
+// Rounds A * B / C to the nearest integer, halves away from zero; a result past the 32-bit range
+// is clamped to it.
+int MulDiv(int64_t A, int64_t B, int64_t C) {
+  const int64_t P = A * B;
+  return ClampToInt((P >= 0 ? P + C / 2 : P - C / 2) / C);
 }
 }  // namespace
 
@@ -151,12 +151,12 @@ void TFont::SetSize(int Value) {
   Changed();
 }
 
-int TFont::Height() const { return -MulDiv(FSize, ScreenPixelsPerInch, 72); }
+int TFont::Height() const { return ClampToInt(-int64_t{MulDiv(FSize, ScreenPixelsPerInch, 72)}); }
 
 void TFont::SetHeight(int Value) {
   // A positive height is the cell height, which is close enough to the character height for
   // the size in points that is kept.
-  FSize = MulDiv(Value < 0 ? -Value : Value, 72, ScreenPixelsPerInch);
+  FSize = MulDiv(Value < 0 ? -int64_t{Value} : Value, 72, ScreenPixelsPerInch);
   Changed();
 }
 

@@ -37,7 +37,7 @@ bool TLabel::CanAutoSize(int& NewWidth, int& NewHeight) {
   Measure.Font().Assign(Font());
   Measure.TextRect({0, 0, NewWidth, 0}, Caption(), taLeftJustify, tlTop, FWordWrap);
   if (!FWordWrap) NewWidth = Measure.Widest;
-  NewHeight = Measure.Lines * TextLineHeight(*Font());
+  NewHeight = ClampToInt(int64_t{Measure.Lines} * TextLineHeight(*Font()));
   return true;
 }
 

@@ -1,7 +1,10 @@
 // Fuzz target of the form reader. Any bytes must either read or fail with EReadError, never
 // crash, and never leave a component behind; a form that reads must write, read back and write
 // again to the same bytes. The fixture classes of the form-file tests give the reader every
-// property kind, composite children and handlers to work with.
+// property kind, composite children and handlers to work with. Run with the dictionary of form
+// tokens and limit values:
+//   form_reader_fuzz -dict=tests/fuzz/form_reader.dict -max_total_time=600 NEW/ OLD/
+// with OLD/ tests/fuzz/corpus/form_reader/; "-merge=1 OLD/ NEW/" then keeps what adds coverage.
 #include <cstdint>
 #include <cstdlib>
 #include <string>

@@ -231,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                      F.Make<TKorvoCell>("Right", Panel, Bounds(50, 0, 50, 40));
                      F.Make<TKorvoCell>("Marker", Panel, Bounds(10, 20, 0, 0));
                    },
-                   {{dcRowWithoutHeight, "Left", "",
+                   {{dcNoSize, "Marker", "", "Marker is 0 x 0 px in KorvoPanel1"},
+                    {dcRowWithoutHeight, "Left", "",
                      "the row at y 0..20 of KorvoPanel1 has no cell that holds its height: Left "
                      "and Right span other rows too"},
                     {dcRowWithoutHeight, "Left", "",
@@ -269,6 +270,126 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {}}),
     [](const testing::TestParamInfo<TCheckCase>& Info) { return std::string(Info.param.Name); });
+
+// Controls the page leaves out or cuts, for a reason the designer can fix.
+INSTANTIATE_TEST_SUITE_P(
+    LeftOut, DesignCheck,
+    testing::Values(
+        TCheckCase{"ZeroAndNegativeSize",
+                   [](DesignForm& F) {
+                     F.Make<TKorvoCell>("Flat", nullptr, Bounds(10, 10, 40, 0));
+                     F.Make<TKorvoCell>("Inverted", nullptr, Bounds(10, 40, -5, 20));
+                   },
+                   {{dcNoSize, "Flat", "",
+                     "Flat is 40 x 0 px: a control without width or height gets no cell and is "
+                     "not published"},
+                    {dcNoSize, "Inverted", "", "Inverted is -5 x 20 px"}}},
+        // A border of width 0 leaves its border cells without size on purpose.
+        TCheckCase{"BorderOfWidthZero",
+                   [](DesignForm& F) {
+                     auto* Border =
+                         F.Make<TKorvoBorderGroup>("Border", nullptr, Bounds(8, 8, 100, 60));
+                     Border->SetBorderWidth(0);
+                     F.Make<TKorvoCell>("Framed", Border, Bounds(10, 10, 40, 20));
+                   },
+                   {}},
+        TCheckCase{"RepeaterWithMoreCopiesThanPixels",
+                   [](DesignForm& F) {
+                     auto* Repeater = F.Repeater("KorvoRepeater1", Bounds(8, 8, 80, 40));
+                     Repeater->SetCount(500);
+                     Repeater->SetWidth(100);  // 0 px a copy: it snaps to 0
+                   },
+                   {{dcEmptyCopies, "KorvoRepeater1", "",
+                     "KorvoRepeater1's Count of 500 is more than its width in pixels: each copy "
+                     "is 0 px, so the repeater is 0 x 40 px and is not published"}}},
+        TCheckCase{"ControlInsideALabel",
+                   [](DesignForm& F) {
+                     auto* Outer = F.FixedLabel("Outer", nullptr, Bounds(8, 8, 100, 20), "x");
+                     Outer->CellFormat()->SetFixedMinimumSize(true);
+                     F.Make<TKorvoCell>("Inner", Outer, Bounds(0, 0, 10, 10));
+                     // Hidden, it would not be published anyway.
+                     F.Make<TKorvoCell>("Hidden", Outer, Bounds(0, 0, 10, 10))->SetVisible(false);
+                   },
+                   {{dcNotHeld, "Inner", "",
+                     "Inner is placed inside Outer, a TKorvoLabel, which cannot hold controls: "
+                     "it is never published"}}},
+        TCheckCase{"ControlOutsideEveryControl",
+                   [](DesignForm& F) { new TKorvoCell(&F.Form()); },
+                   {{dcNotHeld, "TKorvoCell", "",
+                     "TKorvoCell is inside no control: it was placed in a component that cannot "
+                     "hold controls (a generator or a header), so it is never published"}}},
+        TCheckCase{"RectangleBeyondTheCoordinates",
+                   [](DesignForm& F) {
+                     F.Make<TKorvoCell>("Far", nullptr, {})->SetBounds(2147483600, 10, 100, 20);
+                     auto* Group =
+                         F.Make<TKorvoGroup>("Group", nullptr, Bounds(2147483000, 0, 100, 50));
+                     F.Make<TKorvoCell>("Moved", Group, Bounds(1000, 0, 20, 10));
+                   },
+                   {{dcBeyondRange, "Far", "",
+                     "Far at (2147483600, 10), 100 x 20 px, reaches the end of the coordinates "
+                     "(-2147483648 to 2147483647): its cell is cut there"},
+                    {dcBeyondRange, "Moved", "", "Moved at (2147483647, 0), 20 x 10 px"}}}),
+    [](const testing::TestParamInfo<TCheckCase>& Info) { return std::string(Info.param.Name); });
+
+// A border too wide for the coordinates: the group is named once for it, and the findings its
+// border cells cause name the group too.
+TEST(DesignCheckFinding, NamesTheCompositeForItsWorkingParts) {
+  DesignForm F;
+  auto* Border = F.Make<TKorvoBorderGroup>("Border", nullptr, Bounds(8, 8, 100, 60));
+  Border->SetBorders({tbLeft, tbTop, tbRight, tbBottom});
+  Border->SetBorderWidth(2147483647);
+  const std::vector<TDesignFinding> Findings = CheckDesign(F.Form());
+  int Beyond = 0;
+  for (const TDesignFinding& Finding : Findings) {
+    if (Finding.Cause == dcBeyondRange) {
+      ++Beyond;
+      EXPECT_EQ(Finding.Control, Border);
+      EXPECT_THAT(Finding.Message, HasSubstr("Border at (8, "));
+    } else {
+      EXPECT_THAT(Finding.Message, HasSubstr("TKorvoCell of Border"));
+    }
+  }
+  EXPECT_EQ(Beyond, 1) << Describe(Findings);
+}
+
+// Findings of one cause past the limit are counted and summed up in one line; the ones kept are
+// the first ones.
+TEST(DesignCheckLimit, SumsUpTheFindingsOfACausePastTheLimit) {
+  DesignForm F;
+  const int Count = 2000;
+  F.Form().DisableAlign();
+  for (int I = 0; I < Count; ++I)
+    F.Make<TKorvoCell>("C" + std::to_string(I), nullptr, Bounds(10, 10, 20, 20));
+  F.Form().EnableAlign();
+  const std::vector<TDesignFinding> Findings = CheckDesign(F.Form());
+  ASSERT_EQ(Findings.size(), DesignFindingsPerCause + 1) << Describe(Findings);
+  // The all-pairs order: C1 against C0, C2 against C0 and C1, ...
+  EXPECT_EQ(Findings[0].Message, "C1 overlaps C0 by 20 x 20 px at (10, 10)");
+  EXPECT_EQ(Findings[1].Message, "C2 overlaps C0 by 20 x 20 px at (10, 10)");
+  EXPECT_EQ(Findings[19].Message, "C6 overlaps C4 by 20 x 20 px at (10, 10)");
+  const TDesignFinding& Summary = Findings.back();
+  EXPECT_EQ(Summary.Cause, dcOverlap);
+  EXPECT_EQ(Summary.Control, nullptr);
+  EXPECT_EQ(Summary.Omitted, 1998980u);
+  EXPECT_EQ(Summary.Message, "\u2026 and 1,998,980 more overlaps");
+}
+
+TEST(DesignCheckLimit, EachCauseHasItsOwnLimit) {
+  DesignForm F;
+  // 21 negative positions that overlap in 210 pairs, and 21 controls without size.
+  for (int I = 0; I < 21; ++I) {
+    F.Make<TKorvoCell>("N" + std::to_string(I), nullptr, Bounds(-10, 0, 20, 20));
+    F.Make<TKorvoCell>("Z" + std::to_string(I), nullptr, Bounds(30 + I, 0, 0, 20));
+  }
+  const std::vector<TDesignFinding> Findings = CheckDesign(F.Form());
+  std::vector<std::string> Summaries;
+  for (const TDesignFinding& Finding : Findings)
+    if (Finding.Omitted > 0) Summaries.push_back(Finding.Message);
+  EXPECT_EQ(Findings.size(), 3 * (DesignFindingsPerCause + 1)) << Describe(Findings);
+  EXPECT_EQ(Summaries, (std::vector<std::string>{"\u2026 and 190 more overlaps",
+                                                 "\u2026 and 1 more control at a negative position",
+                                                 "\u2026 and 1 more control without size"}));
+}
 
 TEST(DesignCheckFinding, RecordsTheTableAndTheAreaOfAnOverlap) {
   DesignForm F;

@@ -141,11 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
                    30,
                    0,
                    "_{10,5,1,1} _{10,5,1,1} _{10,5,1,1}"},
-        LayoutCase{"far-apart coordinates wrap instead of overflowing",
+        LayoutCase{"sizes of far-apart coordinates are clamped to the 32-bit range",
                    {{"A", {-2147483647 - 1, 0, 2147483647, 1}}},
                    0,
                    0,
-                   "_{-2147483648,1,1,1} A{-1,1,2,1}"}));
+                   "_{-2147483648,1,1,1} A{2147483647,1,2,1}"}));
 
 TEST(CellTable, EdgesOfTheWorkedExample) {
   const std::vector<int> Columns{0, 100, 0, 50, 60, 100};

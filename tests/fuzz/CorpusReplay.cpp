@@ -1,5 +1,6 @@
-// Replays every file of the given corpus folders through the form reader's fuzz target, so that
-// each input the fuzzer kept runs in every build (under the sanitizers in the sanitizer build).
+// Replays every file of the given corpus folders through the fuzz target it is linked with, so
+// that each input the fuzzer kept runs in every build (under the sanitizers in the sanitizer
+// build).
 // A failing input aborts with the target's message; the file being run is named first.
 #include <algorithm>
 #include <cstdint>
