@@ -1,11 +1,13 @@
 #include "kit/KorvoChecks.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
 
 #include "kit/ComponentRef.h"
+#include "kit/KorvoCellCount.h"
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoExtCtrls.h"
 #include "platform/Picture.h"
@@ -108,9 +110,13 @@ TKorvoCustomContainer* PublishedContainer(TControl* Control) {
 }
 
 std::string PublishedTableName(const TPublishedTable& Table) {
-  if (Table.IsPage()) return "the page";
-  const std::string Name = ComponentDisplayName(Table.Owner());
-  if (dynamic_cast<const TKorvoExpander*>(&Table.Owner()) != nullptr)
+  return PublishedTableName(Table.Owner(), Table.IsPage());
+}
+
+std::string PublishedTableName(const TWinControl& Owner, bool IsPage) {
+  if (IsPage) return "the page";
+  const std::string Name = ComponentDisplayName(Owner);
+  if (dynamic_cast<const TKorvoExpander*>(&Owner) != nullptr)
     return "the repeater panel of " + Name;
   return Name;
 }
@@ -131,6 +137,8 @@ std::string DesignCauseText(TDesignCause Cause) {
       return "content too tall";
     case dcRowWithoutHeight:
       return "row without height";
+    case dcManyCells:
+      return "many cells";
   }
   return "unknown";
 }
@@ -442,5 +450,7 @@ class TDesignChecker {
 std::vector<TDesignFinding> CheckDesign(const TWinControl& Container) {
   std::vector<TDesignFinding> Findings;
   TDesignChecker(Findings).CheckTable(TPublishedTable::Page(Container));
+  if (std::optional<TDesignFinding> Many = ManyCellsFinding(Container))
+    Findings.push_back(std::move(*Many));
   return Findings;
 }

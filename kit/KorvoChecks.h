@@ -91,6 +91,7 @@ class TPublishedTable {
 TKorvoCustomContainer* PublishedContainer(TControl* Control);
 // How messages name a table: "the page", "KorvoPanel1", "the repeater panel of KorvoRepeater1".
 std::string PublishedTableName(const TPublishedTable& Table);
+std::string PublishedTableName(const TWinControl& Owner, bool IsPage);
 
 // --- 2. TDesignFinding ------------------------------------------------------------------------
 
@@ -101,6 +102,7 @@ enum TDesignCause : uint8_t {
   dcContentTooWide,    // content wider than the control: its cell, and its column, widen
   dcContentTooTall,    // content taller than the control: its cell, and its row, grow
   dcRowWithoutHeight,  // no cell of a row holds the row's height: the row shrinks to content
+  dcManyCells,         // the page's tables have so many cells that the page grows huge
 };
 
 // "overlap", "negative position", ...
@@ -109,7 +111,7 @@ std::string DesignCauseText(TDesignCause Cause);
 struct TDesignFinding {
   TDesignCause Cause = dcOverlap;
   // The control the finding is about; for an overlap the later one, which takes the shared
-  // squares. Not owned: valid while the form lives.
+  // squares; none for a finding about a whole page. Not owned: valid while the form lives.
   const TControl* Control = nullptr;
   const TControl* Other = nullptr;  // the earlier control of an overlap; none otherwise
   std::string ControlName;
@@ -126,6 +128,7 @@ struct TDesignFinding {
 // --- 3. CheckDesign ---------------------------------------------------------------------------
 
 // The findings for the page that a generator publishing Container writes: the page table's,
-// then each nested table's in the order their cells come in the page. None for a design that
+// then each nested table's in the order their cells come in the page, then one for a page of
+// more than ManyPageCells cells (KorvoCellCount.h). None for a design that
 // tables reproduce exactly.
 std::vector<TDesignFinding> CheckDesign(const TWinControl& Container);
