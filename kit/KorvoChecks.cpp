@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
 
 #include "kit/ComponentRef.h"
+#include "kit/KorvoCellCount.h"
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoExtCtrls.h"
 #include "kit/OverlapSearch.h"
@@ -111,9 +113,13 @@ TKorvoCustomContainer* PublishedContainer(TControl* Control) {
 }
 
 std::string PublishedTableName(const TPublishedTable& Table) {
-  if (Table.IsPage()) return "the page";
-  const std::string Name = ComponentDisplayName(Table.Owner());
-  if (dynamic_cast<const TKorvoExpander*>(&Table.Owner()) != nullptr)
+  return PublishedTableName(Table.Owner(), Table.IsPage());
+}
+
+std::string PublishedTableName(const TWinControl& Owner, bool IsPage) {
+  if (IsPage) return "the page";
+  const std::string Name = ComponentDisplayName(Owner);
+  if (dynamic_cast<const TKorvoExpander*>(&Owner) != nullptr)
     return "the repeater panel of " + Name;
   return Name;
 }
@@ -142,6 +148,8 @@ std::string DesignCauseText(TDesignCause Cause) {
       return "copies without size";
     case dcNotHeld:
       return "not held by a container";
+    case dcManyCells:
+      return "many cells";
   }
   return "unknown";
 }
@@ -372,6 +380,8 @@ TCauseNoun SummaryNoun(TDesignCause Cause) {
       return {"repeater with copies of 0 px", "repeaters with copies of 0 px"};
     case dcNotHeld:
       return {"control that no container holds", "controls that no container holds"};
+    case dcManyCells:
+      return {"page with many cells", "pages with many cells"};
   }
   return {"finding", "findings"};
 }
@@ -422,7 +432,7 @@ class TFindingList {
 
  private:
   std::vector<TDesignFinding> FKept;
-  std::array<uint64_t, dcNotHeld + 1> FCounts{};
+  std::array<uint64_t, dcManyCells + 1> FCounts{};
 };
 
 // --- The checker ---
@@ -647,5 +657,7 @@ std::vector<TDesignFinding> CheckDesign(const TWinControl& Container) {
   TDesignChecker Checker(Findings);
   Checker.CheckTable(TPublishedTable::Page(Container));
   Checker.CheckUnparented(Container);
+  if (std::optional<TDesignFinding> Many = ManyCellsFinding(Container))
+    Findings.Add(std::move(*Many));
   return std::move(Findings).Finish();
 }

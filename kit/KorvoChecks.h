@@ -92,6 +92,7 @@ class TPublishedTable {
 TKorvoCustomContainer* PublishedContainer(TControl* Control);
 // How messages name a table: "the page", "KorvoPanel1", "the repeater panel of KorvoRepeater1".
 std::string PublishedTableName(const TPublishedTable& Table);
+std::string PublishedTableName(const TWinControl& Owner, bool IsPage);
 
 // --- 2. TDesignFinding ------------------------------------------------------------------------
 
@@ -106,6 +107,7 @@ enum TDesignCause : uint8_t {
   dcNoSize,            // zero or negative width or height: it gets no cell, nothing is published
   dcEmptyCopies,       // a repeater with more copies than pixels: each copy, and it, is 0 px
   dcNotHeld,           // placed in a component that holds no controls: it is never published
+  dcManyCells,         // the page's tables have so many cells that the page grows huge
 };
 
 // "overlap", "negative position", ...
@@ -114,7 +116,7 @@ std::string DesignCauseText(TDesignCause Cause);
 struct TDesignFinding {
   TDesignCause Cause = dcOverlap;
   // The control the finding is about; for an overlap the later one, which takes the shared
-  // squares. Not owned: valid while the form lives.
+  // squares; none for a finding about a whole page. Not owned: valid while the form lives.
   const TControl* Control = nullptr;
   const TControl* Other = nullptr;  // the earlier control of an overlap; none otherwise
   std::string ControlName;
@@ -138,7 +140,8 @@ inline constexpr size_t DesignFindingsPerCause = 20;
 
 // The findings for the page that a generator publishing Container writes: the page table's,
 // then each nested table's in the order their cells come in the page, then the kit controls
-// that the form holds outside any control. None for a design that tables reproduce exactly.
+// that the form holds outside any control, then one for a page of more than ManyPageCells cells
+// (KorvoCellCount.h). None for a design that tables reproduce exactly.
 // Of each cause only the first DesignFindingsPerCause are kept; the rest are counted, and one
 // more finding of that cause at the end sums them up ("… and 1,998,980 more overlaps"), so
 // neither the list nor its printout grows past a bound whatever the form.

@@ -87,9 +87,9 @@ class TKorvoHtmlGenerator : public TKorvoGenerator {
   // EInvalidOperation.
   TStrings* Generate() override;
   // Generate, then save Html to FileName, every line ending in CR LF, without a byte-order
-  // mark. The page is written beside the target and renamed over it, so a failure leaves the
-  // previous file (or none), never a partial page. Failures are absorbed: publishing is
-  // best-effort, and Html keeps what the run produced.
+  // mark, through ReplaceFileWithLines: a failure leaves the previous file (or none), never a
+  // partial page (but see there for devices and folders that take no new file). Failures are
+  // absorbed: publishing is best-effort, and Html keeps what the run produced.
   virtual void GenerateToFile(const std::string& FileName);
   // Opens FileName in the desktop's default application (see ShellOpenArguments). Nothing is
   // reported: the result is ignored and failures are absorbed.
@@ -143,7 +143,12 @@ std::vector<TControl*> GetAllControls(const TWinControl& Container);
 // Writes Lines to a new file beside FileName and renames it over FileName, keeping the mode of
 // the file it replaces (and writing through a symbolic link to the file it names). Raises
 // EFCreateError naming the file and the cause; on failure FileName is as it was and no
-// temporary file is left.
+// temporary file is left. Exceptions to the replacement:
+//  - an existing device or FIFO (/dev/null, /dev/stdout) is written into, never replaced;
+//  - a file without write permission (for root: without any write bit) is refused, as a plain
+//    write would refuse it;
+//  - a writable file in a folder that takes no new file (no permission, a name too long for the
+//    temporary one) is written in place: complete, or the failure says it is incomplete.
 void ReplaceFileWithLines(const TStrings& Lines, const std::string& FileName);
 
 // The argument vector that opens FileName in the desktop's default application: xdg-open and

@@ -100,12 +100,14 @@ void THtmlTableGenerator::WriteControlCell(THtmlTag& Tag, TKorvoCustomControl& C
   try {
     Control.UpdateTag(Tag);
   } catch (...) {
+    RethrowResourceExhaustion();
     // The tag keeps what the control set before it failed.
   }
   WriteLine(Tag.OpenTag());
   try {
     WriteControlHtml(Control);
   } catch (...) {
+    RethrowResourceExhaustion();
     // The lines appended before the failure stay; the cell is closed below all the same.
   }
   AppendToLastLine(*OutputLines(), Tag.CloseTag());
@@ -116,6 +118,7 @@ void THtmlTableGenerator::WriteControlHtml(TKorvoCustomControl& Control) {
   try {
     Control.GetHtml(Lines);
   } catch (...) {
+    RethrowResourceExhaustion();
     // Keep the lines the control added before it failed.
   }
   OutputLines()->AddStrings(Lines);

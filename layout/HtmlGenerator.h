@@ -11,9 +11,10 @@
 // Generate. The cell table keeps its rows until the next BuildTable, so Generate may run more
 // than once on one build.
 //
-// A kit control can never make its table fail: whatever its UpdateTag or GetHtml raises is
-// absorbed and the cell is written with what the control produced until then. Any other failure
-// (a tag, an output line) leaves Generate; the lines written before it stay in the output.
+// A kit control's failure does not make its table fail: whatever its UpdateTag or GetHtml raises
+// is absorbed and the cell is written with what the control produced until then. Running out of
+// memory is the exception (see RethrowResourceExhaustion): it leaves Generate, as does any other
+// failure (a tag, an output line); the lines written before it stay in the output.
 #pragma once
 
 #include <memory>
@@ -93,7 +94,7 @@ class THtmlTableGenerator : public TBaseGenerator {
 
   // A kit control's cell: the control fills the td tag, the opening tag is written, then the
   // control's lines, and "</td>" goes at the end of the last line. Failures of the control are
-  // absorbed at each step, so the cell is always complete.
+  // absorbed at each step, so the cell is always complete; running out of memory is not.
   void WriteControlCell(THtmlTag& Tag, TKorvoCustomControl& Control);
   // The control's lines, gathered in a list of their own first, so that a control failing half
   // way still contributes the lines it made.

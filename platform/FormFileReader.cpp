@@ -1,10 +1,12 @@
 #include "platform/FormFileReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "platform/ClassInfo.h"
@@ -322,13 +324,75 @@ class TFormReader {
   std::vector<TFixup> FFixups;
 };
 
+[[noreturn]] void RaiseFileError(const std::string& FileName, const std::string& Cause) {
+  throw EFOpenError(FileName + ": error: " + Cause);
+}
+
+std::string FileKind(mode_t Mode) {
+  if (S_ISDIR(Mode)) return "a directory";
+  if (S_ISFIFO(Mode)) return "a FIFO";
+  if (S_ISCHR(Mode)) return "a character device";
+  if (S_ISBLK(Mode)) return "a block device";
+  if (S_ISSOCK(Mode)) return "a socket";
+  return "no regular file";
+}
+
+void RequireRegularFile(const std::string& FileName, const struct stat& Status) {
+  if (!S_ISREG(Status.st_mode))
+    RaiseFileError(FileName, "cannot read the form file: it is " + FileKind(Status.st_mode) +
+                                 ", not a regular file");
+}
+
+void RequireFormSize(const std::string& FileName, uint64_t Size) {
+  if (Size > MaxFormFileSize)
+    RaiseFileError(FileName, "cannot read the form file: it is larger than " +
+                                 std::to_string(MaxFormFileSize >> 20) +
+                                 " MB, the most a form file may have");
+}
+
+class TFileDescriptor {
+ public:
+  explicit TFileDescriptor(int Fd) : FFd(Fd) {}
+  ~TFileDescriptor() { ::close(FFd); }
+  TFileDescriptor(const TFileDescriptor&) = delete;
+  TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+  int Fd() const { return FFd; }
+
+ private:
+  int FFd;
+};
+
+// The whole file. A FIFO or a device is refused before it is opened: reading one would wait for
+// a writer, or never end.
 std::string ReadFile(const std::string& FileName) {
-  std::ifstream File(FileName, std::ios::binary);
-  std::ostringstream Text;
-  if (File) Text << File.rdbuf();
-  if (!File || File.bad())
-    throw EFOpenError("Cannot open file \"" + FileName + "\". " + std::strerror(errno));
-  return Text.str();
+  const auto Cause = [](const char* What) { return std::string(What) + std::strerror(errno); };
+  struct stat Status {};
+  if (::stat(FileName.c_str(), &Status) != 0)
+    RaiseFileError(FileName, Cause("cannot open the form file: "));
+  RequireRegularFile(FileName, Status);
+  // Should the name lead elsewhere by now, O_NONBLOCK keeps a FIFO from waiting, and the
+  // descriptor's own status decides.
+  const TFileDescriptor File(
+      ::open(FileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (File.Fd() < 0) RaiseFileError(FileName, Cause("cannot open the form file: "));
+  if (::fstat(File.Fd(), &Status) != 0)
+    RaiseFileError(FileName, Cause("cannot read the form file: "));
+  RequireRegularFile(FileName, Status);
+  RequireFormSize(FileName, static_cast<uint64_t>(Status.st_size));
+  std::string Text;
+  Text.reserve(static_cast<size_t>(Status.st_size));
+  std::vector<char> Buffer(1 << 16);
+  for (;;) {
+    const ssize_t Count = ::read(File.Fd(), Buffer.data(), Buffer.size());
+    if (Count == 0) break;
+    if (Count < 0) {
+      if (errno == EINTR) continue;
+      RaiseFileError(FileName, Cause("cannot read the form file: "));
+    }
+    Text.append(Buffer.data(), static_cast<size_t>(Count));
+    RequireFormSize(FileName, Text.size());  // a file that grows while it is read
+  }
+  return Text;
 }
 
 }  // namespace

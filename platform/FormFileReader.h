@@ -21,6 +21,7 @@
 // given by the caller stays, without the children the read gave it, and leaves the loading state.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,8 +48,12 @@ std::unique_ptr<TComponent> ReadComponent(std::string_view Text,
 void ReadRootComponent(TComponent& Root, std::string_view Text,
                        const TFormReadOptions& Options = {});
 
-// The same, from a file; Options.FileName is replaced by FileName. EFOpenError when the file
-// cannot be read.
+// The most a form file may have; the largest designed forms are a few hundred kilobytes.
+inline constexpr uint64_t MaxFormFileSize = uint64_t{256} << 20;
+
+// The same, from a file; Options.FileName is replaced by FileName. The file must be a regular
+// file of at most MaxFormFileSize bytes: a directory, a FIFO or a device is refused without
+// reading from it. EFOpenError "FILE: error: CAUSE" when the file cannot be read.
 std::unique_ptr<TComponent> ReadComponentFile(const std::string& FileName,
                                               TFormReadOptions Options = {});
 void ReadRootComponentFile(TComponent& Root, const std::string& FileName,

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace {
@@ -26,6 +27,21 @@ size_t LastDelimiter(std::string_view Path, std::string_view Delimiters) {
 }
 
 }  // namespace
+
+bool IsResourceExhaustion(const std::exception& Error) {
+  return dynamic_cast<const std::bad_alloc*>(&Error) != nullptr ||
+         dynamic_cast<const std::length_error*>(&Error) != nullptr;
+}
+
+void RethrowResourceExhaustion() {
+  try {
+    throw;
+  } catch (const std::exception& Error) {
+    if (IsResourceExhaustion(Error)) throw;
+  } catch (...) {
+    // Any other failure is the caller's to absorb.
+  }
+}
 
 std::string LowerCase(std::string_view Text) {
   std::string Result(Text);

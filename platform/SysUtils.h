@@ -69,6 +69,14 @@ class EReadError : public EStreamError {
   using EStreamError::EStreamError;
 };
 
+// Running out of memory: std::bad_alloc, or std::length_error for a size past what a string or
+// vector can hold. It is never absorbed: whatever was being built is incomplete, and carrying on
+// would turn the failure into a shorter result reported as success.
+bool IsResourceExhaustion(const std::exception& Error);
+// Called inside a catch block that absorbs failures: rethrows the exception being handled when it
+// is a resource exhaustion, returns otherwise.
+void RethrowResourceExhaustion();
+
 // --- 2. Text --------------------------------------------------------------------------------
 
 std::string LowerCase(std::string_view Text);  // folds A-Z only; other bytes unchanged

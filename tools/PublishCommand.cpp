@@ -1,10 +1,15 @@
 #include "tools/PublishCommand.h"
 
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
 #include "demo/Page.h"
 #include "demo/PageFormResource.h"
+#include "kit/KorvoCellCount.h"
 #include "kit/KorvoChecks.h"
 #include "kit/KorvoGenerator.h"
 #include "kit/KorvoPictures.h"
@@ -14,34 +19,59 @@
 #include "tools/BrowserVerify.h"
 
 const char* PublishUsageText() {
-  return "usage: korvo-publish [FORM.dfm] [-o OUT.html | -o -] [--generator NAME] [--verify]\n"
+  return "usage: korvo-publish [options] [--] [FORM.dfm]\n"
+         "options: [-o OUT.html | -o -] [--generator NAME] [--max-cells N] [--verify]\n"
          "\n"
          "Publishes a form file as a static HTML page, without a display.\n"
          "\n"
-         "  FORM.dfm          the form file; without it, the built-in example page is\n"
-         "                    published (with its free HTML block empty)\n"
+         "  FORM.dfm          the form file, a regular file of at most 256 MB; without it, the\n"
+         "                    built-in example page is published (with its free HTML block empty)\n"
          "  -o OUT.html       where the page goes; '-' writes it to standard output. By default\n"
          "                    beside the form file with the extension .html (page.html in the\n"
          "                    working folder for the example page). The page is written whole or\n"
          "                    not at all: an existing file is replaced only by a complete page.\n"
+         "                    A device or FIFO (/dev/stdout, /dev/null) is written into, never\n"
+         "                    replaced. A read-only page is not replaced. A page in a folder\n"
+         "                    that takes no new file is written in place. The page never\n"
+         "                    replaces the form file itself.\n"
          "  --generator NAME  publish with that generator; by default the form's first\n"
          "                    TKorvoHtmlGenerator, or a temporary one over the whole form\n"
+         "  --max-cells N     the most table cells the page may have (default 10000000). The\n"
+         "                    cells are counted before the page is made: every distinct column\n"
+         "                    edge times every distinct row edge of each table, times the copies\n"
+         "                    of the repeaters around it. Controls whose edges line up share\n"
+         "                    columns and rows.\n"
          "  --verify          render the written page in Chromium and compare every table cell\n"
          "                    with where the form puts it\n"
          "  --help            this text\n"
+         "  --                the arguments after it are not options (a form named -x.dfm)\n"
          "\n"
          "The form is read into a plain form, whatever its class; handlers it names are reported\n"
          "as warnings and left unassigned. Design problems that keep a table from reproducing the\n"
          "form (overlaps, negative coordinates, children past their container, content too large\n"
-         "for its cell, rows without a height) are reported as warnings; the page is unchanged.\n"
+         "for its cell, rows without a height, over a million cells) are reported as warnings;\n"
+         "the page is unchanged.\n"
          "\n"
-         "Exit status: 0 published; 1 wrong usage; 2 the form file cannot be read; 3 the page\n"
-         "cannot be generated or written; with --verify also 4 cells are off, 5 no browser is\n"
-         "installed, 6 the browser could not render the page.\n";
+         "Exit status: 0 published; 1 wrong usage, or the page would overwrite the form file;\n"
+         "2 the form file cannot be read; 3 the page cannot be generated or written (too many\n"
+         "cells, out of memory, a failed write, standard output included); with --verify also\n"
+         "4 cells are off, 5 no browser is installed, 6 the browser could not render the page.\n";
 }
+
+namespace {
+
+// A positive decimal count, nothing else.
+bool ParseCount(const std::string& Text, uint64_t& Value) {
+  const char* End = Text.data() + Text.size();
+  const auto [Stop, Error] = std::from_chars(Text.data(), End, Value);
+  return Error == std::errc() && Stop == End && Value > 0;
+}
+
+}  // namespace
 
 bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOptions& Options,
                            std::string& Error) {
+  bool OptionsEnded = false;
   for (size_t I = 0; I < Arguments.size(); ++I) {
     const std::string& A = Arguments[I];
     auto Value = [&](std::string& Into) {
@@ -52,15 +82,25 @@ bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOp
       Into = Arguments[++I];
       return true;
     };
-    if (A == "--help" || A == "-h") {
+    const bool Option = !OptionsEnded && A.size() > 1 && A[0] == '-';
+    if (Option && A == "--") {
+      OptionsEnded = true;
+    } else if (Option && (A == "--help" || A == "-h")) {
       Options.Help = true;
-    } else if (A == "-o" || A == "--output") {
+    } else if (Option && (A == "-o" || A == "--output")) {
       if (!Value(Options.Output)) return false;
-    } else if (A == "--generator") {
+    } else if (Option && A == "--generator") {
       if (!Value(Options.Generator)) return false;
-    } else if (A == "--verify") {
+    } else if (Option && A == "--max-cells") {
+      std::string Count;
+      if (!Value(Count)) return false;
+      if (!ParseCount(Count, Options.MaxCells)) {
+        Error = "--max-cells needs a positive whole number, not " + Count;
+        return false;
+      }
+    } else if (Option && A == "--verify") {
       Options.Verify = true;
-    } else if (A.size() > 1 && A[0] == '-') {
+    } else if (Option) {
       Error = "unknown option " + A;
       return false;
     } else if (Options.FormFile.empty()) {
@@ -107,48 +147,126 @@ std::string DefaultOutput(const TPublishOptions& Options) {
   return Options.FormFile.empty() ? "page.html" : ChangeFileExt(Options.FormFile, ".html");
 }
 
+// Whether the page would be written over the form: the same file by device and inode, whatever
+// the names (./x and x, a link to it).
+bool WouldOverwriteForm(const TPublishOptions& Options, const std::string& Output) {
+  if (Options.FormFile.empty() || Output == "-") return false;
+  std::error_code Error;
+  return std::filesystem::equivalent(Options.FormFile, Output, Error) && !Error;
+}
+
+// Standard output may be a full disk or a closed pipe: the page is written only once it is
+// flushed without an error.
+void WriteToStream(const TStrings& Page, std::ostream& Out) {
+  errno = 0;
+  Out << Page.Text();
+  Out.flush();
+  if (!Out)
+    throw EStreamError(std::string("cannot write the page") +
+                       (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
+}
+
+// One run after the arguments are read. Step says what the run is doing, for a failure that
+// tells no more than its kind (out of memory).
+class TPublishRun {
+ public:
+  TPublishRun(const TPublishOptions& Options, std::ostream& Out, std::ostream& Err)
+      : FOptions(Options),
+        FOut(Out),
+        FErr(Err),
+        FFormName(Options.FormFile.empty() ? PageFormFileName : Options.FormFile),
+        FOutput(DefaultOutput(Options)) {}
+
+  int Run() {
+    try {
+      return Publish();
+    } catch (const std::exception& E) {
+      FErr << FFormName << ": error: "
+           << (IsResourceExhaustion(E) ? "out of memory while " + FStep : std::string(E.what()))
+           << "\n";
+      return PublishNotWritten;
+    }
+  }
+
+ private:
+  int Publish() {
+    if (WouldOverwriteForm(FOptions, FOutput)) {
+      FErr << FFormName << ": error: the page would overwrite the form file; name another "
+           << "page with -o\n";
+      return PublishUsage;
+    }
+    RegisterKorvoClasses();
+    FStep = "reading the form";
+    std::unique_ptr<TForm> Form;
+    try {
+      Form = ReadForm(FOptions, FErr);
+    } catch (const Exception& E) {
+      FErr << E.Message() << "\n";
+      return PublishBadForm;
+    }
+    TKorvoHtmlGenerator* Generator = FindGenerator(*Form, FOptions.Generator);
+    if (Generator == nullptr && !FOptions.Generator.empty()) {
+      FErr << FFormName << ": error: no TKorvoHtmlGenerator named " << FOptions.Generator << "\n";
+      return PublishUsage;
+    }
+    if (Generator == nullptr) {
+      FErr << FFormName
+           << ": warning: no TKorvoHtmlGenerator on the form; publishing the whole "
+              "form with a default one\n";
+      Generator = new TKorvoHtmlGenerator(Form.get());
+    }
+    // The pictures a paint would read: a form that is never shown still gets their sizes.
+    FStep = "reading the pictures";
+    for (const TPictureFailure& Failure : UpdatePictures(Generator->ContainerControl()))
+      FErr << FFormName << ": warning: " << Failure.Message << "\n";
+    // Counted before anything builds a table: the design checks build every one of them too.
+    FStep = "counting the page's cells";
+    if (!WithinCellLimit(Generator->ContainerControl())) return PublishNotWritten;
+    FStep = "checking the design";
+    for (const TDesignFinding& Finding : CheckDesign(Generator->ContainerControl()))
+      FErr << FFormName << ": warning: " << Finding.Message << "\n";
+    if (const int Status = Write(*Generator); Status != PublishOk) return Status;
+    if (!FOptions.Verify) return PublishOk;
+    FStep = "verifying the page";
+    return VerifyPageInBrowser(FOutput, *Generator, FOut);
+  }
+
+  bool WithinCellLimit(const TWinControl& Container) {
+    const TPageCells Cells = CountPageCells(Container);
+    if (Cells.Total <= FOptions.MaxCells) return true;
+    FErr << FFormName << ": error: the page would have up to " << CellCountText(Cells.Total)
+         << " table cells, more than the " << CellCountText(FOptions.MaxCells)
+         << " allowed (--max-cells): " << LargestTableText(Cells) << "\n";
+    return false;
+  }
+
+  int Write(TKorvoHtmlGenerator& Generator) {
+    try {
+      FStep = "generating the page";
+      const TStrings& Page = *Generator.Generate();
+      FStep = "writing the page";
+      if (FOutput == "-")
+        WriteToStream(Page, FOut);
+      else
+        ReplaceFileWithLines(Page, FOutput);
+    } catch (const Exception& E) {
+      FErr << (FOutput == "-" ? std::string("standard output") : FOutput)
+           << ": error: " << E.Message() << "\n";
+      return PublishNotWritten;
+    }
+    return PublishOk;
+  }
+
+  const TPublishOptions& FOptions;
+  std::ostream& FOut;
+  std::ostream& FErr;
+  const std::string FFormName;
+  const std::string FOutput;
+  std::string FStep = "starting";
+};
+
 }  // namespace
 
 int RunPublish(const TPublishOptions& Options, std::ostream& Out, std::ostream& Err) {
-  RegisterKorvoClasses();
-  const std::string FormName = Options.FormFile.empty() ? PageFormFileName : Options.FormFile;
-  std::unique_ptr<TForm> Form;
-  try {
-    Form = ReadForm(Options, Err);
-  } catch (const Exception& E) {
-    Err << E.Message() << "\n";
-    return PublishBadForm;
-  }
-
-  TKorvoHtmlGenerator* Generator = FindGenerator(*Form, Options.Generator);
-  if (Generator == nullptr && !Options.Generator.empty()) {
-    Err << FormName << ": error: no TKorvoHtmlGenerator named " << Options.Generator << "\n";
-    return PublishUsage;
-  }
-  if (Generator == nullptr) {
-    Err << FormName
-        << ": warning: no TKorvoHtmlGenerator on the form; publishing the whole "
-           "form with a default one\n";
-    Generator = new TKorvoHtmlGenerator(Form.get());
-  }
-
-  // The pictures a paint would read: a form that is never shown still gets their sizes.
-  for (const TPictureFailure& Failure : UpdatePictures(Generator->ContainerControl()))
-    Err << FormName << ": warning: " << Failure.Message << "\n";
-  for (const TDesignFinding& Finding : CheckDesign(Generator->ContainerControl()))
-    Err << FormName << ": warning: " << Finding.Message << "\n";
-
-  const std::string Output = DefaultOutput(Options);
-  try {
-    const TStrings& Page = *Generator->Generate();
-    if (Output == "-")
-      Out << Page.Text();
-    else
-      ReplaceFileWithLines(Page, Output);
-  } catch (const Exception& E) {
-    Err << Output << ": error: " << E.Message() << "\n";
-    return PublishNotWritten;
-  }
-  if (!Options.Verify) return PublishOk;
-  return VerifyPageInBrowser(Output, *Generator, Out);
+  return TPublishRun(Options, Out, Err).Run();
 }

@@ -3,6 +3,7 @@
 // main() so that tests drive them with their own streams.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -14,10 +15,15 @@ inline constexpr int PublishBadForm = 2;     // the form file cannot be read
 inline constexpr int PublishNotWritten = 3;  // the page cannot be generated or written
 // --verify adds the statuses of the browser check: 4 cells off, 5 no browser, 6 not rendered.
 
+// The most table cells a page may have unless --max-cells says otherwise: some hundred
+// megabytes of HTML, far past any designed page.
+inline constexpr uint64_t DefaultMaxPageCells = 10'000'000;
+
 struct TPublishOptions {
   std::string FormFile;   // empty: the built-in example page
   std::string Output;     // empty: beside the form file (page.html for the example); "-": stdout
   std::string Generator;  // empty: the form's first generator
+  uint64_t MaxCells = DefaultMaxPageCells;  // a larger page is refused before it is made
   bool Verify = false;
   bool Help = false;
 };
@@ -27,5 +33,6 @@ bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOp
                            std::string& Error);
 const char* PublishUsageText();
 
-// The whole run: the page goes to its file or to Out; warnings and errors go to Err.
+// The whole run: the page goes to its file or to Out; warnings and errors go to Err. Every
+// failure is a status and a message, running out of memory included.
 int RunPublish(const TPublishOptions& Options, std::ostream& Out, std::ostream& Err);

@@ -1,4 +1,5 @@
 // korvo-publish: the headless publisher. See PublishUsageText() for what it does.
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,15 +7,21 @@
 #include "tools/PublishCommand.h"
 
 int main(int argc, char** argv) {
-  TPublishOptions Options;
-  std::string Error;
-  if (!ParsePublishArguments(std::vector<std::string>(argv + 1, argv + argc), Options, Error)) {
-    std::cerr << "korvo-publish: " << Error << "\n\n" << PublishUsageText();
-    return PublishUsage;
+  try {
+    TPublishOptions Options;
+    std::string Error;
+    if (!ParsePublishArguments(std::vector<std::string>(argv + 1, argv + argc), Options, Error)) {
+      std::cerr << "korvo-publish: " << Error << "\n\n" << PublishUsageText();
+      return PublishUsage;
+    }
+    if (Options.Help) {
+      std::cout << PublishUsageText();
+      return PublishOk;
+    }
+    return RunPublish(Options, std::cout, std::cerr);
+  } catch (const std::exception& E) {
+    // RunPublish reports its own failures; this catches those of the command line itself.
+    std::cerr << "korvo-publish: error: " << E.what() << "\n";
+    return PublishNotWritten;
   }
-  if (Options.Help) {
-    std::cout << PublishUsageText();
-    return PublishOk;
-  }
-  return RunPublish(Options, std::cout, std::cerr);
 }

@@ -253,7 +253,8 @@ TEST_F(FormFileReader, ReadsAFile) {
     ReadComponentFile(FileName);
     FAIL() << "no error for a missing file";
   } catch (const EFOpenError& E) {
-    EXPECT_EQ(E.Message(), "Cannot open file \"" + FileName + "\". No such file or directory");
+    EXPECT_EQ(E.Message(),
+              FileName + ": error: cannot open the form file: No such file or directory");
   }
 }
 
