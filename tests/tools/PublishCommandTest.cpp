@@ -241,11 +241,13 @@ TEST_F(PublishCommand, AnUnwritablePageExitsWithThreeAndWritesNothing) {
 }
 
 // Forms made to break each rule a table needs: the static check names the control and the
-// cause, and the browser finds the named control off its designed place for that reason.
+// cause, and the browser finds the named control off its designed place for that reason, with
+// a cause for every cell it finds off.
 struct RuleBreach {
   const char* Form;
-  const char* Warning;  // part of the static check's warning
-  const char* Off;      // part of the browser check's report
+  const char* Warning;       // part of the static check's warning
+  const char* Off;           // part of the browser check's report
+  const char* Summary = "";  // the report's summary line, when it is to be checked
 };
 
 class PublishRuleBreach : public testing::TestWithParam<RuleBreach> {};
@@ -262,6 +264,8 @@ TEST_P(PublishRuleBreach, StaticCheckAndBrowserNameTheControlAndTheCause) {
   EXPECT_EQ(Run.Status, 4) << Run.Err;
   EXPECT_NE(Run.Out.find(GetParam().Off), std::string::npos) << Run.Out;
   EXPECT_NE(Run.Out.find(" exact, "), std::string::npos) << Run.Out;
+  EXPECT_EQ(Run.Out.find("no cause found"), std::string::npos) << Run.Out;
+  EXPECT_NE(Run.Out.find(GetParam().Summary), std::string::npos) << Run.Out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -276,7 +280,17 @@ INSTANTIATE_TEST_SUITE_P(
         RuleBreach{"long-caption", "warning: Narrow's caption is 8 px wider than the label",
                    "off: Narrow [0.1.1]: designed (10, 10, 40 x 19)"},
         RuleBreach{"row-without-height", "Whole fills it without CellFormat.FixedMinimumSize",
-                   "pushed by Whole (row without height)"}),
+                   "pushed by Whole (row without height)"},
+        // The caption widens the centred table, which moves as a whole: only the label's
+        // column and what lies right of it are off, each pushed by the label.
+        RuleBreach{"centred-wide-cell", "warning: Narrow's caption is 42 px wider than the label",
+                   "off: Next [0.1.3]: designed (521.12, 10, 60 x 19)",
+                   "\n29 cells checked, 4 exact, 25 off\n"},
+        // A page wider than the first window: the table the caption widens gets a window that
+        // holds it, so nothing is narrowed.
+        RuleBreach{"wide-page", "warning: Narrow's caption is 42 px wider than the label",
+                   "off: Far [0.3.4]: designed (1200, 40, 100 x 20)",
+                   "\n29 cells checked, 4 exact, 25 off\n"}),
     [](const testing::TestParamInfo<RuleBreach>& Info) {
       std::string Name = Info.param.Form;
       for (char& C : Name)
