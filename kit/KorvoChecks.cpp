@@ -187,21 +187,20 @@ std::vector<std::string_view> Words(std::string_view Text) {
   return List;
 }
 
-// A font to measure text in, with a browser's line height, and how messages name it.
+// A font to measure text in, the height of its lines, and how messages name it.
 struct TTextFace {
   std::function<int(std::string_view)> Width;
   int LineHeight = 0;
   std::string Name;
 };
 
-// The control's display font: what the window shows, and what a browser that has its face
-// draws.
+// The control's display font, with the window's lines: what the label is fitted to.
 TTextFace DisplayFace(const TFont& Font) {
-  return {[&Font](std::string_view Text) { return TextWidth(Font, Text); }, NormalLineHeight(Font),
+  return {[&Font](std::string_view Text) { return TextWidth(Font, Text); }, TextLineHeight(Font),
           Font.Name() + " " + Px(Font.Size()) + " pt"};
 }
 
-// The font a browser draws the control's HTML text in.
+// The font a browser draws the control's HTML text in, with the browser's lines.
 TTextFace BrowserFace(const TKorvoHtmlFont& HtmlFont) {
   const TBrowserTextFont Browser = BrowserFont(HtmlFont);
   std::string Name = Browser.Font.Family + " " + Px(Browser.Font.Pixels) + " px (";
@@ -434,11 +433,18 @@ class TDesignChecker {
       }
   }
 
+  // Only controls that have a cell show their content.
   void CheckContent(const TPublishedTable& Table) {
-    for (const TCellControl& Entry : Table.Entries())
+    for (const TCellControl& Entry : Table.Entries()) {
+      const auto& Cells = Table.Cells();
+      if (std::none_of(Cells.begin(), Cells.end(), [&Entry](const auto& Placed) {
+            return Placed.Cell.Control == Entry.Control();
+          }))
+        continue;
       for (TOverflow& Overflow : ContentOverflow(Entry.Control()))
         Add(Overflow.Cause, Entry.Control(), nullptr, Table, Entry.BoundsRect(),
             std::move(Overflow.Message));
+    }
   }
 
   // A row whose height nothing holds: the controls that fill it alone lack a fixed height, and

@@ -437,10 +437,6 @@ int NormalLineHeight(const TPixelFont& Font) {
   return FaceNormalLineHeight(FontCache().FaceFor(TFaceRequest::Of(Font)));
 }
 
-int NormalLineHeight(const TFont& Font) {
-  return FaceNormalLineHeight(FontCache().FaceFor(TFaceRequest::Of(Font)));
-}
-
 std::string ResolveFontFile(const TFont& Font) {
   return FontCache().FaceFor(TFaceRequest::Of(Font)).File;
 }

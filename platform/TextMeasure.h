@@ -49,8 +49,6 @@ int TextWidth(const TPixelFont& Font, std::string_view Text);
 // OS/2 table when the face asks for its typographic metrics, else from the horizontal header),
 // unhinted at the size and each rounded to whole pixels. Liberation Serif at 16 px is 18.
 int NormalLineHeight(const TPixelFont& Font);
-// The same for a font sized in points, at 96 pixels per inch.
-int NormalLineHeight(const TFont& Font);
 
 // Whether fontconfig finds Family itself or a face it names as metric-compatible with it (an
 // alias of binding "same": Liberation Sans for Arial, Liberation Serif for Times New Roman). A

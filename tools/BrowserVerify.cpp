@@ -453,6 +453,9 @@ class TCauseFinder {
         Text += " and by " + Culprit(*Above);
       return Text;
     }
+    if (const TCellState* Wider = WiderInTheSameTable(State))
+      return "narrowed by " + Culprit(*Wider) +
+             ": its table cannot grow, so the browser takes the room from the other columns";
     return "no cause found: it moved by " + PixelText(Dx(State)) + ", " + PixelText(Dy(State)) +
            " and its size changed by " + PixelText(Dw(State)) + " x " + PixelText(Dh(State));
   }
@@ -488,6 +491,26 @@ class TCauseFinder {
     const bool HasMargin = !Near(FRendered.BodyMarginLeft, 0) || !Near(FRendered.BodyMarginTop, 0);
     return HasMargin && SameSize(State) && Near(Dx(State), FRendered.BodyMarginLeft) &&
            Near(Dy(State), FRendered.BodyMarginTop);
+  }
+
+  // The path of the table a cell belongs to: its container cell's path and the table's number
+  // there ("0.1.1/0" for "0.1.1/0.2.0"), so that repeated copies are tables of their own.
+  static std::string_view TablePath(std::string_view Path) {
+    const size_t Slash = Path.rfind('/');
+    const size_t Start = Slash == std::string_view::npos ? 0 : Slash + 1;
+    return Path.substr(0, Path.find('.', Start));
+  }
+
+  // For a cell that got narrower: a cell of its table, off by itself, that got wider. A table
+  // that its container holds to a width gives that cell's room from its other columns.
+  const TCellState* WiderInTheSameTable(const TCellState& State) const {
+    if (Dw(State) > -Tolerance) return nullptr;
+    const std::string_view Table = TablePath(State.Designed->Path);
+    for (const TCellState& Other : FStates)
+      if (&Other != &State && !Other.OwnCause.empty() && Other.Rendered != nullptr &&
+          Dw(Other) >= Tolerance && TablePath(Other.Designed->Path) == Table)
+        return &Other;
+    return nullptr;
   }
 
   // The nearest cell, off by itself and changed in size in the direction asked, that lies

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                      F.FixedLabel("KorvoLabel1", nullptr, Bounds(8, 8, 60, 19),
                                   "one two three four five six");
                    },
-                   {{dcContentTooTall, "KorvoLabel1", "", "wraps into 4 lines of 18 px"}}},
+                   {{dcContentTooTall, "KorvoLabel1", "", "wraps into 4 lines of 19 px"}}},
         TCheckCase{"CaptionWrappingInsideItsLabel",
                    [](DesignForm& F) {
                      F.FixedLabel("KorvoLabel1", nullptr, Bounds(8, 8, 60, 80),

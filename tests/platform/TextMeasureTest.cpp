@@ -127,8 +127,6 @@ TEST(TextMeasureTest, NormalLineHeightIsTheBrowsers) {
     SCOPED_TRACE(C.Family + " " + std::to_string(C.Pixels) + " px");
     EXPECT_EQ(NormalLineHeight(TPixelFont{C.Family, false, false, C.Pixels}), C.Height);
   }
-  // A font in points is the same face at its pixels: 12 points are 16 pixels.
-  EXPECT_EQ(NormalLineHeight(*MakeFont("Times New Roman", 12)), 18);
 }
 
 TEST(TextMeasureTest, PixelFontsMeasureLikePointFonts) {

@@ -341,6 +341,19 @@ TEST_F(Comparison, ATableNarrowerThanItNeedsNamesTheWindow) {
                                       "an empty cell of the page: " + Squeezed));
 }
 
+TEST_F(Comparison, ACellWiderThanItsNestedTableAllowsNarrowsTheOthers) {
+  // The panel holds its table to 150 px: a cell 20 px too wide takes the room from its
+  // neighbour on the left, which nothing pushed.
+  Add("0.2.0/0.1.0", {0, 32, 50, 10}, nullptr, &FPanelTable);
+  Add("0.2.0/0.1.1", {50, 32, 100, 10}, &FCell, &FPanelTable);
+  FRendered.Cells.push_back({"0.2.0/0.1.0", {0, 32, 30, 10}, 0, 0});
+  FRendered.Cells.push_back({"0.2.0/0.1.1", {30, 32, 120, 10}, 120, 10});
+  EXPECT_THAT(OffCells(), ElementsAre("an empty cell of the page: narrowed by Cell (its content "
+                                      "is 20 px wider than its cell): its table cannot grow, so "
+                                      "the browser takes the room from the other columns",
+                                      "Cell: its content is 20 px wider than its cell"));
+}
+
 TEST_F(Comparison, MissingCellsAndUnexplainedMoves) {
   FRendered.Cells.erase(FRendered.Cells.begin() + 6);  // the panel's inner cell
   Rendered("0.0.1").Box.X = 54;
