@@ -30,25 +30,6 @@ constexpr std::array<std::pair<std::string_view, char32_t>, 24> NamedReferences 
     {"uuml", 0xFC},    {"szlig", 0xDF},   {"eacute", 0xE9}, {"times", 0xD7},
 }};
 
-void AppendUtf8(std::string& Text, char32_t C) {
-  if (C == 0 || C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF)) C = 0xFFFD;
-  if (C < 0x80) {
-    Text += static_cast<char>(C);
-  } else if (C < 0x800) {
-    Text += static_cast<char>(0xC0 | (C >> 6));
-    Text += static_cast<char>(0x80 | (C & 0x3F));
-  } else if (C < 0x10000) {
-    Text += static_cast<char>(0xE0 | (C >> 12));
-    Text += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-    Text += static_cast<char>(0x80 | (C & 0x3F));
-  } else {
-    Text += static_cast<char>(0xF0 | (C >> 18));
-    Text += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
-    Text += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-    Text += static_cast<char>(0x80 | (C & 0x3F));
-  }
-}
-
 bool IsBlank(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\f'; }
 
 // The character a reference at Markup[Pos] ("&...;") stands for; Pos moves past it. Nothing
@@ -64,13 +45,19 @@ std::optional<char32_t> Reference(std::string_view Markup, size_t& Pos) {
     uint32_t Value = 0;
     const auto [Next, Error] =
         std::from_chars(Digits.data(), Digits.data() + Digits.size(), Value, Hex ? 16 : 10);
-    if (!Digits.empty() && Error == std::errc() && Next == Digits.data() + Digits.size())
-      Character = Value;
+    if (!Digits.empty() && Next == Digits.data() + Digits.size()) {
+      if (Error == std::errc()) Character = Value;
+      if (Error == std::errc::result_out_of_range) Character = 0x110000;  // past Unicode
+    }
   } else {
     for (const auto& [Name, Value] : NamedReferences)
       if (Body == Name) Character = Value;
   }
-  if (Character) Pos = End + 1;
+  if (!Character) return std::nullopt;
+  Pos = End + 1;
+  // As a browser reads them: no character 0, surrogate or value past Unicode.
+  if (*Character == 0 || *Character > 0x10FFFF || (*Character >= 0xD800 && *Character <= 0xDFFF))
+    return U'\uFFFD';
   return Character;
 }
 

@@ -39,6 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         TShownCase{"ReferencesDecode",
                    "&lt;b&gt; &amp; &#65;&#x42; &quot;&euro;&quot;",
                    {"<b> & AB \"\xE2\x82\xAC\""}},
+        // What is no character shows as the replacement character.
+        TShownCase{"ReferencesToNoCharacter",
+                   "&#0;&#xD800;&#99999999999;",
+                   {"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}},
         // A non-breaking space joins words; a name the browser does not know stays.
         TShownCase{"NonBreakingSpaceAndUnknownNames",
                    "a&nbsp;b &bogus; AT&T",
