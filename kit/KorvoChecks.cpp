@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
 
+#include "html/HtmlShownText.h"
 #include "kit/ComponentRef.h"
+#include "kit/KorvoBrowserFont.h"
 #include "kit/KorvoCellCount.h"
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoExtCtrls.h"
@@ -193,23 +196,9 @@ std::string JoinNames(const std::vector<const TControl*>& Controls) {
 // Content that needs more room than its control: too wide or too tall, and by how much.
 struct TOverflow {
   TDesignCause Cause;
+  int Amount = 0;  // pixels
   std::string Message;
 };
-
-// The caption as a browser sets it: line breaks and tabs are blanks, runs of blanks one blank.
-std::string BrowserText(std::string_view Caption) {
-  std::string Text;
-  for (const char C : Caption) {
-    const bool Blank = C == ' ' || C == '\r' || C == '\n' || C == '\t';
-    if (Blank) {
-      if (!Text.empty() && Text.back() != ' ') Text += ' ';
-    } else {
-      Text += C;
-    }
-  }
-  if (!Text.empty() && Text.back() == ' ') Text.pop_back();
-  return Text;
-}
 
 std::vector<std::string_view> Words(std::string_view Text) {
   std::vector<std::string_view> List;
@@ -222,64 +211,112 @@ std::vector<std::string_view> Words(std::string_view Text) {
   return List;
 }
 
+// A font to measure text in, the height of its lines, and how messages name it.
+struct TTextFace {
+  std::function<int(std::string_view)> Width;
+  int LineHeight = 0;
+  std::string Name;
+};
+
+// The control's display font, with the window's lines: what the label is fitted to.
+TTextFace DisplayFace(const TFont& Font) {
+  return {[&Font](std::string_view Text) { return TextWidth(Font, Text); }, TextLineHeight(Font),
+          Font.Name() + " " + Px(Font.Size()) + " pt"};
+}
+
+// The font a browser draws the control's HTML text in, with the browser's lines.
+TTextFace BrowserFace(const TKorvoHtmlFont& HtmlFont) {
+  const TBrowserTextFont Browser = BrowserFont(HtmlFont);
+  std::string Name = Browser.Font.Family + " " + Px(Browser.Font.Pixels) + " px (";
+  Name += Browser.Missing.empty()
+              ? std::string("as a browser draws it)")
+              : "a browser's font for \"" + Browser.Missing + "\", which is not installed)";
+  return {[Font = Browser.Font](std::string_view Text) { return TextWidth(Font, Text); },
+          NormalLineHeight(Browser.Font), std::move(Name)};
+}
+
 // Lines the text takes when it wraps at blanks within Width (each word fits by itself).
-int WrappedLineCount(const TFont& Font, std::span<const std::string_view> WordList, int Width) {
+int WrappedLineCount(const TTextFace& Face, std::span<const std::string_view> WordList, int Width) {
   int Lines = 0;
   std::string Line;
   for (const std::string_view Word : WordList) {
     const std::string Candidate = Line.empty() ? std::string(Word) : Line + " " + std::string(Word);
-    if (!Line.empty() && TextWidth(Font, Candidate) > Width) {
+    if (!Line.empty() && Face.Width(Candidate) > Width) {
       ++Lines;
       Line = std::string(Word);
     } else {
       Line = Candidate;
     }
   }
-  return Lines + (Line.empty() ? 0 : 1);
+  return std::max(Lines + (Line.empty() ? 0 : 1), 1);
 }
 
-std::string FontText(const TFont& Font) { return Font.Name() + " " + Px(Font.Size()) + " pt"; }
+// How messages name what is measured: "KorvoLabel1's caption" and "the label".
+struct TContentNames {
+  std::string Content;
+  std::string Holder;
+};
 
-// A label's caption against its size. With AutoSize on it stays on one line; with it off, the
-// window wraps it at the label's width and the browser wraps it at the cell's, so only a word
-// that cannot wrap, or more lines than the label is high, push the cell.
-std::vector<TOverflow> LabelOverflow(const TKorvoLabel& Label) {
-  // Markup in the caption reaches the page unchanged: what the browser shows is not this text,
-  // so the browser verification is the one to judge it.
-  const std::string& Caption = Label.Caption();
-  if (Caption.find_first_of("<&") != std::string::npos) return {};
-  const std::string Text = BrowserText(Caption);
-  const TFont& Font = *Label.Font();
-  const std::string Name = ComponentDisplayName(Label);
-  if (Text.empty() || TextWidth(Font, Text) <= Label.Width()) return {};
-  if (Label.AutoSize()) {
-    const int Wide = TextWidth(Font, Text);
-    return {{dcContentTooWide,
-             Name + "'s caption is " + Px(ClampedDifference(Wide, Label.Width())) +
-                 " px wider than the label (" + Px(Wide) + " px in " + FontText(Font) +
-                 ", the label is " + Px(Label.Width()) + " px wide)"}};
-  }
-  const std::vector<std::string_view> WordList = Words(Text);
-  int Widest = 0;
+// Shown lines of text in Face against the control's size. A browser wraps them at the cell's
+// width, so only a word that cannot wrap, or more lines than the control is high, push the cell.
+std::optional<TOverflow> TextOverflow(const TTextFace& Face, const std::vector<std::string>& Lines,
+                                      const TControl& Control, const TContentNames& Names) {
+  if (Lines.empty()) return std::nullopt;
+  int Widest = 0, LineCount = 0;
   std::string_view WidestWord;
-  for (const std::string_view Word : WordList) {
-    const int Wide = TextWidth(Font, Word);
-    if (Wide > Widest) Widest = Wide, WidestWord = Word;
+  for (const std::string& Line : Lines) {
+    const std::vector<std::string_view> WordList = Words(Line);
+    for (const std::string_view Word : WordList) {
+      const int Wide = Face.Width(Word);
+      if (Wide > Widest) Widest = Wide, WidestWord = Word;
+    }
+    LineCount += WrappedLineCount(Face, WordList, Control.Width());
   }
-  if (Widest > Label.Width())
-    return {
-        {dcContentTooWide, Name + "'s caption is " + Px(ClampedDifference(Widest, Label.Width())) +
-                               " px wider than the label: \"" + std::string(WidestWord) + "\" is " +
-                               Px(Widest) + " px in " + FontText(Font) +
-                               " and cannot wrap, the label is " + Px(Label.Width()) + " px wide"}};
-  const int Lines = WrappedLineCount(Font, WordList, Label.Width());
-  const int Tall = ClampToInt(int64_t{Lines} * TextLineHeight(Font));
-  if (Tall <= Label.Height()) return {};
-  return {{dcContentTooTall, Name + "'s caption is " + Px(ClampedDifference(Tall, Label.Height())) +
-                                 " px taller than the label: it wraps into " + Px(Lines) +
-                                 " lines of " + Px(TextLineHeight(Font)) + " px in " +
-                                 FontText(Font) + ", the label is " + Px(Label.Height()) +
-                                 " px high"}};
+  if (Widest > Control.Width())
+    return TOverflow{dcContentTooWide, ClampedDifference(Widest, Control.Width()),
+                     Names.Content + " is " + Px(ClampedDifference(Widest, Control.Width())) + " px wider than " +
+                         Names.Holder + ": \"" + std::string(WidestWord) + "\" is " + Px(Widest) +
+                         " px in " + Face.Name + " and cannot wrap, " + Names.Holder + " is " +
+                         Px(Control.Width()) + " px wide"};
+  const int Tall = ClampToInt(int64_t{LineCount} * Face.LineHeight);
+  if (Tall <= Control.Height()) return std::nullopt;
+  return TOverflow{dcContentTooTall, ClampedDifference(Tall, Control.Height()),
+                   Names.Content + " is " + Px(ClampedDifference(Tall, Control.Height())) + " px taller than " +
+                       Names.Holder + ": it wraps into " + Px(LineCount) + " lines of " +
+                       Px(Face.LineHeight) + " px in " + Face.Name + ", " + Names.Holder + " is " +
+                       Px(Control.Height()) + " px high"};
+}
+
+// The findings of two measurements of the same text: the larger of the same cause, both of
+// different causes.
+std::vector<TOverflow> Larger(std::optional<TOverflow> First, std::optional<TOverflow> Second) {
+  if (First && Second && First->Cause == Second->Cause)
+    return {Second->Amount > First->Amount ? std::move(*Second) : std::move(*First)};
+  std::vector<TOverflow> List;
+  if (First) List.push_back(std::move(*First));
+  if (Second) List.push_back(std::move(*Second));
+  return List;
+}
+
+// A label's caption in its display font and in the browser's: the window fits the label to the
+// first, a browser without the display font's face draws the second, and the page moves when
+// either does not fit.
+std::vector<TOverflow> LabelOverflow(const TKorvoLabel& Label) {
+  const std::vector<std::string> Lines = HtmlShownLines(Label.Caption());
+  const TContentNames Names{ComponentDisplayName(Label) + "'s caption", "the label"};
+  return Larger(TextOverflow(DisplayFace(*Label.Font()), Lines, Label, Names),
+                TextOverflow(BrowserFace(*Label.HtmlFont()), Lines, Label, Names));
+}
+
+// The free HTML of a generic control (and a caption a plain cell may have): its shown text in
+// the font of the control's font tag.
+std::vector<TOverflow> HtmlOverflow(const TKorvoCustomControl& Control) {
+  if (Control.HtmlFont() == nullptr) return {};
+  const TContentNames Names{ComponentDisplayName(Control) + "'s HTML", "the control"};
+  std::optional<TOverflow> Overflow = TextOverflow(
+      BrowserFace(*Control.HtmlFont()), HtmlShownLines(Control.Caption()), Control, Names);
+  if (!Overflow) return {};
+  return {std::move(*Overflow)};
 }
 
 // A picture that has been loaded and has pixels to show.
@@ -296,12 +333,12 @@ std::vector<TOverflow> ImageOverflow(const TKorvoImage& Image) {
   const std::string Name = ComponentDisplayName(Image);
   std::vector<TOverflow> List;
   if (PictureWidth > Image.Width())
-    List.push_back({dcContentTooWide,
+    List.push_back({dcContentTooWide, ClampedDifference(PictureWidth, Image.Width()),
                     Name + "'s picture is " + Px(ClampedDifference(PictureWidth, Image.Width())) +
                         " px wider than the image control (" + Px(PictureWidth) +
                         " px, the control is " + Px(Image.Width()) + " px wide; Stretch is off)"});
   if (PictureHeight > Image.Height())
-    List.push_back({dcContentTooTall,
+    List.push_back({dcContentTooTall, ClampedDifference(PictureHeight, Image.Height()),
                     Name + "'s picture is " + Px(ClampedDifference(PictureHeight, Image.Height())) +
                         " px taller than the image control (" + Px(PictureHeight) +
                         " px, the control is " + Px(Image.Height()) + " px high; Stretch is off)"});
@@ -309,11 +346,16 @@ std::vector<TOverflow> ImageOverflow(const TKorvoImage& Image) {
 }
 
 std::vector<TOverflow> ContentOverflow(const TControl* Control) {
-  if (const auto* Label = dynamic_cast<const TKorvoLabel*>(Control)) return LabelOverflow(*Label);
-  if (const auto* Image = dynamic_cast<const TKorvoImage*>(Control)) return ImageOverflow(*Image);
-  // A generic control's HTML and a container's table are judged elsewhere: the first only by
-  // a browser, the second by the checks of its own table.
-  return {};
+  const auto* Kit = dynamic_cast<const TKorvoCustomControl*>(Control);
+  // A handler's lines replace the content; a container's table has checks of its own.
+  if (Kit == nullptr || Kit->OnGetHtml().Assigned() ||
+      dynamic_cast<const TKorvoCustomContainer*>(Kit) != nullptr)
+    return {};
+  if (const auto* Image = dynamic_cast<const TKorvoImage*>(Kit)) return ImageOverflow(*Image);
+  // A text that a handler makes at publishing time is not known before.
+  if (Kit->OnGenerateContent().Assigned()) return {};
+  if (const auto* Label = dynamic_cast<const TKorvoLabel*>(Kit)) return LabelOverflow(*Label);
+  return HtmlOverflow(*Kit);
 }
 
 // --- Row heights ---
@@ -597,11 +639,18 @@ class TDesignChecker {
     FFindings.CountOmitted(dcOverlap, Overlaps.Count - Overlaps.First.size());
   }
 
+  // Only controls that have a cell show their content.
   void CheckContent(const TPublishedTable& Table) {
-    for (const TCellControl& Entry : Table.Entries())
+    for (const TCellControl& Entry : Table.Entries()) {
+      const auto& Cells = Table.Cells();
+      if (std::none_of(Cells.begin(), Cells.end(), [&Entry](const auto& Placed) {
+            return Placed.Cell.Control == Entry.Control();
+          }))
+        continue;
       for (TOverflow& Overflow : ContentOverflow(Entry.Control()))
         Add(Overflow.Cause, Entry.Control(), nullptr, Table, Entry.BoundsRect(),
             std::move(Overflow.Message));
+    }
   }
 
   // A row whose height nothing holds: the controls that fill it alone lack a fixed height, and

@@ -90,6 +90,9 @@ int StrToIntDef(std::string_view Text, int Default);
 std::string StringReplaceAll(std::string_view Text, std::string_view From, std::string_view To);
 // Cuts Text to at most MaxChars characters, never inside a multi-byte UTF-8 sequence.
 std::string CutToChars(std::string_view Text, size_t MaxChars);
+// Appends the UTF-8 bytes of Code, which must be a Unicode scalar value (at most U+10FFFF, not a
+// surrogate).
+void AppendUtf8(std::string& Text, char32_t Code);
 
 // --- 3. File names --------------------------------------------------------------------------
 

@@ -3,7 +3,8 @@
 //
 //  1. UTF-8        decoding; an ill-formed sequence is one U+FFFD
 //  2. Fonts        fontconfig matching, the FreeType library and the faces, cached
-//  3. Measurement  TextWidth, TextLineHeight, ResolveFontFile
+//  3. Measurement  TextWidth, TextLineHeight, ResolveFontFile, NormalLineHeight,
+//                  HasMetricCompatibleFace
 //
 // Single-threaded by design: the caches are plain containers without locks.
 #include "platform/TextMeasure.h"
@@ -12,9 +13,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -87,6 +90,28 @@ bool IsInvisible(char32_t C) {
 constexpr const char* DefaultFamily = "DejaVu Sans";
 // Point sizes are taken by magnitude and kept in this range (FreeType's limit is 65535 pixels).
 constexpr int MinPoints = 1, MaxPoints = 16384;
+// Faces are sized in quarter points, which hold both whole points and whole pixels exactly: a
+// point is 4 of them, a pixel at 96 pixels per inch 3.
+constexpr int QuartersPerPoint = 4, QuartersPerPixel = 3;
+
+// A font's request to the cache: family, style and size in quarter points.
+struct TFaceRequest {
+  std::string Family;
+  bool Bold = false;
+  bool Italic = false;
+  int Quarters = 0;
+
+  static TFaceRequest Of(const TFont& Font) {
+    const int Points =
+        std::clamp(Font.Size() < 0 ? -Font.Size() : Font.Size(), MinPoints, MaxPoints);
+    return {Font.Name(), Font.Style().Contains(fsBold), Font.Style().Contains(fsItalic),
+            Points * QuartersPerPoint};
+  }
+  static TFaceRequest Of(const TPixelFont& Font) {
+    const int Pixels = std::clamp(Font.Pixels, 1, MaxPoints * QuartersPerPoint / QuartersPerPixel);
+    return {Font.Family, Font.Bold, Font.Italic, Pixels * QuartersPerPixel};
+  }
+};
 
 struct TFaceEntry;
 
@@ -103,7 +128,7 @@ struct TFaceEntry {
   FT_Face Face = nullptr;
   std::string File;
   int FileIndex = 0;
-  int Points = 0;
+  int Quarters = 0;  // the size in quarter points
   bool Bold = false;
   bool Italic = false;
   std::unordered_map<char32_t, TGlyph> Glyphs;
@@ -135,26 +160,48 @@ class TFontCache {
 
   // The face for a font: its family as fontconfig resolves it, else the default family.
   // Raises an Exception naming the family and the cause when neither can be opened.
-  TFaceEntry& FaceFor(const TFont& Font) {
-    const bool Bold = Font.Style().Contains(fsBold);
-    const bool Italic = Font.Style().Contains(fsItalic);
-    const int Points =
-        std::clamp(Font.Size() < 0 ? -Font.Size() : Font.Size(), MinPoints, MaxPoints);
-    const auto Key = std::make_tuple(Font.Name(), Bold, Italic, Points);
+  TFaceEntry& FaceFor(const TFaceRequest& Font) {
+    const auto Key = std::make_tuple(Font.Family, Font.Bold, Font.Italic, Font.Quarters);
     if (auto It = FFonts.find(Key); It != FFonts.end()) return *It->second;
 
     std::string Cause;
-    TFaceEntry* Entry = Open(Font.Name(), Bold, Italic, Points, Cause);
+    TFaceEntry* Entry = Open(Font.Family, Font.Bold, Font.Italic, Font.Quarters, Cause);
     if (Entry == nullptr) {
       std::string DefaultCause;
-      Entry = Open(DefaultFamily, Bold, Italic, Points, DefaultCause);
+      Entry = Open(DefaultFamily, Font.Bold, Font.Italic, Font.Quarters, DefaultCause);
       if (Entry == nullptr)
-        throw Exception("Cannot measure text in the font \"" + Font.Name() + "\": " + Cause +
+        throw Exception("Cannot measure text in the font \"" + Font.Family + "\": " + Cause +
                         "; the default family \"" + DefaultFamily +
                         "\" failed too: " + DefaultCause);
     }
     FFonts.emplace(Key, Entry);
     return *Entry;
+  }
+
+  // Whether fontconfig's match for Family is a face of the family itself or of one of its
+  // aliases of binding "same", which fontconfig keeps for metric-compatible faces. Substitution
+  // gives those aliases the binding of the family they stand for (strong); the families of
+  // looser rules (the generic ones) are weak.
+  bool HasMetricCompatibleFace(const std::string& Family) {
+    if (FConfig == nullptr) return false;
+    TPatternPointer Pattern = FamilyPattern(Family, false, false);
+    std::vector<std::string> Compatible;
+    FcValue Value;
+    FcValueBinding Binding;
+    for (int I = 0;
+         FcPatternGetWithBinding(Pattern.get(), FC_FAMILY, I, &Value, &Binding) == FcResultMatch;
+         ++I)
+      if (Value.type == FcTypeString && Binding != FcValueBindingWeak)
+        Compatible.push_back(LowerCase(reinterpret_cast<const char*>(Value.u.s)));
+    FcResult Result = FcResultNoMatch;
+    TPatternPointer Found(FcFontMatch(FConfig, Pattern.get(), &Result), &FcPatternDestroy);
+    if (Found == nullptr) return false;
+    FcChar8* Name = nullptr;
+    for (int I = 0; FcPatternGetString(Found.get(), FC_FAMILY, I, &Name) == FcResultMatch; ++I)
+      if (std::find(Compatible.begin(), Compatible.end(),
+                    LowerCase(reinterpret_cast<const char*>(Name))) != Compatible.end())
+        return true;
+    return false;
   }
 
   // The glyph that shows Character in Entry's face. A character the face lacks is looked for
@@ -176,16 +223,13 @@ class TFontCache {
   }
 
  private:
-  // fontconfig's best match for the family in the style, optionally required to cover a
-  // character; nothing when fontconfig has no match at all.
-  std::optional<TFontFile> Match(const std::string& Family, bool Bold, bool Italic,
-                                 std::optional<char32_t> Character, std::string& Cause) {
-    if (FConfig == nullptr) {
-      Cause = FInitError;
-      return std::nullopt;
-    }
-    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> Pattern(FcPatternCreate(),
-                                                                    &FcPatternDestroy);
+  using TPatternPointer = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
+  // A request for the family in the style, optionally required to cover a character, with
+  // fontconfig's substitutions made (aliases added to the family list).
+  TPatternPointer FamilyPattern(const std::string& Family, bool Bold, bool Italic,
+                                std::optional<char32_t> Character = std::nullopt) {
+    TPatternPointer Pattern(FcPatternCreate(), &FcPatternDestroy);
     FcPatternAddString(Pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(Family.c_str()));
     FcPatternAddInteger(Pattern.get(), FC_WEIGHT, Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(Pattern.get(), FC_SLANT, Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
@@ -198,9 +242,20 @@ class TFontCache {
     }
     FcConfigSubstitute(FConfig, Pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(Pattern.get());
+    return Pattern;
+  }
+
+  // fontconfig's best match for the family in the style, optionally required to cover a
+  // character; nothing when fontconfig has no match at all.
+  std::optional<TFontFile> Match(const std::string& Family, bool Bold, bool Italic,
+                                 std::optional<char32_t> Character, std::string& Cause) {
+    if (FConfig == nullptr) {
+      Cause = FInitError;
+      return std::nullopt;
+    }
+    TPatternPointer Pattern = FamilyPattern(Family, Bold, Italic, Character);
     FcResult Result = FcResultNoMatch;
-    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> Found(
-        FcFontMatch(FConfig, Pattern.get(), &Result), &FcPatternDestroy);
+    TPatternPointer Found(FcFontMatch(FConfig, Pattern.get(), &Result), &FcPatternDestroy);
     FcChar8* File = nullptr;
     if (Found == nullptr || FcPatternGetString(Found.get(), FC_FILE, 0, &File) != FcResultMatch) {
       Cause = "fontconfig finds no font for it";
@@ -212,16 +267,16 @@ class TFontCache {
   }
 
   // The family resolved and opened at the size, or nullptr with the cause.
-  TFaceEntry* Open(const std::string& Family, bool Bold, bool Italic, int Points,
+  TFaceEntry* Open(const std::string& Family, bool Bold, bool Italic, int Quarters,
                    std::string& Cause) {
     std::optional<TFontFile> File = Match(Family, Bold, Italic, std::nullopt, Cause);
-    return File ? OpenFile(*File, Bold, Italic, Points, Cause) : nullptr;
+    return File ? OpenFile(*File, Bold, Italic, Quarters, Cause) : nullptr;
   }
 
   // The face of one font file at one size and style, opened once.
-  TFaceEntry* OpenFile(const TFontFile& File, bool Bold, bool Italic, int Points,
+  TFaceEntry* OpenFile(const TFontFile& File, bool Bold, bool Italic, int Quarters,
                        std::string& Cause) {
-    const auto Key = std::make_tuple(File.File, File.Index, Points, Bold, Italic);
+    const auto Key = std::make_tuple(File.File, File.Index, Quarters, Bold, Italic);
     if (auto It = FFaces.find(Key); It != FFaces.end()) return It->second.get();
     if (FLibrary == nullptr) {
       Cause = FInitError;
@@ -237,11 +292,13 @@ class TFontCache {
     std::string Problem;
     if (!FT_IS_SCALABLE(Face) || Face->units_per_EM == 0)
       Problem = "\"" + File.File + "\" is not a scalable font";
-    else if (FT_Error Error = FT_Set_Char_Size(Face, 0, static_cast<FT_F26Dot6>(Points) * 64,
-                                               ScreenPixelsPerInch, ScreenPixelsPerInch);
+    else if (FT_Error Error = FT_Set_Char_Size(
+                 Face, 0, static_cast<FT_F26Dot6>(Quarters) * 64 / QuartersPerPoint,
+                 ScreenPixelsPerInch, ScreenPixelsPerInch);
              Error != 0)
-      Problem = "FreeType cannot size \"" + File.File + "\" at " + std::to_string(Points) +
-                " points (error " + std::to_string(Error) + ")";
+      Problem = "FreeType cannot size \"" + File.File + "\" at " +
+                std::to_string(Quarters / double(QuartersPerPoint)) + " points (error " +
+                std::to_string(Error) + ")";
     if (!Problem.empty()) {
       FT_Done_Face(Face);
       Cause = Problem;
@@ -251,7 +308,7 @@ class TFontCache {
     Entry->Face = Face;
     Entry->File = File.File;
     Entry->FileIndex = File.Index;
-    Entry->Points = Points;
+    Entry->Quarters = Quarters;
     Entry->Bold = Bold;
     Entry->Italic = Italic;
     return FFaces.emplace(Key, std::move(Entry)).first->second.get();
@@ -263,15 +320,15 @@ class TFontCache {
     const char* Family = Entry.Face->family_name != nullptr ? Entry.Face->family_name : "";
     std::optional<TFontFile> File = Match(Family, Entry.Bold, Entry.Italic, Character, Cause);
     if (!File || (File->File == Entry.File && File->Index == Entry.FileIndex)) return nullptr;
-    return OpenFile(*File, Entry.Bold, Entry.Italic, Entry.Points, Cause);
+    return OpenFile(*File, Entry.Bold, Entry.Italic, Entry.Quarters, Cause);
   }
 
   FT_Library FLibrary = nullptr;
   FcConfig* FConfig = nullptr;
   std::string FInitError;
-  // (file, index in the file, points, bold, italic) -> the open face
+  // (file, index in the file, quarter points, bold, italic) -> the open face
   std::map<std::tuple<std::string, int, int, bool, bool>, std::unique_ptr<TFaceEntry>> FFaces;
-  // (family as the font names it, bold, italic, points) -> the face that measures it
+  // (family as the font names it, bold, italic, quarter points) -> the face that measures it
   std::map<std::tuple<std::string, bool, bool, int>, TFaceEntry*> FFonts;
 };
 
@@ -284,14 +341,15 @@ TFontCache& FontCache() {
 
 // --- 3. Measurement -------------------------------------------------------------------------
 
-int TextWidth(const TFont& Font, std::string_view Text) {
+namespace {
+
+int FaceTextWidth(TFaceEntry& Entry, std::string_view Text) {
   if (Text.empty()) return 0;
   TFontCache& Cache = FontCache();
-  TFaceEntry& Entry = Cache.FaceFor(Font);
 
   // The advances and kernings are added up in font units, per units-per-em (a fallback face
   // may have other units than the font's own), and scaled to pixels once, exactly: a unit is
-  // Points * 96 / (72 * UnitsPerEm) pixels.
+  // Quarters / 4 * 96 / (72 * UnitsPerEm) = Quarters / (3 * UnitsPerEm) pixels.
   std::vector<std::pair<int64_t, int64_t>> UnitsPerEm;  // (units per em, units)
   const auto Add = [&UnitsPerEm](const TFaceEntry& Face, int64_t Units) {
     const int64_t Em = Face.Face->units_per_EM;
@@ -322,24 +380,67 @@ int TextWidth(const TFont& Font, std::string_view Text) {
     Previous = &Glyph;
   }
 
-  // Sum of Units_i * Points * 96 / (72 * Em_i) = Sum of Units_i * Points * 4 / (3 * Em_i),
-  // over the common denominator 3 * lcm(Em_i), rounded up.
+  // Sum of Units_i * Quarters / (3 * Em_i), over the common denominator 3 * lcm(Em_i), rounded
+  // up.
   int64_t Lcm = 1;
   for (const auto& [Em, Units] : UnitsPerEm) Lcm = std::lcm(Lcm, Em);
   __int128 Numerator = 0;
   for (const auto& [Em, Units] : UnitsPerEm)
-    Numerator += static_cast<__int128>(Units) * (Lcm / Em) * Entry.Points * 4;
+    Numerator += static_cast<__int128>(Units) * (Lcm / Em) * Entry.Quarters;
   const __int128 Denominator = static_cast<__int128>(Lcm) * 3;
   if (Numerator <= 0) return 0;
   const __int128 Pixels = (Numerator + Denominator - 1) / Denominator;
   return Pixels > INT_MAX ? INT_MAX : static_cast<int>(Pixels);
 }
 
+}  // namespace
+
+int TextWidth(const TFont& Font, std::string_view Text) {
+  if (Text.empty()) return 0;
+  return FaceTextWidth(FontCache().FaceFor(TFaceRequest::Of(Font)), Text);
+}
+
+int TextWidth(const TPixelFont& Font, std::string_view Text) {
+  if (Text.empty()) return 0;
+  return FaceTextWidth(FontCache().FaceFor(TFaceRequest::Of(Font)), Text);
+}
+
 int TextLineHeight(const TFont& Font) {
   // FreeType's size metrics of a scalable face: the ascender rounded up and the descender
   // (negative) rounded down to whole pixels, both in 26.6.
-  const FT_Size_Metrics& Metrics = FontCache().FaceFor(Font).Face->size->metrics;
+  const FT_Size_Metrics& Metrics = FontCache().FaceFor(TFaceRequest::Of(Font)).Face->size->metrics;
   return static_cast<int>(Metrics.ascender / 64 - Metrics.descender / 64);
 }
 
-std::string ResolveFontFile(const TFont& Font) { return FontCache().FaceFor(Font).File; }
+namespace {
+
+int FaceNormalLineHeight(const TFaceEntry& Entry) {
+  const FT_Face Face = Entry.Face;
+  // Bit 7 of fsSelection: the face wants its typographic metrics used.
+  constexpr FT_UShort UseTypoMetrics = 1 << 7;
+  double Ascent = Face->ascender, Descent = -Face->descender;
+  double Gap = Face->height - Face->ascender + Face->descender;
+  const auto* Os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(Face, FT_SFNT_OS2));
+  if (Os2 != nullptr && Os2->version != 0xFFFF && (Os2->fsSelection & UseTypoMetrics) != 0) {
+    Ascent = Os2->sTypoAscender;
+    Descent = -Os2->sTypoDescender;
+    Gap = Os2->sTypoLineGap;
+  }
+  const double Scale = double(Entry.Quarters) / QuartersPerPixel / Face->units_per_EM;
+  const auto Pixels = [Scale](double Units) { return std::lround(Units * Scale); };
+  return static_cast<int>(Pixels(Ascent) + Pixels(Descent) + Pixels(Gap));
+}
+
+}  // namespace
+
+int NormalLineHeight(const TPixelFont& Font) {
+  return FaceNormalLineHeight(FontCache().FaceFor(TFaceRequest::Of(Font)));
+}
+
+std::string ResolveFontFile(const TFont& Font) {
+  return FontCache().FaceFor(TFaceRequest::Of(Font)).File;
+}
+
+bool HasMetricCompatibleFace(const std::string& Family) {
+  return FontCache().HasMetricCompatibleFace(Family);
+}

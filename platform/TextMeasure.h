@@ -10,12 +10,23 @@
 // when that fails too, an Exception names the family and the cause. The size is taken by its
 // magnitude, at least 1 and at most 16384 points. Faces are opened once and kept (one thread
 // only: the caches have no locks).
+//
+// Web pages size their fonts in CSS pixels, not points: a TPixelFont measures text as a browser
+// sets it, with the browser's own line height, in the same faces.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "platform/Graphics.h"
+
+// A font at a size in CSS pixels (96 to the inch), as a web page gives it.
+struct TPixelFont {
+  std::string Family;
+  bool Bold = false;
+  bool Italic = false;
+  int Pixels = 16;  // taken as at least 1 and at most the point limit's pixels
+};
 
 // Width of one line of UTF-8 text in pixels: the sum of the unhinted glyph advances with the
 // font's kerning pairs, rounded up, so a control fitted to the text also holds it when a browser
@@ -31,3 +42,16 @@ int TextLineHeight(const TFont& Font);
 // The font file the family resolves to (after the fallback above), for painters that must draw
 // with the same face.
 std::string ResolveFontFile(const TFont& Font);
+
+// The same measurements for a font sized in pixels.
+int TextWidth(const TPixelFont& Font, std::string_view Text);
+// A browser's normal line height for the font: the face's ascent, descent and line gap (from the
+// OS/2 table when the face asks for its typographic metrics, else from the horizontal header),
+// unhinted at the size and each rounded to whole pixels. Liberation Serif at 16 px is 18.
+int NormalLineHeight(const TPixelFont& Font);
+
+// Whether fontconfig finds Family itself or a face it names as metric-compatible with it (an
+// alias of binding "same": Liberation Sans for Arial, Liberation Serif for Times New Roman). A
+// browser draws a family only then, and any other in its default font; TextWidth and the others
+// measure any family in whatever face fontconfig picks.
+bool HasMetricCompatibleFace(const std::string& Family);

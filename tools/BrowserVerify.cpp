@@ -50,6 +50,10 @@ const TRenderedCell* TRenderedLayout::Find(std::string_view Path) const {
   return nullptr;
 }
 
+bool TRenderedLayout::Squeezed() const {
+  return PageTable && PageTable->NaturalWidth - PageTable->Box.Width >= Tolerance;
+}
+
 // --- 2. Reading the layout --------------------------------------------------------------------
 
 namespace {
@@ -61,6 +65,7 @@ constexpr std::string_view LayoutElementId = "korvo-layout";
 // body) that holds them, rows and cells by the browser's own indexes, which count exactly the
 // tr and td elements the generator wrote. A td's content extent is the union of the boxes of
 // what it holds; an empty inline (a font tag around nothing) has no width and counts as nothing.
+// The page table's natural width is its width as max-content, measured last and undone at once.
 constexpr std::string_view LayoutScript = R"JS(<script>
 window.addEventListener('load', function () {
   var order = new Map(), counts = new Map();
@@ -99,6 +104,17 @@ window.addEventListener('load', function () {
     var height = content.width > 0 ? content.height : 0;
     lines.push(['td', p, box.left + window.scrollX, box.top + window.scrollY, box.width,
                 box.height, content.width, height].join(' '));
+  }
+  for (var k = 0; k < tables.length; k++) {
+    var page = tables[k];
+    if (outerCell(page)) continue;
+    var frame = page.getBoundingClientRect(), width = page.style.width;
+    page.style.width = 'max-content';
+    var natural = page.getBoundingClientRect().width;
+    page.style.width = width;
+    lines.push(['page', frame.left + window.scrollX, frame.top + window.scrollY, frame.width,
+                frame.height, natural].join(' '));
+    break;
   }
   var out = document.createElement('pre');
   out.id = 'korvo-layout';
@@ -207,6 +223,10 @@ TRenderedLayout ParseLayoutDump(std::string_view Dump) {
     } else if (F[0] == "margin" && F.size() == 3) {
       Layout.BodyMarginLeft = Number(F[1], Line);
       Layout.BodyMarginTop = Number(F[2], Line);
+    } else if (F[0] == "page" && F.size() == 6) {
+      Layout.PageTable = TRenderedTable{
+          {Number(F[1], Line), Number(F[2], Line), Number(F[3], Line), Number(F[4], Line)},
+          Number(F[5], Line)};
     } else if (F[0] == "td" && F.size() == 8) {
       Layout.Cells.push_back(
           {std::string(F[1]),
@@ -311,13 +331,17 @@ int DesignedPageWidth(TKorvoHtmlGenerator& Generator) {
   return TPublishedTable::Page(Generator.ContainerControl()).ExtentWidth();
 }
 
-std::vector<TDesignedCell> DesignedLayout(TKorvoHtmlGenerator& Generator, double ViewportWidth) {
-  const TPublishedTable Page = TPublishedTable::Page(Generator.ContainerControl());
+double DesignedPageLeft(TKorvoHtmlGenerator& Generator, const TRenderedLayout& Rendered) {
+  if (!Generator.CenterPage()) return 0;
+  if (Rendered.PageTable) return Rendered.PageTable->Box.X - Rendered.BodyMarginLeft;
   // A centred table sits in the middle of the body, or at its left edge when it is wider.
-  const double X =
-      Generator.CenterPage() ? std::max(0.0, (ViewportWidth - Page.ExtentWidth()) / 2) : 0;
+  return std::max(0.0, (Rendered.ViewportWidth - DesignedPageWidth(Generator)) / 2);
+}
+
+std::vector<TDesignedCell> DesignedLayout(TKorvoHtmlGenerator& Generator, double PageLeft) {
+  const TPublishedTable Page = TPublishedTable::Page(Generator.ContainerControl());
   std::vector<TDesignedCell> Cells;
-  TDesignWalk(Cells).WalkTable(Page, X, 0, "", 0, "the page");
+  TDesignWalk(Cells).WalkTable(Page, PageLeft, 0, "", 0, "the page");
   return Cells;
 }
 
@@ -385,8 +409,9 @@ class TCauseFinder {
                                             : std::string();
   }
 
-  // A finding about the cell's control, else a finding about the row it lies in, when the cell
-  // is off in height or place vertically (which is what a row without a height does).
+  // A finding about the cell's control; else a finding about the row it lies in, when the cell
+  // is off in height or place vertically (which is what a row without a height does); else a
+  // control of its table placed past the table's edges, which changes the whole table's grid.
   const TDesignFinding* FindingFor(const TCellState& State) const {
     const TDesignedCell& Cell = *State.Designed;
     if (Cell.Control != nullptr)
@@ -394,10 +419,14 @@ class TCauseFinder {
         if (Finding.Cause != dcRowWithoutHeight &&
             (Finding.Control == Cell.Control || Finding.Other == Cell.Control))
           return &Finding;
-    if (State.Rendered == nullptr || (Near(Dy(State), 0) && Near(Dh(State), 0))) return nullptr;
+    if (State.Rendered != nullptr && (!Near(Dy(State), 0) || !Near(Dh(State), 0)))
+      for (const TDesignFinding& Finding : FFindings)
+        if (Finding.Cause == dcRowWithoutHeight && Finding.Table == Cell.Table &&
+            Finding.Area.Top < Cell.TableRect.Bottom && Finding.Area.Bottom > Cell.TableRect.Top)
+          return &Finding;
     for (const TDesignFinding& Finding : FFindings)
-      if (Finding.Cause == dcRowWithoutHeight && Finding.Table == Cell.Table &&
-          Finding.Area.Top < Cell.TableRect.Bottom && Finding.Area.Bottom > Cell.TableRect.Top)
+      if ((Finding.Cause == dcNegativePosition || Finding.Cause == dcPastContainer) &&
+          Finding.Table == Cell.Table)
         return &Finding;
     return nullptr;
   }
@@ -414,6 +443,8 @@ class TCauseFinder {
              " px moves the whole page (no page component sets it to 0)";
     const bool Across = !Near(Dx(State), 0) || !Near(Dw(State), 0);
     const bool Down = !Near(Dy(State), 0) || !Near(Dh(State), 0);
+    // A narrowed table shrinks every column, whatever pushes what.
+    if (Across && FRendered.Squeezed()) return SqueezeCause();
     const TCellState* Left = Across ? Pusher(State, true) : nullptr;
     const TCellState* Above = Down ? Pusher(State, false) : nullptr;
     if (Left != nullptr || Above != nullptr) {
@@ -422,8 +453,17 @@ class TCauseFinder {
         Text += " and by " + Culprit(*Above);
       return Text;
     }
+    if (const TCellState* Wider = WiderInTheSameTable(State))
+      return "narrowed by " + Culprit(*Wider) +
+             ": its table cannot grow, so the browser takes the room from the other columns";
     return "no cause found: it moved by " + PixelText(Dx(State)) + ", " + PixelText(Dy(State)) +
            " and its size changed by " + PixelText(Dw(State)) + " x " + PixelText(Dh(State));
+  }
+
+  std::string SqueezeCause() const {
+    return "the window of " + PixelText(FRendered.ViewportWidth) +
+           " px is too narrow for the page table, which needs " +
+           PixelText(FRendered.PageTable->NaturalWidth) + " px: the browser narrowed its columns";
   }
 
   // The pushing cell's own line says the rest.
@@ -451,6 +491,26 @@ class TCauseFinder {
     const bool HasMargin = !Near(FRendered.BodyMarginLeft, 0) || !Near(FRendered.BodyMarginTop, 0);
     return HasMargin && SameSize(State) && Near(Dx(State), FRendered.BodyMarginLeft) &&
            Near(Dy(State), FRendered.BodyMarginTop);
+  }
+
+  // The path of the table a cell belongs to: its container cell's path and the table's number
+  // there ("0.1.1/0" for "0.1.1/0.2.0"), so that repeated copies are tables of their own.
+  static std::string_view TablePath(std::string_view Path) {
+    const size_t Slash = Path.rfind('/');
+    const size_t Start = Slash == std::string_view::npos ? 0 : Slash + 1;
+    return Path.substr(0, Path.find('.', Start));
+  }
+
+  // For a cell that got narrower: a cell of its table, off by itself, that got wider. A table
+  // that its container holds to a width gives that cell's room from its other columns.
+  const TCellState* WiderInTheSameTable(const TCellState& State) const {
+    if (Dw(State) > -Tolerance) return nullptr;
+    const std::string_view Table = TablePath(State.Designed->Path);
+    for (const TCellState& Other : FStates)
+      if (&Other != &State && !Other.OwnCause.empty() && Other.Rendered != nullptr &&
+          Dw(Other) >= Tolerance && TablePath(Other.Designed->Path) == Table)
+        return &Other;
+    return nullptr;
   }
 
   // The nearest cell, off by itself and changed in size in the direction asked, that lies
@@ -527,18 +587,38 @@ void WriteReport(const TVerifyReport& Report, std::ostream& Out) {
 
 // --- 6. The verify step -----------------------------------------------------------------------
 
+namespace {
+
+// A window that holds a page table of TableWidth with room to spare, at least a common screen.
+int WindowFor(int TableWidth) { return std::max(1280, TableWidth + 32); }
+
+}  // namespace
+
 int VerifyPageInBrowser(const std::string& PageFile, TKorvoHtmlGenerator& Generator,
                         std::ostream& Out, const TBrowserOptions& Options) {
   try {
     const std::vector<TDesignFinding> Findings = CheckDesign(Generator.ContainerControl());
     TBrowserOptions Run = Options;
-    // Wide enough that the page table never has to give way to the window.
-    if (Run.WindowWidth <= 0) Run.WindowWidth = std::max(1280, DesignedPageWidth(Generator) + 32);
-    const TRenderedLayout Rendered = RenderPageLayout(PageFile, Run);
+    const bool FitWindow = Run.WindowWidth <= 0;
+    if (FitWindow) Run.WindowWidth = WindowFor(DesignedPageWidth(Generator));
+    TRenderedLayout Rendered = RenderPageLayout(PageFile, Run);
+    // Content wider than the design widens the browser's table past the window, which then
+    // narrows every column: a window as wide as that table lets the cells show their own faults.
+    if (FitWindow && Rendered.Squeezed()) {
+      const int Needed = static_cast<int>(
+          std::ceil(Rendered.PageTable->NaturalWidth + 2 * Rendered.BodyMarginLeft - Tolerance));
+      if (WindowFor(Needed) > Run.WindowWidth) {
+        Run.WindowWidth = WindowFor(Needed);
+        Out << "note: the page table needs " << Needed << " px, more than the window; rendered "
+            << "again " << Run.WindowWidth << " px wide\n";
+        Rendered = RenderPageLayout(PageFile, Run);
+      }
+    }
     if (!Near(Rendered.ViewportWidth, Run.WindowWidth))
       Out << "note: the browser's viewport is " << PixelText(Rendered.ViewportWidth)
           << " px wide, not the " << Run.WindowWidth << " px asked for\n";
-    const std::vector<TDesignedCell> Designed = DesignedLayout(Generator, Run.WindowWidth);
+    const std::vector<TDesignedCell> Designed =
+        DesignedLayout(Generator, DesignedPageLeft(Generator, Rendered));
     const TVerifyReport Report = CompareLayouts(Designed, Rendered, Findings);
     WriteReport(Report, Out);
     return Report.Off > 0 ? VerifyCellsOff : VerifyExact;

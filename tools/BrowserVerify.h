@@ -67,14 +67,24 @@ struct TRenderedCell {
   double ContentHeight = 0;
 };
 
+// The page table as the browser laid it out, and the width it takes when nothing limits it. A
+// table wider than its window is narrowed: the browser shrinks its columns towards their content.
+struct TRenderedTable {
+  TBox Box;
+  double NaturalWidth = 0;
+};
+
 struct TRenderedLayout {
   double ViewportWidth = 0;
   // The body's margins: the page's header sets them to 0; without one a browser keeps its own.
   double BodyMarginLeft = 0;
   double BodyMarginTop = 0;
-  std::vector<TRenderedCell> Cells;  // document order
+  std::optional<TRenderedTable> PageTable;  // none when the page has no table
+  std::vector<TRenderedCell> Cells;         // document order
 
   const TRenderedCell* Find(std::string_view Path) const;
+  // The page table is narrower than its natural width: the window squeezed it.
+  bool Squeezed() const;
 };
 
 // A td as the form places it.
@@ -94,8 +104,9 @@ struct TDesignedCell {
 
 // The page with a base element (unless it has one), so that relative references (pictures)
 // resolve against BaseUrl, and a script before "</body>" that, once the page has loaded, writes the
-// viewport width, the body's margins and every td's path, box and content extent as text into a new
-// element at the end of the body, where a DOM dump shows it.
+// viewport width, the body's margins, the page table's box and natural width, and every td's path,
+// box and content extent as text into a new element at the end of the body, where a DOM dump
+// shows it.
 std::string InstrumentPage(std::string_view Page, std::string_view BaseUrl);
 // "file://" and the absolute path, with every byte outside the unreserved set percent-encoded.
 std::string FileUrl(std::string_view AbsolutePath);
@@ -106,14 +117,19 @@ TRenderedLayout ParseLayoutDump(std::string_view Dump);
 // --- 3. The designed layout -------------------------------------------------------------------
 
 // Every td the generator writes for its container now, in document order, placed as the form
-// places it: the page table at the top-left corner (centred in ViewportWidth when CenterPage
-// is on), a nested table at its container's cell, repeated copies side by side or one below
-// the other. A control cell is where its control is; an empty cell is where the grid puts it.
-// Repeaters are asked for their copies as a run asks them, so their OnRepeat handlers run again
-// and leave the controls as a run leaves them.
-std::vector<TDesignedCell> DesignedLayout(TKorvoHtmlGenerator& Generator, double ViewportWidth);
+// places it: the page table at (PageLeft, 0), a nested table at its container's cell, repeated
+// copies side by side or one below the other. A control cell is where its control is; an empty
+// cell is where the grid puts it. Repeaters are asked for their copies as a run asks them, so
+// their OnRepeat handlers run again and leave the controls as a run leaves them.
+std::vector<TDesignedCell> DesignedLayout(TKorvoHtmlGenerator& Generator, double PageLeft);
 // The width of the page table as designed, for a window wide enough to hold it.
 int DesignedPageWidth(TKorvoHtmlGenerator& Generator);
+// Where the page table starts across: 0 unless CenterPage is on. A centred table is judged from
+// where the browser put it, less the body's margin (which the comparison names by itself): a
+// cell that widens the table moves the whole of it, and the cells left of that one are still
+// where the design has them within the table. Without a rendered page table, the middle of the
+// viewport (or 0 when the table is wider).
+double DesignedPageLeft(TKorvoHtmlGenerator& Generator, const TRenderedLayout& Rendered);
 
 // --- 4. Comparing -----------------------------------------------------------------------------
 
@@ -133,7 +149,8 @@ struct TVerifyReport {
 
 // Every designed cell against the rendered one of the same path. An off cell is named with its
 // cause: its own content (too wide or too tall, by how much), a design finding about it, the
-// cell it moves with (its container's), a neighbour that pushed it, or the page body's margin.
+// cell it moves with (its container's), the page body's margin, a window too narrow for the page
+// table, or a neighbour that pushed it.
 // The report points into Designed, which must outlive it.
 TVerifyReport CompareLayouts(std::span<const TDesignedCell> Designed,
                              const TRenderedLayout& Rendered,
@@ -146,7 +163,8 @@ void WriteReport(const TVerifyReport& Report, std::ostream& Out);
 
 struct TBrowserOptions {
   std::string Program = "/usr/bin/chromium";
-  // The window's size; a width of 0 takes the page table's width plus a margin, at least 1280.
+  // The window's size. A width of 0 takes the page table's width plus a margin, at least 1280,
+  // and renders the page again in a wider window when the browser's table needs more room.
   int WindowWidth = 0;
   int WindowHeight = 1024;
   std::chrono::seconds Timeout{90};

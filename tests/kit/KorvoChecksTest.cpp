@@ -179,11 +179,64 @@ INSTANTIATE_TEST_SUITE_P(
                                   "one two three four five six");
                    },
                    {}},
-        // The browser shows markup, not its text; only a browser can judge it.
+        // The browser shows the text of markup: the tags take no room.
         TCheckCase{"CaptionWithMarkup",
                    [](DesignForm& F) {
                      F.FixedLabel("KorvoLabel1", nullptr, Bounds(8, 8, 20, 19),
                                   "<b>Unbreakable</b>");
+                   },
+                   {{dcContentTooWide, "KorvoLabel1", "",
+                     "\"Unbreakable\" is 82 px in Times New Roman 12 pt and cannot wrap"}}},
+        // Sized for the display font, Liberation Sans at 7 pt; a browser draws size -2 at 10 px,
+        // where the caption no longer fits on one line.
+        TCheckCase{"CaptionLargerInTheBrowsersSize",
+                   [](DesignForm& F) {
+                     auto* Label = F.Make<TKorvoLabel>("KorvoLabel1", nullptr, Bounds(8, 8, 0, 0));
+                     Label->HtmlFont()->SetFontName("Arial");
+                     Label->HtmlFont()->SetFontSize("-2");
+                     Label->SetCaption("Sized in points, drawn in pixels");
+                   },
+                   {{dcContentTooTall, "KorvoLabel1", "",
+                     "wraps into 2 lines of 11 px in Arial 10 px (as a browser draws it)"}}},
+        // Verdana is not installed: the browser draws the default serif, wider in capitals.
+        TCheckCase{"CaptionInAFaceTheBrowserLacks",
+                   [](DesignForm& F) {
+                     auto* Label = F.Make<TKorvoLabel>("KorvoLabel1", nullptr, Bounds(8, 8, 0, 0));
+                     Label->HtmlFont()->SetFontName("Verdana");
+                     Label->HtmlFont()->SetFontSize("-2");
+                     Label->SetCaption("WWWWWWWWWW");
+                   },
+                   {{dcContentTooWide, "KorvoLabel1", "",
+                     "\"WWWWWWWWWW\" is 95 px in Times New Roman 10 px (a browser's font for "
+                     "\"Verdana\", which is not installed) and cannot wrap, the label is 93 px "
+                     "wide"}}},
+        TCheckCase{"FreeHtmlWiderThanItsControl",
+                   [](DesignForm& F) {
+                     F.Make<TKorvoGenericControl>("KorvoHtml1", nullptr, Bounds(8, 8, 60, 40))
+                         ->SetCaption("<b>Unbreakable</b> &amp; more");
+                   },
+                   {{dcContentTooWide, "KorvoHtml1", "",
+                     "KorvoHtml1's HTML is 22 px wider than the control: \"Unbreakable\" is 82 px "
+                     "in Times New Roman 16 px (as a browser draws it) and cannot wrap"}}},
+        TCheckCase{"FreeHtmlTallerThanItsControl",
+                   [](DesignForm& F) {
+                     F.Make<TKorvoGenericControl>("KorvoHtml1", nullptr, Bounds(8, 8, 100, 40))
+                         ->SetCaption("one<br>two<BR/>three");
+                   },
+                   {{dcContentTooTall, "KorvoHtml1", "", "wraps into 3 lines of 18 px"}}},
+        TCheckCase{"FreeHtmlThatFits",
+                   [](DesignForm& F) {
+                     F.Make<TKorvoGenericControl>("KorvoHtml1", nullptr, Bounds(8, 8, 100, 40))
+                         ->SetCaption("<p>one</p><p>two</p>");
+                   },
+                   {}},
+        // Content that a handler makes is not known before the page is published.
+        TCheckCase{"ContentMadeByAHandler",
+                   [](DesignForm& F) {
+                     auto* Html =
+                         F.Make<TKorvoGenericControl>("KorvoHtml1", nullptr, Bounds(8, 8, 20, 19));
+                     Html->SetCaption("Unbreakable");
+                     Html->SetOnGenerateContent(TKorvoGenerateContentEvent([](std::string&) {}));
                    },
                    {}},
         TCheckCase{"PictureLargerThanItsControl",

@@ -111,6 +111,49 @@ TEST(TextMeasureTest, LineHeightGrowsWithTheSize) {
   }
 }
 
+// Chromium's line heights for these faces and sizes (the height of a table cell holding one line
+// of text in a page without a doctype).
+TEST(TextMeasureTest, NormalLineHeightIsTheBrowsers) {
+  const struct {
+    std::string Family;
+    int Pixels;
+    int Height;
+  } Cases[] = {
+      {"Times New Roman", 10, 11}, {"Times New Roman", 13, 16}, {"Times New Roman", 16, 18},
+      {"Times New Roman", 24, 27}, {"Times New Roman", 48, 55}, {"Arial", 13, 15},
+      {"Arial", 24, 28},           {"Courier New", 16, 18},     {"DejaVu Sans", 16, 19},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Family + " " + std::to_string(C.Pixels) + " px");
+    EXPECT_EQ(NormalLineHeight(TPixelFont{C.Family, false, false, C.Pixels}), C.Height);
+  }
+}
+
+TEST(TextMeasureTest, PixelFontsMeasureLikePointFonts) {
+  // Chromium: 199.67 px at 16 px, 124.80 at 10 px.
+  const std::string Text = "Hamburgefonstiv Quick brown";
+  EXPECT_EQ(TextWidth(TPixelFont{"Times New Roman", false, false, 16}, Text), 200);
+  EXPECT_EQ(TextWidth(TPixelFont{"Times New Roman", false, false, 10}, Text), 125);
+  EXPECT_EQ(TextWidth(TPixelFont{"Times New Roman", false, false, 16}, Text),
+            Width("Times New Roman", 12, Text));
+  EXPECT_EQ(TextWidth(TPixelFont{"Arial", true, false, 24}, "Korvo"),
+            Width("Arial", 18, "Korvo", {fsBold}));
+  EXPECT_EQ(TextWidth(TPixelFont{"Arial", false, false, 24}, ""), 0);
+  // Sizes out of range are kept in it, as for points.
+  EXPECT_GT(TextWidth(TPixelFont{"Arial", false, false, 0}, "Korvo"), 0);
+  EXPECT_GT(NormalLineHeight(TPixelFont{"Arial", false, false, -5}), 0);
+}
+
+TEST(TextMeasureTest, MetricCompatibleFacesAreTheOnesABrowserDraws) {
+  for (const char* Family :
+       {"Times New Roman", "Arial", "Courier New", "arial", "Liberation Sans", "DejaVu Sans"})
+    EXPECT_TRUE(HasMetricCompatibleFace(Family)) << Family;
+  // fontconfig has faces for them, but none of their metrics.
+  for (const char* Family :
+       {"Verdana", "Georgia", "Tahoma", "Comic Sans MS", "sans-serif", "No Such Family Korvo", ""})
+    EXPECT_FALSE(HasMetricCompatibleFace(Family)) << Family;
+}
+
 // --- Width ----------------------------------------------------------------------------------
 
 struct TWidthCase {

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -52,11 +53,16 @@ void WriteFile(const fs::path& File, const std::string& Text) {
 TEST(LayoutDump, ReadsViewportMarginsAndCells) {
   const std::string Dump =
       "<html><body><table></table>\n<pre id=\"korvo-layout\">viewport 1280\nmargin 8 8\n"
-      "td 0.0.0 0 0 8 13 0 0\ntd 0.1.1/0.0.2 8 13 85.3125 19 85.3125 17\n</pre></body></html>\n";
+      "td 0.0.0 0 0 8 13 0 0\ntd 0.1.1/0.0.2 8 13 85.3125 19 85.3125 17\n"
+      "page 8 8 1264 32 1302.5\n</pre></body></html>\n";
   const TRenderedLayout Layout = ParseLayoutDump(Dump);
   EXPECT_EQ(Layout.ViewportWidth, 1280);
   EXPECT_EQ(Layout.BodyMarginLeft, 8);
   EXPECT_EQ(Layout.BodyMarginTop, 8);
+  ASSERT_TRUE(Layout.PageTable.has_value());
+  EXPECT_EQ(Layout.PageTable->Box, (TBox{8, 8, 1264, 32}));
+  EXPECT_EQ(Layout.PageTable->NaturalWidth, 1302.5);
+  EXPECT_TRUE(Layout.Squeezed());
   ASSERT_EQ(Layout.Cells.size(), 2u);
   EXPECT_EQ(Layout.Cells[1].Path, "0.1.1/0.0.2");
   EXPECT_EQ(Layout.Cells[1].Box, (TBox{8, 13, 85.3125, 19}));
@@ -72,6 +78,8 @@ TEST(LayoutDump, TakesTheElementAtTheEndOverTextOfThePage) {
       "<p>&lt;pre id=\"korvo-layout\"&gt;</p><pre id=\"korvo-layout\">td junk</pre>"
       "<pre id=\"korvo-layout\">viewport 800\n</pre>");
   EXPECT_EQ(Layout.ViewportWidth, 800);
+  EXPECT_FALSE(Layout.PageTable.has_value());
+  EXPECT_FALSE(Layout.Squeezed());
 }
 
 struct TBadDump {
@@ -101,7 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"td 0.0.0 x 0 8 13 0 0\""},
         TBadDump{"MissingField", "<pre id=\"korvo-layout\">td 0.0.0 0 0 8 13 0</pre>",
                  "does not read"},
-        TBadDump{"UnknownLine", "<pre id=\"korvo-layout\">cell 0.0.0</pre>", "\"cell 0.0.0\""}),
+        TBadDump{"UnknownLine", "<pre id=\"korvo-layout\">cell 0.0.0</pre>", "\"cell 0.0.0\""},
+        TBadDump{"PageWithoutNaturalWidth", "<pre id=\"korvo-layout\">page 0 0 10 10</pre>",
+                 "\"page 0 0 10 10\""}),
     [](const testing::TestParamInfo<TBadDump>& Info) { return std::string(Info.param.Name); });
 
 struct TInstrumentCase {
@@ -282,6 +292,24 @@ TEST_F(Comparison, DesignFindingsExplainTheirCells) {
                           "Inner: moves with Panel: " + Pushed));
 }
 
+TEST_F(Comparison, AControlOutsideItsTableExplainsEveryCellOfThatTable) {
+  const TDesignFinding Negative{dcNegativePosition,
+                                &FCell,
+                                nullptr,
+                                "Cell",
+                                "",
+                                &FPage,
+                                {-5, 0, 45, 12},
+                                "Cell starts at (-5, 0), left of or above the table's origin"};
+  // Off with nothing of its own to blame: the grid of the page table is not the design's.
+  Rendered("0.0.1").Box.X = 54;
+  // The panel's table has its own grid, which the finding does not explain.
+  Rendered("0.2.0/0.0.0").Box.Width = 149;
+  EXPECT_THAT(OffCells({Negative}),
+              ElementsAre("an empty cell of the page: design check: " + Negative.Message,
+                          StartsWith("Inner: no cause found")));
+}
+
 TEST_F(Comparison, BodyMarginMovesThePage) {
   FRendered.BodyMarginLeft = 8;
   FRendered.BodyMarginTop = 8;
@@ -292,6 +320,38 @@ TEST_F(Comparison, BodyMarginMovesThePage) {
             "Label: the page body's margin of 8 x 8 px moves the whole page (no page "
             "component sets it to 0)");
   EXPECT_THAT(Off.back(), StartsWith("Inner: moves with Panel: the page body's margin"));
+}
+
+TEST_F(Comparison, ATableNarrowerThanItNeedsNamesTheWindow) {
+  // The label's content is 7 px too wide, but the window holds the table at its designed
+  // 150 px: the browser narrows the other columns instead of moving them.
+  FRendered.ViewportWidth = 150;
+  FRendered.PageTable = TRenderedTable{{0, 0, 150, 42}, 157};
+  Rendered("0.0.0") = {"0.0.0", {0, 0, 60, 12}, 60, 11};
+  Rendered("0.0.1").Box = {60, 0, 42, 12};
+  Rendered("0.0.2").Box = {102, 0, 48, 12};
+  Rendered("0.1.0").Box.Width = 102;
+  Rendered("0.1.1").Box = {102, 12, 48, 10};
+  const std::string Squeezed =
+      "the window of 150 px is too narrow for the page table, which needs 157 px: the browser "
+      "narrowed its columns";
+  EXPECT_THAT(OffCells(), ElementsAre("Label: its content is 7 px wider than its cell",
+                                      "an empty cell of the page: " + Squeezed, "Cell: " + Squeezed,
+                                      "an empty cell of the page: " + Squeezed,
+                                      "an empty cell of the page: " + Squeezed));
+}
+
+TEST_F(Comparison, ACellWiderThanItsNestedTableAllowsNarrowsTheOthers) {
+  // The panel holds its table to 150 px: a cell 20 px too wide takes the room from its
+  // neighbour on the left, which nothing pushed.
+  Add("0.2.0/0.1.0", {0, 32, 50, 10}, nullptr, &FPanelTable);
+  Add("0.2.0/0.1.1", {50, 32, 100, 10}, &FCell, &FPanelTable);
+  FRendered.Cells.push_back({"0.2.0/0.1.0", {0, 32, 30, 10}, 0, 0});
+  FRendered.Cells.push_back({"0.2.0/0.1.1", {30, 32, 120, 10}, 120, 10});
+  EXPECT_THAT(OffCells(), ElementsAre("an empty cell of the page: narrowed by Cell (its content "
+                                      "is 20 px wider than its cell): its table cannot grow, so "
+                                      "the browser takes the room from the other columns",
+                                      "Cell: its content is 20 px wider than its cell"));
 }
 
 TEST_F(Comparison, MissingCellsAndUnexplainedMoves) {
@@ -335,9 +395,9 @@ class DesignedPage : public testing::Test {
   T* Make(const std::string& Name, TWinControl* Parent, TRect R) {
     return MakeControl<T>(*FForm, Name, Parent, R);
   }
-  std::vector<std::string> Layout(double Viewport = 1280) {
+  std::vector<std::string> Layout(double PageLeft = 0) {
     std::vector<std::string> Lines;
-    for (const TDesignedCell& Cell : DesignedLayout(*FGenerator, Viewport))
+    for (const TDesignedCell& Cell : DesignedLayout(*FGenerator, PageLeft))
       Lines.push_back(Cell.Path + " " + Cell.Name + " " + BoxText(Cell.Box));
     return Lines;
   }
@@ -371,12 +431,35 @@ TEST_F(DesignedPage, WalksThePageAndNestedTablesInDocumentOrder) {
   EXPECT_THAT(Layout(), testing::Contains(HasSubstr(" C (155, 55, 10 x 10)")));
 }
 
-TEST_F(DesignedPage, CentresThePageInTheViewport) {
+TEST_F(DesignedPage, StartsWherePageLeftSays) {
   Make<TKorvoCell>("A", nullptr, Bounds(0, 0, 216, 20));
-  FGenerator->SetCenterPage(true);
-  EXPECT_THAT(Layout(1001), ElementsAre("0.0.0 A (392.5, 0, 216 x 20)"));
-  // A page wider than the window starts at its left edge.
-  EXPECT_THAT(Layout(100), ElementsAre("0.0.0 A (0, 0, 216 x 20)"));
+  EXPECT_THAT(Layout(392.5), ElementsAre("0.0.0 A (392.5, 0, 216 x 20)"));
+}
+
+TEST_F(DesignedPage, ACentredPageStartsWhereTheBrowserPutTheTable) {
+  // The design is 216 wide; the rendered table may be wider (a cell pushed it) or missing.
+  struct TCase {
+    bool Centred;
+    double Viewport, MarginLeft;
+    std::optional<TBox> PageTable;
+    double Left;
+  };
+  for (const TCase& Case : {
+           TCase{false, 1001, 0, TBox{380.5, 0, 240, 20}, 0},
+           TCase{true, 1001, 0, std::nullopt, 392.5},
+           TCase{true, 100, 0, std::nullopt, 0},  // wider than the window: at its left edge
+           TCase{true, 1001, 0, TBox{380.5, 0, 240, 20}, 380.5},
+           // The body's margin is named by the comparison, so it is not part of the design.
+           TCase{true, 1001, 8, TBox{380.5, 8, 240, 20}, 372.5},
+       }) {
+    FGenerator->SetCenterPage(Case.Centred);
+    TRenderedLayout Rendered;
+    Rendered.ViewportWidth = Case.Viewport;
+    Rendered.BodyMarginLeft = Case.MarginLeft;
+    if (Case.PageTable) Rendered.PageTable = TRenderedTable{*Case.PageTable, 240};
+    EXPECT_EQ(DesignedPageLeft(*FGenerator, Rendered), Case.Left)
+        << Case.Centred << " " << Case.Viewport << " " << Case.MarginLeft;
+  }
 }
 
 TEST_F(DesignedPage, HorizontalCopiesSitSideBySideEachAfterItsRepeatEvent) {

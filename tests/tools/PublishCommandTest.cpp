@@ -5,6 +5,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "kit/KorvoGenerator.h"
 #include "kit/KorvoRegistration.h"
@@ -336,11 +337,13 @@ TEST_F(PublishCommand, AnUnwritablePageExitsWithThreeAndWritesNothing) {
 }
 
 // Forms made to break each rule a table needs: the static check names the control and the
-// cause, and the browser finds the named control off its designed place for that reason.
+// cause, and the browser finds the named control off its designed place for that reason, with
+// a cause for every cell it finds off.
 struct RuleBreach {
   const char* Form;
-  const char* Warning;  // part of the static check's warning
-  const char* Off;      // part of the browser check's report
+  const char* Warning;       // part of the static check's warning
+  const char* Off;           // part of the browser check's report
+  const char* Summary = "";  // the report's summary line, when it is to be checked
 };
 
 class PublishRuleBreach : public testing::TestWithParam<RuleBreach> {};
@@ -357,6 +360,8 @@ TEST_P(PublishRuleBreach, StaticCheckAndBrowserNameTheControlAndTheCause) {
   EXPECT_EQ(Run.Status, 4) << Run.Err;
   EXPECT_NE(Run.Out.find(GetParam().Off), std::string::npos) << Run.Out;
   EXPECT_NE(Run.Out.find(" exact, "), std::string::npos) << Run.Out;
+  EXPECT_EQ(Run.Out.find("no cause found"), std::string::npos) << Run.Out;
+  EXPECT_NE(Run.Out.find(GetParam().Summary), std::string::npos) << Run.Out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -371,8 +376,93 @@ INSTANTIATE_TEST_SUITE_P(
         RuleBreach{"long-caption", "warning: Narrow's caption is 8 px wider than the label",
                    "off: Narrow [0.1.1]: designed (10, 10, 40 x 19)"},
         RuleBreach{"row-without-height", "Whole fills it without CellFormat.FixedMinimumSize",
-                   "pushed by Whole (row without height)"}),
+                   "pushed by Whole (row without height)"},
+        // The caption widens the centred table, which moves as a whole: only the label's
+        // column and what lies right of it are off, each pushed by the label.
+        RuleBreach{"centred-wide-cell", "warning: Narrow's caption is 42 px wider than the label",
+                   "off: Next [0.1.3]: designed (521.12, 10, 60 x 19)",
+                   "\n29 cells checked, 4 exact, 25 off\n"},
+        // A page wider than the first window: the table the caption widens gets a window that
+        // holds it, so nothing is narrowed.
+        RuleBreach{"wide-page", "warning: Narrow's caption is 42 px wider than the label",
+                   "off: Far [0.3.4]: designed (1200, 40, 100 x 20)",
+                   "\n29 cells checked, 4 exact, 25 off\n"}),
     [](const testing::TestParamInfo<RuleBreach>& Info) {
+      std::string Name = Info.param.Form;
+      for (char& C : Name)
+        if (C == '-') C = '_';
+      return Name;
+    });
+
+// Forms made to see whether the design checks predict the browser (written by
+// data/forms/predict/make_forms.py): captions in every face and size, free HTML, odd sizes,
+// overlaps, nested containers and repeaters. Each row names the controls the checks warn about,
+// in order; in Chromium the form has cells off exactly when it has such a control, and every
+// control named is one of them.
+struct Prediction {
+  const char* Form;
+  std::vector<std::string> Warned;
+  bool OffInBrowser;
+};
+void PrintTo(const Prediction& Case, std::ostream* Out) { *Out << Case.Form; }
+
+// The control each warning starts with: "Name's caption ...", "Name overlaps ...".
+std::vector<std::string> WarnedControls(const std::string& Err) {
+  std::vector<std::string> Names;
+  const std::regex Warning(R"(: warning: ([A-Za-z0-9_]+)('s | ))");
+  for (std::sregex_iterator It(Err.begin(), Err.end(), Warning), End; It != End; ++It)
+    Names.push_back((*It)[1]);
+  return Names;
+}
+
+class PublishPrediction : public testing::TestWithParam<Prediction> {};
+
+TEST_P(PublishPrediction, ChecksWarnAboutTheControlsThatMoveCellsInTheBrowser) {
+  const Prediction& Case = GetParam();
+  const fs::path Out = fs::path(testing::TempDir()) / (std::string(Case.Form) + ".html");
+  const fs::path Form = Data / "forms/predict" / (std::string(Case.Form) + ".dfm");
+  const bool Browser = fs::exists("/usr/bin/chromium");
+  std::vector<std::string> Arguments{Form.string(), "-o", Out.string()};
+  if (Browser) Arguments.push_back("--verify");
+  const TRun Run = Publish(Arguments);
+  EXPECT_EQ(WarnedControls(Run.Err), Case.Warned) << Run.Err;
+  if (!Browser) GTEST_SKIP() << "no Chromium installed; the static check was tested";
+  EXPECT_EQ(Run.Status, Case.OffInBrowser ? 4 : 0) << Run.Out;
+  EXPECT_EQ(Run.Out.find("no cause found"), std::string::npos) << Run.Out;
+  if (Case.OffInBrowser)
+    for (const std::string& Name : Case.Warned)
+      EXPECT_NE(Run.Out.find("off: " + Name + " ["), std::string::npos) << Name << "\n" << Run.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, PublishPrediction,
+    testing::Values(
+        // Size 1 (and -2) is 10 px in a browser, 7 pt (9.33 px) in the window; the window's
+        // line is a pixel lower than the browser's at some sizes.
+        Prediction{"face-arial", {"Arial0", "Arial5", "Arial7"}, true},
+        Prediction{"face-couriernew", {"CourierNew0", "CourierNew7"}, true},
+        Prediction{"face-timesnewroman",
+                   {"TimesNewRoman0", "TimesNewRoman1", "TimesNewRoman5", "TimesNewRoman6",
+                    "TimesNewRoman7", "TimesNewRomanBold"},
+                   true},
+        // Not installed: the browser's serif is narrower than the window's DejaVu Sans.
+        Prediction{"face-georgia", {}, false}, Prediction{"face-tahoma", {}, false},
+        Prediction{"face-verdana", {}, false}, Prediction{"long-word", {"LongWord"}, true},
+        Prediction{"long-lines", {"LongLines"}, true}, Prediction{"long-fits", {}, false},
+        Prediction{"long-small-face", {"SmallFace"}, true},
+        Prediction{"html-wide", {"WideHtml"}, true}, Prediction{"html-tall", {"TallHtml"}, true},
+        Prediction{"html-entities", {"JoinedHtml"}, true}, Prediction{"html-font", {}, false},
+        Prediction{"html-fits", {}, false}, Prediction{"odd-low-label", {"LowLabel"}, true},
+        // A control without width has no cell, so its content is not published.
+        Prediction{"odd-zero-width", {}, false}, Prediction{"odd-thin-cells", {}, false},
+        Prediction{"overlap-cells", {"Second"}, true},
+        // The label covers the cell, which loses its td: the table the browser lays out is
+        // exact, but it does not show the cell.
+        Prediction{"overlap-label", {"Over"}, false}, Prediction{"overlap-touching", {}, false},
+        Prediction{"nested-fits", {}, false}, Prediction{"nested-wide-label", {"Squeezed"}, true},
+        Prediction{"nested-arial-size", {"SmallArial"}, true},
+        Prediction{"repeater-fits", {}, false}, Prediction{"repeater-wide", {"Wide"}, true}),
+    [](const testing::TestParamInfo<Prediction>& Info) {
       std::string Name = Info.param.Form;
       for (char& C : Name)
         if (C == '-') C = '_';

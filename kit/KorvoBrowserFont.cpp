@@ -1,0 +1,73 @@
+#include "kit/KorvoBrowserFont.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+
+#include "kit/KorvoFont.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+// Pixels of the HTML sizes 1 ... 7; 3 is the base size.
+constexpr std::array<int, 7> HtmlSizePixels{10, 13, 16, 18, 24, 32, 48};
+constexpr int BaseHtmlSize = 3;
+
+// The families a browser puts behind the generic names (Chromium's settings on Linux).
+std::string GenericFamily(const std::string& Name) {
+  if (SameText(Name, "serif")) return "Times New Roman";
+  if (SameText(Name, "sans-serif")) return "Arial";
+  return Name;
+}
+
+std::string Trimmed(std::string_view Text) {
+  const auto Blank = [](char C) { return C == ' ' || C == '\t' || C == '"' || C == '\''; };
+  while (!Text.empty() && Blank(Text.front())) Text.remove_prefix(1);
+  while (!Text.empty() && Blank(Text.back())) Text.remove_suffix(1);
+  return std::string(Text);
+}
+
+}  // namespace
+
+std::optional<int> HtmlFontSizePixels(std::string_view Value) {
+  size_t Pos = 0;
+  while (Pos < Value.size() && std::isspace(static_cast<unsigned char>(Value[Pos]))) ++Pos;
+  int Sign = 0;
+  if (Pos < Value.size() && (Value[Pos] == '+' || Value[Pos] == '-'))
+    Sign = Value[Pos++] == '+' ? 1 : -1;
+  int64_t Digits = 0;
+  const size_t Start = Pos;
+  // Past 7 every size is 7 and below 1 every size is 1: large values need no more digits.
+  for (; Pos < Value.size() && std::isdigit(static_cast<unsigned char>(Value[Pos])); ++Pos)
+    Digits = std::min<int64_t>(Digits * 10 + (Value[Pos] - '0'), 1000);
+  if (Pos == Start) return std::nullopt;
+  const int64_t Size = Sign == 0 ? Digits : BaseHtmlSize + Sign * Digits;
+  return HtmlSizePixels[static_cast<size_t>(std::clamp<int64_t>(Size, 1, 7) - 1)];
+}
+
+TBrowserTextFont BrowserFont(const TKorvoHtmlFont& HtmlFont) {
+  const auto Written = [&HtmlFont](TKorvoFontElement Element) {
+    return !HtmlFont.Default().Contains(Element) && !HtmlFont.Dynamics().Contains(Element);
+  };
+  TBrowserTextFont Result;
+  Result.Font.Family = BrowserDefaultFamily;
+  Result.Font.Bold = HtmlFont.FontStyle().Contains(fsBold);
+  Result.Font.Italic = HtmlFont.FontStyle().Contains(fsItalic);
+  if (Written(feSize)) Result.Font.Pixels = HtmlFontSizePixels(HtmlFont.FontSize()).value_or(16);
+  if (!Written(feName) || Trimmed(HtmlFont.FontName()).empty()) return Result;
+
+  std::string_view List = HtmlFont.FontName();
+  while (true) {
+    const size_t Comma = List.find(',');
+    const std::string Family = GenericFamily(Trimmed(List.substr(0, Comma)));
+    if (!Family.empty() && HasMetricCompatibleFace(Family)) {
+      Result.Font.Family = Family;
+      return Result;
+    }
+    if (Comma == std::string_view::npos) break;
+    List.remove_prefix(Comma + 1);
+  }
+  Result.Missing = Trimmed(HtmlFont.FontName());
+  return Result;
+}
