@@ -37,8 +37,12 @@ std::string CloseTagText(std::string_view Name) {
   return TagStartText() + "/" + LowerCase(Name) + TagEndText();
 }
 
+std::string AttributeValueText(std::string_view Value) {
+  return StringReplaceAll(Value, "\"", "&quot;");
+}
+
 std::string AttributeText(std::string_view Name, std::string_view Value) {
-  return " " + LowerCase(Name) + "=\"" + std::string(Value) + "\"";
+  return " " + LowerCase(Name) + "=\"" + AttributeValueText(Value) + "\"";
 }
 
 std::string AttributeText(std::string_view Name, int Value) {

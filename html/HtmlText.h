@@ -5,8 +5,11 @@
 //  3. Tags         angle-bracket fragments and attribute text
 //  4. Placeholders "{prefix_name}" texts that stand for dynamic attributes
 //
-// Nothing here escapes anything: values reach the page exactly as passed in, so that markup in
-// captions and handler texts works as the page designer wrote it.
+// Content is never escaped: captions and handler texts reach the page exactly as passed in, so
+// that markup in them works as the page designer wrote it. Attribute values are the one
+// exception: a double quote in a value would end the attribute early (a link, a file name, or
+// text a handler sets from data could then write markup of its own), so it is written as
+// &quot;. Nothing else in a value changes, so entities the designer wrote keep working.
 #pragma once
 
 #include <string>
@@ -35,7 +38,9 @@ std::string OpenTagText(std::string_view Name);   // "<Name>", Name's case kept
 std::string EmptyTagText(std::string_view Name);  // "<Name />"
 std::string SimpleTagText(std::string_view Name, bool SelfClosing);
 std::string CloseTagText(std::string_view Name);  // "</name>", lower-cased
-// ` name="value"`: a leading blank, the lower-cased name, the value as given.
+// The value as written between an attribute's quotes: every `"` becomes `&quot;`.
+std::string AttributeValueText(std::string_view Value);
+// ` name="value"`: a leading blank, the lower-cased name, the value with its quotes as &quot;.
 std::string AttributeText(std::string_view Name, std::string_view Value);
 std::string AttributeText(std::string_view Name, int Value);
 // The element with its attribute text, e.g. `<td width="1">` or `<img src="a" />`.

@@ -271,11 +271,12 @@ TEST_P(LinkMarkup, OpensAndClosesOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LinkMarkup,
-    testing::Values(
-        LinkCase{"page2.html", "", R"(<a href="page2.html">)", "</a>"},
-        LinkCase{"page2.html", "_blank", R"(<a href="page2.html" target="_blank">)", "</a>"},
-        LinkCase{"", "", "", ""}, LinkCase{"", "_blank", "", ""},
-        LinkCase{R"(a.html?x="1"&y=<2>)", "", R"(<a href="a.html?x="1"&y=<2>">)", "</a>"}));
+    testing::Values(LinkCase{"page2.html", "", R"(<a href="page2.html">)", "</a>"},
+                    LinkCase{"page2.html", "_blank", R"(<a href="page2.html" target="_blank">)",
+                             "</a>"},
+                    LinkCase{"", "", "", ""}, LinkCase{"", "_blank", "", ""},
+                    LinkCase{R"(a.html?x="1"&y=<2>)", "",
+                             R"(<a href="a.html?x=&quot;1&quot;&y=<2>">)", "</a>"}));
 
 TEST(Link, SecondOpenReplacesTheOpenLink) {
   THtmlLinkProperty Link;

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"simple tag self-closing", SimpleTagText("Hr", true), "<Hr />"},
         TextCase{"negative integer attribute", AttributeText("WIDTH", -5), " width=\"-5\""},
         TextCase{"text attribute", AttributeText("Face", "Arial"), " face=\"Arial\""},
-        TextCase{"value never escaped", AttributeText("alt", "a\"b&c<d>"), " alt=\"a\"b&c<d>\""},
+        TextCase{"only the quote of a value is escaped", AttributeText("alt", "a\"b&amp;c<d>\""),
+                 " alt=\"a&quot;b&amp;c<d>&quot;\""},
         TextCase{"tag text", TagText("TD", " width=\"1\"", false), "<td width=\"1\">"},
         TextCase{"tag text self-closing", TagText("img", " src=\"a\"", true), "<img src=\"a\" />"},
         TextCase{"brace", BraceText("x"), "{x}"},
@@ -156,11 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
                   return T;
                 },
                 "", tgPlain, R"(<td width="5" height="5" nowrap>)", "</td>"},
-        TagCase{"value written unescaped",
-                [] {
-                  return Tag("a", {}, {{"title", R"(say "hi" & <go>)"}});
-                },
-                "", tgPlain, R"(<a title="say "hi" & <go>">)", "</a>"},
+        TagCase{
+            "quote in a value cannot end the attribute",
+            [] {
+              return Tag("a", {}, {{"title", R"(say "hi" & <go>)"}, {"href", R"(x" onclick=")"}});
+            },
+            "", tgPlain, R"(<a title="say &quot;hi&quot; & <go>" href="x&quot; onclick=&quot;">)",
+            "</a>"},
         TagCase{"same name in other case replaces and moves to the end",
                 [] {
                   return Tag("p", {}, {{"Width", "1"}, {"id", "x"}, {"width", "2"}});

@@ -193,6 +193,112 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(<td valign="top" width="100" nowrap>)",
                  {"Hello"}}));
 
+// A double quote in an attribute value would end the attribute; it is written as &quot; in
+// every value, whoever set it. Content between the tags stays as written.
+namespace {
+
+struct QuoteCase {
+  const char* Label;
+  // Makes the control on the parent and sets the quoted values.
+  std::function<TKorvoCustomControl*(TWinControl&)> Make;
+  std::string Tag;
+  TLines Lines;
+};
+void PrintTo(const QuoteCase& C, std::ostream* Out) { *Out << C.Label; }
+
+TKorvoCustomControl* KitControl(TWinControl& Parent,
+                                const std::function<void(TKorvoCustomControl&)>& Setup) {
+  auto* Control = new TKorvoCustomControl(&Parent);
+  Control->SetParent(&Parent);
+  Control->SetCaption("Hello");
+  Setup(*Control);
+  return Control;
+}
+
+TKorvoImage* Image(TWinControl& Parent, const std::function<void(TKorvoImage&)>& Setup) {
+  auto* Control = new TKorvoImage(&Parent);
+  Control->SetParent(&Parent);
+  Control->SetAutoSize(false);
+  Setup(*Control);
+  return Control;
+}
+
+}  // namespace
+
+class QuotedValues : public KitControlTest, public testing::WithParamInterface<QuoteCase> {};
+
+TEST_P(QuotedValues, AreWrittenAsEntities) {
+  TKorvoCustomControl* Quoted = GetParam().Make(Parent);
+  Quoted->SetBounds(0, 0, 100, 30);
+  EXPECT_EQ(CellTagAfterUpdate(*Quoted), GetParam().Tag);
+  EXPECT_EQ(HtmlLines(*Quoted), GetParam().Lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuotedValues,
+    testing::Values(
+        QuoteCase{"Link",
+                  [](TWinControl& P) {
+                    return KitControl(P, [](TKorvoCustomControl& C) {
+                      C.HtmlLink()->SetHref(R"(a"b.html)");
+                      C.HtmlLink()->SetTarget(R"(_"top)");
+                    });
+                  },
+                  DefaultTag,
+                  {R"(<a href="a&quot;b.html" target="_&quot;top">Hello</a>)"}},
+        QuoteCase{"FontFaceAndSize",
+                  [](TWinControl& P) {
+                    return KitControl(P, [](TKorvoCustomControl& C) {
+                      C.HtmlFont()->SetFontName(R"(My "Sans")");
+                      C.HtmlFont()->SetFontSize(R"(2" x=")");
+                    });
+                  },
+                  DefaultTag,
+                  {R"(<font face="My &quot;Sans&quot;" size="2&quot; x=&quot;">Hello</font>)"}},
+        QuoteCase{"ImageFileName",
+                  [](TWinControl& P) {
+                    return Image(P, [](TKorvoImage& I) { I.SetImage(R"(C:\Pics\a"b.jpg)"); });
+                  },
+                  DefaultTag,
+                  {R"(<img src="a&quot;b.jpg" border="0" alt="a&quot;b.jpg" />)"}},
+        QuoteCase{"ImageAlternativeText",
+                  [](TWinControl& P) {
+                    return Image(P, [](TKorvoImage& I) {
+                      I.SetImage(R"(C:\Pics\logo.jpg)");
+                      I.SetAltText(R"(Our "logo" & more)");
+                    });
+                  },
+                  DefaultTag,
+                  {R"(<img src="logo.jpg" border="0" alt="Our &quot;logo&quot; & more" />)"}},
+        QuoteCase{
+            "CellIdAndClass",
+            [](TWinControl& P) {
+              return KitControl(P, [](TKorvoCustomControl& C) {
+                C.CellFormat()->SetCellId(R"(c"1)");
+                C.CellFormat()->SetCellClass(R"(x" onclick="go")");
+              });
+            },
+            R"(<td id="c&quot;1" class="x&quot; onclick=&quot;go&quot;" valign="top" width="100">)",
+            {"Hello"}},
+        QuoteCase{"ValueFromTheTagEvent",
+                  [](TWinControl& P) {
+                    return KitControl(P, [](TKorvoCustomControl& C) {
+                      C.SetOnUpdateTag(TKorvoUpdateTagEvent([](THtmlTag* Tag) {
+                        Tag->SetAttribute("title", R"("><script>x()</script>)");
+                      }));
+                    });
+                  },
+                  R"(<td valign="top" width="100" title="&quot;><script>x()</script>">)",
+                  {"Hello"}},
+        QuoteCase{"CaptionStaysAsWritten",
+                  [](TWinControl& P) {
+                    return KitControl(P, [](TKorvoCustomControl& C) {
+                      C.SetCaption(R"(<span title="q">"Hi" &amp; bye</span>)");
+                    });
+                  },
+                  DefaultTag,
+                  {R"(<span title="q">"Hi" &amp; bye</span>)"}}));
+
 TEST_F(KitControlTest, OnlyTheEventTouchesATagThatIsNoCell) {
   int Calls = 0;
   Control->SetOnUpdateTag(TKorvoUpdateTagEvent([&](THtmlTag*) { ++Calls; }));

@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(<font color="#000000">)", "</font>"},
         MarkupCase{"None is written as it is", [](auto& F) { F.SetFontSize("None"); },
                    R"(<font size="None">)", "</font>"},
-        MarkupCase{"values are not escaped", [](auto& F) { F.SetFontName(R"(A"B&<C>)"); },
-                   R"(<font face="A"B&<C>">)", "</font>"},
+        MarkupCase{"only quotes are escaped", [](auto& F) { F.SetFontName(R"(A"B&<C>)"); },
+                   R"(<font face="A&quot;B&<C>">)", "</font>"},
         MarkupCase{"Default wins over Dynamics after Assign",
                    [](auto& F) {
                      F.SetDynamics({feColor});
