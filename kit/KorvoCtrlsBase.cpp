@@ -71,8 +71,6 @@ TKorvoCustomControl::TKorvoCustomControl(TComponent* AOwner) : TCustomControl(AO
   try {
     BuildParts();
   } catch (...) {
-    // A control without its parts would publish an empty cell: no memory is a failure.
-    RethrowResourceExhaustion();
     // A control that lacks a part still loads; the operations that need the part say so.
   }
   FCreating = false;

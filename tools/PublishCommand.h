@@ -10,7 +10,9 @@
 
 // Exit statuses.
 inline constexpr int PublishOk = 0;
-inline constexpr int PublishUsage = 1;       // wrong usage (the usage text follows)
+// Wrong usage: a wrong command line (the usage text follows), a generator the form lacks, a
+// page that would overwrite the form file.
+inline constexpr int PublishUsage = 1;
 inline constexpr int PublishBadForm = 2;     // the form file cannot be read
 inline constexpr int PublishNotWritten = 3;  // the page cannot be generated or written
 // --verify adds the statuses of the browser check: 4 cells off, 5 no browser, 6 not rendered.

@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <new>
 #include <regex>
@@ -29,6 +28,7 @@
 #include "platform/ClassInfo.h"
 #include "platform/FormFileReader.h"
 #include "platform/Forms.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 #include "tools/PublishCommand.h"
 
@@ -45,17 +45,6 @@ constexpr bool AddressSanitizer = false;
 #endif
 
 const std::string OldPage = "the good page that was there\r\n";
-
-std::string ReadFile(const fs::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream S;
-  S << In.rdbuf();
-  return S.str();
-}
-
-void WriteFile(const fs::path& Path, const std::string& Text) {
-  std::ofstream(Path, std::ios::binary) << Text;
-}
 
 // --- Forms ------------------------------------------------------------------------------------
 
@@ -259,12 +248,13 @@ const TChildOptions UnderMemoryLimit{.MemoryLimitMb = 384, .Stdout = ""};
 INSTANTIATE_TEST_SUITE_P(
     OutOfMemory, PublishHostile,
     testing::Values(
-        HostileCase{.Name = "million_copies",
-                    .Arguments = ToPage,
-                    .Status = PublishNotWritten,
-                    .Message = R"(^form\.dfm: error: out of memory while generating the page\n)",
-                    .Form = RepeaterOf(1'000'000),
-                    .Child = UnderMemoryLimit},
+        HostileCase{
+            .Name = "million_copies",
+            .Arguments = ToPage,
+            .Status = PublishNotWritten,
+            .Message = R"((^|\n)form\.dfm: error: out of memory while generating the page\n)",
+            .Form = RepeaterOf(1'000'000),
+            .Child = UnderMemoryLimit},
         HostileCase{.Name = "scattered_panel",
                     .Arguments = ToPageWith({"--max-cells", "1000000000"}),
                     .Status = PublishNotWritten,

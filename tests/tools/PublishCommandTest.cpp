@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -12,23 +11,13 @@
 #include "platform/FormFileReader.h"
 #include "platform/FormFileWriter.h"
 #include "platform/Forms.h"
+#include "tests/support/FileText.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tools/PublishCommand.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream S;
-  S << In.rdbuf();
-  return S.str();
-}
-
-void WriteFile(const fs::path& Path, const std::string& Text) {
-  std::ofstream(Path, std::ios::binary) << Text;
-}
 
 const fs::path Data = KORVO_TEST_DATA;
 
