@@ -127,9 +127,14 @@ void TKorvoExpander::Paint() {
   C.Pen().SetStyle(psDot);
   C.Pen().SetColor(clGray);
   TRect R{0, 0, FPanel->Width(), FPanel->Height()};
+  const int Step = Horizontal() ? FPanel->Width() : FPanel->Height();
+  const int Extent = Horizontal() ? Width() : Height();
   for (int K = 1; K <= FCopyCount; ++K) {
-    Horizontal() ? R.Offset(FPanel->Width(), 0) : R.Offset(0, FPanel->Height());
+    Horizontal() ? R.Offset(Step, 0) : R.Offset(0, Step);
     C.Rectangle(R);
+    // Whatever follows lies wholly past the edge: a count far beyond the control's size (or
+    // copies of no size) must not cost a rectangle per copy.
+    if (Step <= 0 || (Horizontal() ? R.Left : R.Top) >= Extent) break;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -282,6 +283,22 @@ TEST_F(RepeaterTest, PaintingHatchesTheCopiesAfterTheFirst) {
       Canvas.Contains("Rectangle (96,0)-(192,128) brush bdiagonal #C0C0C0 pen dot #808080"));
   EXPECT_TRUE(
       Canvas.Contains("Rectangle (192,0)-(288,128) brush bdiagonal #C0C0C0 pen dot #808080"));
+}
+
+// A count read from a form far beyond the repeater's stored size leaves copies of no size; a paint
+// must not then draw one rectangle per copy, which for a count near the 32-bit limit never ends.
+TEST_F(RepeaterTest, PaintingAHugeCountDrawsOnlyWhatCanShow) {
+  Repeater->BeginLoading();
+  Repeater->SetWidth(7);
+  Repeater->SetCount(2147483647);
+  Repeater->Loaded();
+  ASSERT_EQ(Repeater->Panel()->Width(), 0);
+  TRecordingCanvas Canvas;
+  PaintControlTree(Repeater, Canvas);
+  const auto Hatched = std::count_if(
+      Canvas.Operations.begin(), Canvas.Operations.end(),
+      [](const std::string& Op) { return Op.find("brush bdiagonal #C0C0C0") != std::string::npos; });
+  EXPECT_LE(Hatched, 2);
 }
 
 // --- Repeaters read from a form file ----------------------------------------------------------
