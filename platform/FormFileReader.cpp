@@ -22,34 +22,33 @@ class TCreatedComponents : public TComponent {
   TCreatedComponents() : TComponent(nullptr) {}
   ~TCreatedComponents() override { FreeAll(); }
 
-  const std::vector<TComponent*>& List() const { return FList; }
-  bool Contains(TComponent* C) const {
-    return std::find(FList.begin(), FList.end(), C) != FList.end();
-  }
+  bool Contains(TComponent* C) const { return FList.Contains(C); }
   void Add(TComponent* C) {
-    FList.push_back(C);
+    FList.Add(C);
     C->FreeNotification(this);
   }
   // The read succeeded: the components stay.
   void Commit() {
-    for (TComponent* C : FList) C->RemoveFreeNotification(this);
-    FList.clear();
+    while (!FList.Empty()) TakeNewest();
   }
   void FreeAll() {
-    while (!FList.empty()) {
-      TComponent* C = FList.back();
-      FList.pop_back();
-      C->RemoveFreeNotification(this);
-      delete C;
-    }
+    while (!FList.Empty()) delete TakeNewest();
   }
   void Notification(TComponent* AComponent, TOperation Operation) override {
     TComponent::Notification(AComponent, Operation);
-    if (Operation == opRemove) std::erase(FList, AComponent);
+    if (Operation == opRemove) FList.Remove(AComponent);
   }
 
  private:
-  std::vector<TComponent*> FList;
+  // Leaves the newest component to itself: we no longer hear of it.
+  TComponent* TakeNewest() {
+    TComponent* C = FList.Back();
+    FList.Remove(C);
+    C->RemoveFreeNotification(this);
+    return C;
+  }
+
+  TOrderedSet<TComponent> FList;
 };
 
 std::vector<std::string_view> SplitDotted(std::string_view Name) {
