@@ -62,9 +62,19 @@ TComponent* TComponent::Components(int Index) const {
 }
 
 TComponent* TComponent::FindComponent(std::string_view AName) const {
-  if (AName.empty()) return nullptr;
-  auto It = FComponentNames.find(AName);
-  return It == FComponentNames.end() ? nullptr : It->second;
+  if (AName.empty() || !FComponentNames) return nullptr;
+  auto It = FComponentNames->find(AName);
+  return It == FComponentNames->end() ? nullptr : It->second;
+}
+
+void TComponent::IndexName(TComponent* AComponent) {
+  if (AComponent->FName.empty()) return;
+  if (!FComponentNames) FComponentNames = std::make_unique<TNameIndex>();
+  FComponentNames->emplace(AComponent->FName, AComponent);
+}
+
+void TComponent::UnindexName(TComponent* AComponent) {
+  if (!AComponent->FName.empty() && FComponentNames) FComponentNames->erase(AComponent->FName);
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {
@@ -72,14 +82,14 @@ void TComponent::InsertComponent(TComponent* AComponent) {
   if (!AComponent->FName.empty() && FindComponent(AComponent->FName) != nullptr)
     throw EComponentError("A component named " + AComponent->FName + " already exists");
   FComponents.Add(AComponent);
-  if (!AComponent->FName.empty()) FComponentNames.emplace(AComponent->FName, AComponent);
+  IndexName(AComponent);
   AComponent->FOwner = this;
   Notification(AComponent, opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent) {
   if (!FComponents.Remove(AComponent)) return;
-  if (!AComponent->FName.empty()) FComponentNames.erase(AComponent->FName);
+  UnindexName(AComponent);
   AComponent->FOwner = nullptr;
   Notification(AComponent, opRemove);
 }
@@ -107,9 +117,9 @@ void TComponent::SetName(const std::string& Value) {
       throw EComponentError("A component named " + Value + " already exists");
   }
   // The owner's index views our name: the old key goes before the text changes.
-  if (FOwner != nullptr && !FName.empty()) FOwner->FComponentNames.erase(FName);
+  if (FOwner != nullptr) FOwner->UnindexName(this);
   FName = Value;
-  if (FOwner != nullptr && !FName.empty()) FOwner->FComponentNames.emplace(FName, this);
+  if (FOwner != nullptr) FOwner->IndexName(this);
 }
 
 void TComponent::Loaded() { FComponentState.Exclude(csLoading).Exclude(csReading); }

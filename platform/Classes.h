@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -157,8 +158,12 @@ class TComponent : public TPersistent {
 
  private:
   void Unlink(TComponent* Other);
+  // Enters or leaves AComponent's name, if it has one, in our index.
+  void IndexName(TComponent* AComponent);
+  void UnindexName(TComponent* AComponent);
 
   // The owned components by name, case-insensitively: each key views the component's FName.
+  // Made when the first named component joins.
   struct TNameHash {
     size_t operator()(std::string_view Name) const { return TextHash(Name); }
   };
@@ -168,9 +173,9 @@ class TComponent : public TPersistent {
   using TNameIndex = std::unordered_map<std::string_view, TComponent*, TNameHash, TSameName>;
 
   TComponent* FOwner = nullptr;
-  TOrderedSet<TComponent> FComponents;    // owned, in creation order
-  TNameIndex FComponentNames;             // the named ones among them
-  TOrderedSet<TComponent> FFreeNotifies;  // told of our destruction, and telling us of theirs
+  TOrderedSet<TComponent> FComponents;          // owned, in creation order
+  std::unique_ptr<TNameIndex> FComponentNames;  // the named ones among them
+  TOrderedSet<TComponent> FFreeNotifies;        // told of our destruction, and telling us of theirs
   std::string FName;
   int FTag = 0;
   TComponentState FComponentState;

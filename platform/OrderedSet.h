@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -34,22 +35,23 @@ class TOrderedSet {
 
   // Appends Item, which must not be a member yet.
   void Add(T* Item) {
-    if (!FPositions.empty()) FPositions.emplace(Item, FItems.size());
+    if (FPositions) FPositions->emplace(Item, FItems.size());
     FItems.push_back(Item);
-    if (FPositions.empty() && FItems.size() > ScanLimit) IndexAll();
+    if (!FPositions && FItems.size() > ScanLimit) IndexAll();
   }
   // Removes Item; false when it was no member.
   bool Remove(const T* Item) {
     const size_t Position = Find(Item);
     if (Position == NotFound) return false;
-    if (!FPositions.empty()) FPositions.erase(Item);
+    if (FPositions) FPositions->erase(Item);
     if (Position + 1 == FItems.size()) {
       FItems.pop_back();
       while (!FItems.empty() && FItems.back() == nullptr) {
         FItems.pop_back();
         --FHoles;
       }
-    } else if (FPositions.empty()) {
+      if (FItems.empty()) FPositions.reset();
+    } else if (!FPositions) {
       FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(Position));
     } else {
       FItems[Position] = nullptr;
@@ -65,16 +67,17 @@ class TOrderedSet {
 
   size_t Find(const T* Item) const {
     if (Item == nullptr) return NotFound;
-    if (!FPositions.empty()) {
-      auto It = FPositions.find(Item);
-      return It == FPositions.end() ? NotFound : It->second;
+    if (FPositions) {
+      auto It = FPositions->find(Item);
+      return It == FPositions->end() ? NotFound : It->second;
     }
     auto It = std::find(FItems.begin(), FItems.end(), Item);
     return It == FItems.end() ? NotFound : static_cast<size_t>(It - FItems.begin());
   }
 
   void IndexAll() {
-    for (size_t I = 0; I < FItems.size(); ++I) FPositions[FItems[I]] = I;
+    FPositions = std::make_unique<TPositions>();
+    for (size_t I = 0; I < FItems.size(); ++I) (*FPositions)[FItems[I]] = I;
   }
 
   // Positions are read and changed only here and in Add: the holes are an internal state.
@@ -82,10 +85,13 @@ class TOrderedSet {
     if (FHoles == 0) return;
     FItems.erase(std::remove(FItems.begin(), FItems.end(), nullptr), FItems.end());
     FHoles = 0;
-    for (size_t I = 0; I < FItems.size(); ++I) FPositions[FItems[I]] = I;
+    for (size_t I = 0; I < FItems.size(); ++I) (*FPositions)[FItems[I]] = I;
   }
 
+  using TPositions = std::unordered_map<const T*, size_t>;
+  // Every component has sets and most hold a member or two: the index, like the holes that
+  // only it allows, exists only past ScanLimit members.
   mutable std::vector<T*> FItems;  // nullptr marks a removed member until CloseHoles
-  mutable std::unordered_map<const T*, size_t> FPositions;  // empty while a scan serves
+  std::unique_ptr<TPositions> FPositions;
   mutable size_t FHoles = 0;
 };
