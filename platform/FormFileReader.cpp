@@ -285,16 +285,49 @@ class TFormReader {
 
   void RunLoaded() {
     // A Loaded may free components (a composite rebuilding its parts); those are skipped.
+    // A control places its children in its own Loaded, before theirs: were it to place them
+    // all again for every child that takes its size in its Loaded (a label fitting its text),
+    // a form would load in quadratic time. So each holds its alignment from its own Loaded on,
+    // and places its children once more when every Loaded has run.
     const std::vector<TComponent*> Order = FLoadOrder;
-    for (TComponent* Component : Order) {
-      if (Component != FRoot && !FCreated.Contains(Component)) continue;
-      try {
-        Component->Loaded();
-      } catch (const Exception& E) {
-        Fail(PositionOf(Component), "loading '" + Component->Name() + "' failed: " + E.Message());
+    std::vector<TWinControl*> Holding;
+    try {
+      for (TComponent* Component : Order) {
+        if (!IsAlive(Component)) continue;
+        try {
+          Component->Loaded();
+        } catch (const Exception& E) {
+          Fail(PositionOf(Component), "loading '" + Component->Name() + "' failed: " + E.Message());
+        }
+        if (Component == FRoot) FRootLoading = false;
+        if (auto* Control = dynamic_cast<TWinControl*>(Component)) {
+          Control->DisableAlign();
+          Holding.push_back(Control);
+        }
       }
-      if (Component == FRoot) FRootLoading = false;
+    } catch (...) {
+      // What the read created goes; the caller's root must not stay held. The read's own
+      // error is what the caller hears of.
+      if (!Holding.empty() && Holding.front() == FRoot) {
+        try {
+          Holding.front()->EnableAlign();
+        } catch (...) {
+        }
+      }
+      throw;
     }
+    for (TWinControl* Control : Holding) {
+      if (!IsAlive(Control)) continue;
+      try {
+        Control->EnableAlign();
+      } catch (const Exception& E) {
+        Fail(PositionOf(Control), "loading '" + Control->Name() + "' failed: " + E.Message());
+      }
+    }
+  }
+
+  bool IsAlive(TComponent* Component) const {
+    return Component == FRoot || FCreated.Contains(Component);
   }
 
   TFormPos PositionOf(TComponent* Component) const {
