@@ -294,11 +294,7 @@ class TFormReader {
     try {
       for (TComponent* Component : Order) {
         if (!IsAlive(Component)) continue;
-        try {
-          Component->Loaded();
-        } catch (const Exception& E) {
-          Fail(PositionOf(Component), "loading '" + Component->Name() + "' failed: " + E.Message());
-        }
+        LoadStep(*Component, [Component] { Component->Loaded(); });
         if (Component == FRoot) FRootLoading = false;
         if (auto* Control = dynamic_cast<TWinControl*>(Component)) {
           Control->DisableAlign();
@@ -317,12 +313,17 @@ class TFormReader {
       throw;
     }
     for (TWinControl* Control : Holding) {
-      if (!IsAlive(Control)) continue;
-      try {
-        Control->EnableAlign();
-      } catch (const Exception& E) {
-        Fail(PositionOf(Control), "loading '" + Control->Name() + "' failed: " + E.Message());
-      }
+      if (IsAlive(Control)) LoadStep(*Control, [Control] { Control->EnableAlign(); });
+    }
+  }
+
+  // A step of loading Component; its failure is reported at the component.
+  template <typename TStep>
+  void LoadStep(TComponent& Component, const TStep& Step) const {
+    try {
+      Step();
+    } catch (const Exception& E) {
+      Fail(PositionOf(&Component), "loading '" + Component.Name() + "' failed: " + E.Message());
     }
   }
 
