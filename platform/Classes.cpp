@@ -44,43 +44,52 @@ TComponent::~TComponent() {
   FComponentState.Include(csDestroying);
   // Everyone who holds a reference to us hears of our end while we are still whole enough
   // to be compared by address.
-  while (!FFreeNotifies.empty()) {
-    TComponent* Other = FFreeNotifies.back();
-    FFreeNotifies.pop_back();
+  while (!FFreeNotifies.Empty()) {
+    TComponent* Other = FFreeNotifies.Back();
+    FFreeNotifies.Remove(Other);
     Other->Unlink(this);
     Other->Notification(this, opRemove);
   }
   // Owned components go last first, as each removes itself from our list.
-  while (!FComponents.empty()) delete FComponents.back();
+  while (!FComponents.Empty()) delete FComponents.Back();
   if (FOwner != nullptr) FOwner->RemoveComponent(this);
 }
 
 TComponent* TComponent::Components(int Index) const {
   if (Index < 0 || Index >= ComponentCount())
     throw EListError("List index out of bounds (" + IntToStr(Index) + ")");
-  return FComponents[Index];
+  return FComponents[static_cast<size_t>(Index)];
 }
 
-TComponent* TComponent::FindComponent(const std::string& AName) const {
-  if (AName.empty()) return nullptr;
-  for (TComponent* C : FComponents)
-    if (SameText(C->FName, AName)) return C;
-  return nullptr;
+TComponent* TComponent::FindComponent(std::string_view AName) const {
+  if (AName.empty() || !FComponentNames) return nullptr;
+  auto It = FComponentNames->find(AName);
+  return It == FComponentNames->end() ? nullptr : It->second;
+}
+
+void TComponent::IndexName(TComponent* AComponent) {
+  if (AComponent->FName.empty()) return;
+  if (!FComponentNames) FComponentNames = std::make_unique<TNameIndex>();
+  FComponentNames->emplace(AComponent->FName, AComponent);
+}
+
+void TComponent::UnindexName(TComponent* AComponent) {
+  if (!AComponent->FName.empty() && FComponentNames) FComponentNames->erase(AComponent->FName);
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {
   if (AComponent->FOwner != nullptr) AComponent->FOwner->RemoveComponent(AComponent);
   if (!AComponent->FName.empty() && FindComponent(AComponent->FName) != nullptr)
     throw EComponentError("A component named " + AComponent->FName + " already exists");
-  FComponents.push_back(AComponent);
+  FComponents.Add(AComponent);
+  IndexName(AComponent);
   AComponent->FOwner = this;
   Notification(AComponent, opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent) {
-  auto It = std::find(FComponents.begin(), FComponents.end(), AComponent);
-  if (It == FComponents.end()) return;
-  FComponents.erase(It);
+  if (!FComponents.Remove(AComponent)) return;
+  UnindexName(AComponent);
   AComponent->FOwner = nullptr;
   Notification(AComponent, opRemove);
 }
@@ -107,7 +116,10 @@ void TComponent::SetName(const std::string& Value) {
     if (Existing != nullptr && Existing != this)
       throw EComponentError("A component named " + Value + " already exists");
   }
+  // The owner's index views our name: the old key goes before the text changes.
+  if (FOwner != nullptr) FOwner->UnindexName(this);
   FName = Value;
+  if (FOwner != nullptr) FOwner->IndexName(this);
 }
 
 void TComponent::Loaded() { FComponentState.Exclude(csLoading).Exclude(csReading); }
@@ -115,11 +127,8 @@ void TComponent::Loaded() { FComponentState.Exclude(csLoading).Exclude(csReading
 void TComponent::FreeNotification(TComponent* AComponent) {
   if (AComponent == nullptr || AComponent == this) return;
   // Both sides keep the other: whichever goes first tells the other.
-  if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end())
-    FFreeNotifies.push_back(AComponent);
-  if (std::find(AComponent->FFreeNotifies.begin(), AComponent->FFreeNotifies.end(), this) ==
-      AComponent->FFreeNotifies.end())
-    AComponent->FFreeNotifies.push_back(this);
+  if (!FFreeNotifies.Contains(AComponent)) FFreeNotifies.Add(AComponent);
+  if (!AComponent->FFreeNotifies.Contains(this)) AComponent->FFreeNotifies.Add(this);
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent) {
@@ -128,10 +137,7 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
   AComponent->Unlink(this);
 }
 
-void TComponent::Unlink(TComponent* Other) {
-  FFreeNotifies.erase(std::remove(FFreeNotifies.begin(), FFreeNotifies.end(), Other),
-                      FFreeNotifies.end());
-}
+void TComponent::Unlink(TComponent* Other) { FFreeNotifies.Remove(Other); }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove) Unlink(AComponent);

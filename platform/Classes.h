@@ -9,9 +9,12 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
+#include <unordered_map>
 
+#include "platform/OrderedSet.h"
 #include "platform/SysUtils.h"
 
 // --- 1. TObject, TPersistent ----------------------------------------------------------------
@@ -121,9 +124,9 @@ class TComponent : public TPersistent {
   ~TComponent() override;
 
   TComponent* Owner() const { return FOwner; }
-  int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+  int ComponentCount() const { return static_cast<int>(FComponents.Count()); }
   TComponent* Components(int Index) const;
-  TComponent* FindComponent(const std::string& AName) const;  // ASCII case-insensitive
+  TComponent* FindComponent(std::string_view AName) const;  // ASCII case-insensitive
   void InsertComponent(TComponent* AComponent);
   void RemoveComponent(TComponent* AComponent);
 
@@ -155,10 +158,24 @@ class TComponent : public TPersistent {
 
  private:
   void Unlink(TComponent* Other);
+  // Enters or leaves AComponent's name, if it has one, in our index.
+  void IndexName(TComponent* AComponent);
+  void UnindexName(TComponent* AComponent);
+
+  // The owned components by name, case-insensitively: each key views the component's FName.
+  // Made when the first named component joins.
+  struct TNameHash {
+    size_t operator()(std::string_view Name) const { return TextHash(Name); }
+  };
+  struct TSameName {
+    bool operator()(std::string_view A, std::string_view B) const { return SameText(A, B); }
+  };
+  using TNameIndex = std::unordered_map<std::string_view, TComponent*, TNameHash, TSameName>;
 
   TComponent* FOwner = nullptr;
-  std::vector<TComponent*> FComponents;    // owned
-  std::vector<TComponent*> FFreeNotifies;  // told of our destruction, and telling us of theirs
+  TOrderedSet<TComponent> FComponents;          // owned, in creation order
+  std::unique_ptr<TNameIndex> FComponentNames;  // the named ones among them
+  TOrderedSet<TComponent> FFreeNotifies;        // told of our destruction, and telling us of theirs
   std::string FName;
   int FTag = 0;
   TComponentState FComponentState;

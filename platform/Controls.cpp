@@ -221,13 +221,13 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
   // Children go before their parent, last first; each removes itself from our list.
-  while (!FControls.empty()) delete FControls.back();
+  while (!FControls.Empty()) delete FControls.Back();
 }
 
 TControl* TWinControl::Controls(int Index) const {
   if (Index < 0 || Index >= ControlCount())
     throw EListError("Control index out of bounds (" + IntToStr(Index) + ")");
-  return FControls[Index];
+  return FControls[static_cast<size_t>(Index)];
 }
 
 bool TWinControl::ContainsControl(const TControl* AControl) const {
@@ -240,7 +240,7 @@ void TWinControl::InsertControl(TControl* AControl) {
   if (auto* Win = dynamic_cast<TWinControl*>(AControl);
       Win != nullptr && Win->ContainsControl(this))
     throw EInvalidOperation("A control cannot be placed inside one of its own children");
-  FControls.push_back(AControl);
+  FControls.Add(AControl);
   AControl->FParent = this;
   if (!AControl->ComponentState().Contains(csReading)) {
     AControl->CMParentColorChanged();
@@ -254,9 +254,7 @@ void TWinControl::InsertControl(TControl* AControl) {
 }
 
 void TWinControl::RemoveControl(TControl* AControl) {
-  auto It = std::find(FControls.begin(), FControls.end(), AControl);
-  if (It == FControls.end()) return;
-  FControls.erase(It);
+  if (!FControls.Remove(AControl)) return;
   AControl->FParent = nullptr;
   Invalidate();
   CMControlChange(AControl, false);
@@ -269,7 +267,7 @@ void TWinControl::HandleNeeded() {
   if (FHandleAllocated) return;
   FHandleAllocated = true;
   CreateWnd();
-  for (size_t I = 0; I < FControls.size(); ++I)
+  for (size_t I = 0; I < FControls.Count(); ++I)
     if (auto* Win = dynamic_cast<TWinControl*>(FControls[I])) Win->HandleNeeded();
   Realign();
 }
@@ -281,8 +279,10 @@ void TWinControl::EnableAlign() {
 void TWinControl::Realign() { AlignControl(nullptr); }
 
 void TWinControl::AlignControl(TControl* AControl) {
-  // A child that moves while we place it asks again; the pass under way covers it.
-  if (FAlignDisabled > 0 || FAligning || IsDestroying()) return;
+  // A child that moves while we place it asks again; the pass under way covers it. While a
+  // form file is read, every write to a child would place all its siblings again: the
+  // alignment waits for Loaded, which places them all once.
+  if (FAlignDisabled > 0 || FAligning || IsLoading() || IsDestroying()) return;
   FAligning = true;
   try {
     TRect Rect = ClientRect();
@@ -297,7 +297,7 @@ void TWinControl::AlignControl(TControl* AControl) {
 
 void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
   for (TAlign Kind : {alTop, alBottom, alLeft, alRight, alClient}) {
-    for (size_t I = 0; I < FControls.size(); ++I) {
+    for (size_t I = 0; I < FControls.Count(); ++I) {
       TControl* C = FControls[I];
       if (C->Align() != Kind || !C->Visible()) continue;
       switch (Kind) {
@@ -327,7 +327,7 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
   }
   // Unaligned children keep the distances that their right and bottom anchors hold.
   const TRect Client = ClientRect();
-  for (size_t I = 0; I < FControls.size(); ++I) {
+  for (size_t I = 0; I < FControls.Count(); ++I) {
     TControl* C = FControls[I];
     if (C->Align() != alNone || !C->FAnchorRulesValid) continue;
     const TAnchors A = C->Anchors();
@@ -354,7 +354,7 @@ bool TWinControl::CanAutoSize(int& NewWidth, int& NewHeight) {
   // Aligned children follow the control, so only the unaligned ones are enclosed.
   bool Any = false;
   int Right = 0, Bottom = 0;
-  for (const TControl* C : FControls) {
+  for (const TControl* C : FControls.Items()) {
     if (!C->Visible() || C->Align() != alNone) continue;
     Any = true;
     Right = std::max(Right, ClampedSum(C->Left(), C->Width()));
@@ -369,16 +369,16 @@ bool TWinControl::CanAutoSize(int& NewWidth, int& NewHeight) {
 
 void TWinControl::CMColorChanged() {
   TControl::CMColorChanged();
-  for (size_t I = 0; I < FControls.size(); ++I) FControls[I]->CMParentColorChanged();
+  for (size_t I = 0; I < FControls.Count(); ++I) FControls[I]->CMParentColorChanged();
 }
 
 void TWinControl::CMFontChanged() {
   TControl::CMFontChanged();
-  for (size_t I = 0; I < FControls.size(); ++I) FControls[I]->CMParentFontChanged();
+  for (size_t I = 0; I < FControls.Count(); ++I) FControls[I]->CMParentFontChanged();
 }
 
 void TWinControl::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
-  for (TControl* C : FControls)
+  for (TControl* C : FControls.Items())
     if (C->Owner() == Root) Proc(C);
 }
 

@@ -201,7 +201,7 @@ class TWinControl : public TControl {
   // Destroys the child controls, last first, before the control itself.
   ~TWinControl() override;
 
-  int ControlCount() const { return static_cast<int>(FControls.size()); }
+  int ControlCount() const { return static_cast<int>(FControls.Count()); }
   TControl* Controls(int Index) const;
   void InsertControl(TControl* AControl);
   void RemoveControl(TControl* AControl);
@@ -214,7 +214,8 @@ class TWinControl : public TControl {
   bool HandleAllocated() const { return FHandleAllocated; }
   void HandleNeeded();
 
-  // Re-applies the alignment and anchors of all children.
+  // Re-applies the alignment and anchors of all children. Held back while the control is
+  // loading: Loaded applies them once, when the whole form has been read.
   void Realign();
   // Re-aligns after a change of AControl (or of the whole control when null).
   void AlignControl(TControl* AControl);
@@ -242,7 +243,7 @@ class TWinControl : public TControl {
   virtual void AlignControls(TControl* AControl, TRect& Rect);
 
  private:
-  std::vector<TControl*> FControls;
+  TOrderedSet<TControl> FControls;  // in insertion order
   int FHelpContext = 0;
   bool FHandleAllocated = false;
   int FAlignDisabled = 0;

@@ -24,34 +24,33 @@ class TCreatedComponents : public TComponent {
   TCreatedComponents() : TComponent(nullptr) {}
   ~TCreatedComponents() override { FreeAll(); }
 
-  const std::vector<TComponent*>& List() const { return FList; }
-  bool Contains(TComponent* C) const {
-    return std::find(FList.begin(), FList.end(), C) != FList.end();
-  }
+  bool Contains(TComponent* C) const { return FList.Contains(C); }
   void Add(TComponent* C) {
-    FList.push_back(C);
+    FList.Add(C);
     C->FreeNotification(this);
   }
   // The read succeeded: the components stay.
   void Commit() {
-    for (TComponent* C : FList) C->RemoveFreeNotification(this);
-    FList.clear();
+    while (!FList.Empty()) TakeNewest();
   }
   void FreeAll() {
-    while (!FList.empty()) {
-      TComponent* C = FList.back();
-      FList.pop_back();
-      C->RemoveFreeNotification(this);
-      delete C;
-    }
+    while (!FList.Empty()) delete TakeNewest();
   }
   void Notification(TComponent* AComponent, TOperation Operation) override {
     TComponent::Notification(AComponent, Operation);
-    if (Operation == opRemove) std::erase(FList, AComponent);
+    if (Operation == opRemove) FList.Remove(AComponent);
   }
 
  private:
-  std::vector<TComponent*> FList;
+  // Leaves the newest component to itself: we no longer hear of it.
+  TComponent* TakeNewest() {
+    TComponent* C = FList.Back();
+    FList.Remove(C);
+    C->RemoveFreeNotification(this);
+    return C;
+  }
+
+  TOrderedSet<TComponent> FList;
 };
 
 std::vector<std::string_view> SplitDotted(std::string_view Name) {
@@ -288,16 +287,50 @@ class TFormReader {
 
   void RunLoaded() {
     // A Loaded may free components (a composite rebuilding its parts); those are skipped.
+    // A control places its children in its own Loaded, before theirs: were it to place them
+    // all again for every child that takes its size in its Loaded (a label fitting its text),
+    // a form would load in quadratic time. So each holds its alignment from its own Loaded on,
+    // and places its children once more when every Loaded has run.
     const std::vector<TComponent*> Order = FLoadOrder;
-    for (TComponent* Component : Order) {
-      if (Component != FRoot && !FCreated.Contains(Component)) continue;
-      try {
-        Component->Loaded();
-      } catch (const Exception& E) {
-        Fail(PositionOf(Component), "loading '" + Component->Name() + "' failed: " + E.Message());
+    std::vector<TWinControl*> Holding;
+    try {
+      for (TComponent* Component : Order) {
+        if (!IsAlive(Component)) continue;
+        LoadStep(*Component, [Component] { Component->Loaded(); });
+        if (Component == FRoot) FRootLoading = false;
+        if (auto* Control = dynamic_cast<TWinControl*>(Component)) {
+          Control->DisableAlign();
+          Holding.push_back(Control);
+        }
       }
-      if (Component == FRoot) FRootLoading = false;
+    } catch (...) {
+      // What the read created goes; the caller's root must not stay held. The read's own
+      // error is what the caller hears of.
+      if (!Holding.empty() && Holding.front() == FRoot) {
+        try {
+          Holding.front()->EnableAlign();
+        } catch (...) {
+        }
+      }
+      throw;
     }
+    for (TWinControl* Control : Holding) {
+      if (IsAlive(Control)) LoadStep(*Control, [Control] { Control->EnableAlign(); });
+    }
+  }
+
+  // A step of loading Component; its failure is reported at the component.
+  template <typename TStep>
+  void LoadStep(TComponent& Component, const TStep& Step) const {
+    try {
+      Step();
+    } catch (const Exception& E) {
+      Fail(PositionOf(&Component), "loading '" + Component.Name() + "' failed: " + E.Message());
+    }
+  }
+
+  bool IsAlive(TComponent* Component) const {
+    return Component == FRoot || FCreated.Contains(Component);
   }
 
   TFormPos PositionOf(TComponent* Component) const {

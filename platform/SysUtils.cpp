@@ -62,6 +62,13 @@ bool SameText(std::string_view A, std::string_view B) {
   return true;
 }
 
+size_t TextHash(std::string_view Text) {
+  // FNV-1a over the folded bytes.
+  uint64_t Hash = 14695981039346656037ull;
+  for (char C : Text) Hash = (Hash ^ static_cast<unsigned char>(FoldLower(C))) * 1099511628211ull;
+  return static_cast<size_t>(Hash);
+}
+
 std::string IntToStr(int64_t Value) { return std::to_string(Value); }
 
 std::string IntToHex(uint64_t Value, int Digits) {

@@ -82,6 +82,7 @@ void RethrowResourceExhaustion();
 std::string LowerCase(std::string_view Text);  // folds A-Z only; other bytes unchanged
 std::string UpperCase(std::string_view Text);
 bool SameText(std::string_view A, std::string_view B);  // ASCII case-insensitive equality
+size_t TextHash(std::string_view Text);                 // equal for texts that SameText equals
 std::string IntToStr(int64_t Value);
 std::string IntToHex(uint64_t Value, int Digits);  // upper-case, at least Digits digits
 // Optional sign and decimal digits, nothing else; raises EConvertError naming the text otherwise.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Classes.h"
 #include "platform/Strings.h"
@@ -68,6 +71,91 @@ TEST(Component, NamesAreIdentifiersUniqueAmongSiblings) {
   EXPECT_THROW(B->SetName("a b"), EComponentError);
   B->SetName("_b2");
   EXPECT_EQ(B->Name(), "_b2");
+}
+
+// Owners past a handful of components find and drop them through their indexes: names,
+// creation order and free notifications must stay what a plain list gives.
+class ManyComponents : public testing::Test {
+ protected:
+  static constexpr int Count = 40;
+  void SetUp() override {
+    for (int I = 0; I < Count; ++I) {
+      FItems.push_back(new TComponent(&FOwner));
+      FItems.back()->SetName("Item" + std::to_string(I));
+    }
+  }
+  std::vector<TComponent*> Listed() const {
+    std::vector<TComponent*> List;
+    for (int I = 0; I < FOwner.ComponentCount(); ++I) List.push_back(FOwner.Components(I));
+    return List;
+  }
+  // Deletes the items at the given places, keeping FItems in step.
+  void DeleteItems(std::vector<int> Places) {
+    std::sort(Places.rbegin(), Places.rend());
+    for (int At : Places) {
+      delete FItems[At];
+      FItems.erase(FItems.begin() + At);
+    }
+  }
+
+  TComponent FOwner{nullptr};
+  std::vector<TComponent*> FItems;
+};
+
+TEST_F(ManyComponents, NamesAreFoundCaseInsensitivelyAfterRenamesAndRemovals) {
+  FItems[5]->SetName("Renamed");
+  FItems[6]->SetName("ITEM6");  // only the case changes
+  FItems[7]->SetName("");
+  DeleteItems({8, 30});
+  EXPECT_EQ(FOwner.FindComponent("item5"), nullptr);
+  EXPECT_EQ(FOwner.FindComponent("RENAMED"), FItems[5]);
+  EXPECT_EQ(FOwner.FindComponent("item6"), FItems[6]);
+  EXPECT_EQ(FOwner.FindComponent("Item7"), nullptr);
+  EXPECT_EQ(FOwner.FindComponent("Item8"), nullptr);
+  EXPECT_EQ(FOwner.FindComponent("Item31"), FItems[29]);
+  EXPECT_EQ(FOwner.FindComponent(""), nullptr);
+  // Names set free may be taken again; names in use may not.
+  FItems[0]->SetName("Item5");
+  EXPECT_THROW(FItems[1]->SetName("renamed"), EComponentError);
+}
+
+TEST_F(ManyComponents, ComponentsKeepCreationOrderWhateverLeaves) {
+  DeleteItems({0, 3, 4, 20, 39});
+  EXPECT_EQ(Listed(), FItems);
+  // Moving to another owner removes from the middle too; coming back appends.
+  TComponent Other(nullptr);
+  TComponent* Moved = FItems[10];
+  Other.InsertComponent(Moved);
+  EXPECT_EQ(FOwner.FindComponent(Moved->Name()), nullptr);
+  EXPECT_EQ(Other.FindComponent(Moved->Name()), Moved);
+  FItems.erase(FItems.begin() + 10);
+  EXPECT_EQ(Listed(), FItems);
+  FOwner.InsertComponent(Moved);
+  FItems.push_back(Moved);
+  EXPECT_EQ(Listed(), FItems);
+  // A newcomer may not take a name already in use.
+  auto Stranger = std::make_unique<TComponent>(nullptr);
+  Stranger->SetName("ITEM1");
+  EXPECT_THROW(FOwner.InsertComponent(Stranger.get()), EComponentError);
+  EXPECT_EQ(Listed(), FItems);
+}
+
+TEST_F(ManyComponents, FreeNotificationsReachEachLinkOnceWhateverLeftBefore) {
+  auto* Hub = new TComponent(&FOwner);
+  std::vector<TReferrer*> Referrers;
+  for (int I = 0; I < Count; ++I) {
+    Referrers.push_back(new TReferrer(&FOwner));
+    Referrers.back()->Target = Hub;
+    Hub->FreeNotification(Referrers.back());
+    Hub->FreeNotification(Referrers.back());  // linking twice links once
+  }
+  delete Referrers[3];
+  Hub->RemoveFreeNotification(Referrers[17]);
+  delete Hub;
+  for (int I = 0; I < Count; ++I) {
+    if (I == 3) continue;
+    EXPECT_EQ(Referrers[I]->RemovalsHeard, I == 17 ? 0 : 1) << I;
+  }
 }
 
 TEST(Component, LoadingStateEndsWithLoaded) {

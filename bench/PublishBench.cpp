@@ -1,0 +1,62 @@
+// The whole road of a publishing run, from form-file text to the written page: parse, read,
+// design checks, generate, write (RunPublish, as korvo-publish runs it, minus starting the
+// process). The forms are those of BenchForms.h, written once into a temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "bench/BenchForms.h"
+#include "tools/PublishCommand.h"
+
+namespace {
+
+std::filesystem::path BenchFolder() {
+  static const std::filesystem::path Folder = [] {
+    auto Path = std::filesystem::temp_directory_path() / "korvo-bench-publish";
+    std::filesystem::create_directories(Path);
+    return Path;
+  }();
+  return Folder;
+}
+
+void BM_Publish(benchmark::State& State, TBenchForm Form) {
+  const int Controls = static_cast<int>(State.range(0));
+  const std::string Text = BenchFormText(Form, Controls);
+  const auto Base = BenchFolder() / (std::string(BenchFormName(Form)) + std::to_string(Controls));
+  {
+    std::ofstream File(Base.string() + ".dfm", std::ios::binary);
+    File << Text;
+  }
+  TPublishOptions Options;
+  Options.FormFile = Base.string() + ".dfm";
+  Options.Output = Base.string() + ".html";
+  std::ostringstream Out, Err;
+  int Status = PublishOk;
+  for (auto _ : State) {
+    Err.str({});
+    Status = RunPublish(Options, Out, Err);
+  }
+  if (Status != PublishOk || !Err.str().empty())
+    State.SkipWithError(("publishing failed: " + Err.str().substr(0, 200)).c_str());
+  const double Done = static_cast<double>(State.iterations()) * Controls;
+  State.SetItemsProcessed(static_cast<int64_t>(Done));
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Text.size()));
+  State.counters["per_control"] =
+      benchmark::Counter(Done, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  State.counters["page_bytes"] = static_cast<double>(std::filesystem::file_size(Options.Output));
+}
+
+const bool Registered = [] {
+  for (TBenchForm Form : BenchForms) {
+    auto* Benchmark = benchmark::RegisterBenchmark(
+        ("BM_Publish/" + std::string(BenchFormName(Form))).c_str(), BM_Publish, Form);
+    for (int Controls : BenchSizes()) Benchmark->Arg(Controls);
+    Benchmark->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+  }
+  return true;
+}();
+
+}  // namespace
