@@ -352,7 +352,7 @@ std::vector<TOverflow> ContentOverflow(const TControl* Control) {
       dynamic_cast<const TKorvoCustomContainer*>(Kit) != nullptr)
     return {};
   if (const auto* Image = dynamic_cast<const TKorvoImage*>(Kit)) return ImageOverflow(*Image);
-  // A text that a handler makes at publishing time is not known before.
+  // Text that a handler makes while the page is published is not known before.
   if (Kit->OnGenerateContent().Assigned()) return {};
   if (const auto* Label = dynamic_cast<const TKorvoLabel*>(Kit)) return LabelOverflow(*Label);
   return HtmlOverflow(*Kit);
