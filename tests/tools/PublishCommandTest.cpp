@@ -395,12 +395,16 @@ struct Prediction {
 };
 void PrintTo(const Prediction& Case, std::ostream* Out) { *Out << Case.Form; }
 
-// The control each warning starts with: "Name's caption ...", "Name overlaps ...".
+// The control each warning that a cell will move starts with: "Name's caption ...", "Name
+// overlaps ...". A control the page leaves out ("... is not published") moves no cell.
 std::vector<std::string> WarnedControls(const std::string& Err) {
   std::vector<std::string> Names;
   const std::regex Warning(R"(: warning: ([A-Za-z0-9_]+)('s | ))");
-  for (std::sregex_iterator It(Err.begin(), Err.end(), Warning), End; It != End; ++It)
-    Names.push_back((*It)[1]);
+  std::istringstream Lines(Err);
+  std::smatch Match;
+  for (std::string Line; std::getline(Lines, Line);)
+    if (std::regex_search(Line, Match, Warning) && Line.find("not published") == std::string::npos)
+      Names.push_back(Match[1]);
   return Names;
 }
 
