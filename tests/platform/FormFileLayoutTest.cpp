@@ -204,8 +204,9 @@ TEST_P(FormFileLayout, ReadEqualsBuiltInCodeBeforeAndAfterShowing) {
   auto* ReadRoot = dynamic_cast<TLayoutBox*>(Read.get());
   ASSERT_NE(ReadRoot, nullptr);
   ASSERT_EQ(Read->ComponentCount(), static_cast<int>(Boxes.size()) - 1);
-  if (!GetParam().FitsWhenShown)
+  if (!GetParam().FitsWhenShown) {
     EXPECT_EQ(Dump(AllBounds(*Read)), Dump(AllBounds(*Built))) << FormText(Boxes);
+  }
   Built->HandleNeeded();
   ReadRoot->HandleNeeded();
   EXPECT_EQ(Dump(AllBounds(*Read)), Dump(AllBounds(*Built))) << FormText(Boxes);

@@ -422,9 +422,9 @@ TEST_P(PublishPrediction, ChecksWarnAboutTheControlsThatMoveCellsInTheBrowser) {
   if (!Browser) GTEST_SKIP() << "no Chromium installed; the static check was tested";
   EXPECT_EQ(Run.Status, Case.OffInBrowser ? 4 : 0) << Run.Out;
   EXPECT_EQ(Run.Out.find("no cause found"), std::string::npos) << Run.Out;
-  if (Case.OffInBrowser)
-    for (const std::string& Name : Case.Warned)
-      EXPECT_NE(Run.Out.find("off: " + Name + " ["), std::string::npos) << Name << "\n" << Run.Out;
+  if (!Case.OffInBrowser) return;
+  for (const std::string& Name : Case.Warned)
+    EXPECT_NE(Run.Out.find("off: " + Name + " ["), std::string::npos) << Name << "\n" << Run.Out;
 }
 
 INSTANTIATE_TEST_SUITE_P(

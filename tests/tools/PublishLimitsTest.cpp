@@ -93,7 +93,9 @@ TEST_P(PublishAtTheLimits, PublishesWithoutUndefinedBehaviourAndWarns) {
   EXPECT_THAT(Run.Err, Not(HasSubstr("runtime error")));
   EXPECT_THAT(Run.Err, Not(HasSubstr("Sanitizer")));
   EXPECT_TRUE(fs::exists(Page));
-  if (!Case.Warning.empty()) EXPECT_THAT(Run.Err, HasSubstr(Case.Warning));
+  if (!Case.Warning.empty()) {
+    EXPECT_THAT(Run.Err, HasSubstr(Case.Warning));
+  }
 }
 
 const std::string Beyond = "reaches the end of the coordinates";
