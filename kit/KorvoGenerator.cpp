@@ -16,6 +16,7 @@
 #include "kit/ComponentRef.h"
 #include "kit/KorvoCtrls.h"
 #include "layout/HtmlGenerator.h"
+#include "platform/ClassInfo.h"
 
 namespace fs = std::filesystem;
 
@@ -392,4 +393,23 @@ void SpawnDetached(const std::vector<std::string>& Arguments) {
   int Status = 0;
   while (::waitpid(Child, &Status, 0) < 0 && errno == EINTR) {
   }
+}
+
+// --- Published for form files -----------------------------------------------------------------
+
+const TClassInfo& TKorvoHtmlGenerator::Published() {
+  using T = TKorvoHtmlGenerator;
+  static const auto Info =
+      TClassInfo::Derived<T, TComponent>("TKorvoHtmlGenerator")
+          .Summary("Publishes the kit controls of one container as an HTML page.")
+          .Property(
+              "OnBeforeGenerate", &T::OnBeforeGenerate, &T::SetOnBeforeGenerate,
+              Describe("Handler run at the start of every run, with the generator as sender."))
+          .Property("CenterPage", &T::CenterPage, &T::SetCenterPage,
+                    Describe("Centres the page's table in the browser window."))
+          .Property(
+              "Container", &T::Container, &T::SetContainer,
+              Describe(
+                  "The windowed control whose kit controls make the page; empty for the owner."));
+  return Info;
 }

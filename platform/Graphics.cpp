@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/ClassInfo.h"
 #include "platform/TextMeasure.h"
 
 // --- Colours ----------------------------------------------------------------------------------
@@ -276,4 +277,43 @@ void TCanvas::TextRect(const TRect& R, const std::string& Text, TAlignment Align
     TextOut(X, Y, Line);
     Y += LineHeight;
   }
+}
+
+// --- Published for form files -----------------------------------------------------------------
+
+const TEnumInfo& EnumInfo(TFontStyle) {
+  return EnumNames<TFontStyle>({"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"});
+}
+const TEnumInfo& EnumInfo(TBrushStyle) {
+  return EnumNames<TBrushStyle>({"bsSolid", "bsClear", "bsHorizontal", "bsVertical", "bsFDiagonal",
+                                 "bsBDiagonal", "bsCross", "bsDiagCross"});
+}
+const TEnumInfo& EnumInfo(TPenStyle) {
+  return EnumNames<TPenStyle>(
+      {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear"});
+}
+const TEnumInfo& EnumInfo(TAlignment) {
+  return EnumNames<TAlignment>({"taLeftJustify", "taRightJustify", "taCenter"});
+}
+const TEnumInfo& EnumInfo(TTextLayout) {
+  return EnumNames<TTextLayout>({"tlTop", "tlCenter", "tlBottom"});
+}
+
+const TClassInfo& PlatformClassInfo(const TFont*) {
+  using T = TFont;
+  static const auto Info =
+      TClassInfo::Derived<T, TPersistent>("TFont")
+          .Summary("The font a control is drawn with on the screen.")
+          .Property("Charset", &T::Charset, &T::SetCharset, CharsetIdents,
+                    Describe("Character set, by name (DEFAULT_CHARSET) or number."))
+          .Color("Color", &T::Color, &T::SetColor, Describe("Colour of the text."))
+          .Property(
+              "Height", &T::Height, &T::SetHeight,
+              Describe("Size in pixels; negative for the character height (-11 is 8 points)."))
+          .Property(
+              "Name", &T::Name, &T::SetName,
+              Describe("Family name; fontconfig finds an installed font of the same metrics."))
+          .Property("Style", &T::Style, &T::SetStyle,
+                    Describe("Bold, italic, underlined, struck out."));
+  return Info;
 }
