@@ -14,6 +14,7 @@
 #include "kit/KorvoPictures.h"
 #include "platform/Forms.h"
 #include "platform/Picture.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/TempFolder.h"
 
@@ -145,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         TSourceCase{"", R"(\)", "", ""},
         TSourceCase{R"(http://host\pics\)", R"(D:\Site\)", R"(d:\site\a b\é.png)",
                     "http://host/pics/a b/é.png"},
-        TSourceCase{"", "/srv/www/", "/srv/www/pics/a.png", "pics/a.png"}));
+        TSourceCase{"", "/srv/www/", "/srv/www/pics/a.png", "pics/a.png"}),
+    NumberedCaseNames(&TSourceCase::Image));
 
 // --- The img line -----------------------------------------------------------------------------
 
@@ -363,7 +365,8 @@ TEST_P(FailedLoad, KeepsThePicture) {
 
 INSTANTIATE_TEST_SUITE_P(Causes, FailedLoad,
                          testing::Values("no_such_folder/missing.bmp", "corrupt.bmp", "text.xyz",
-                                         ""));
+                                         ""),
+                         CaseNames(PrintedCase));
 
 TEST_F(ImageControl, ChangesThatShowRequestARepaint) {
   FForm->SetHost(&FHost);
