@@ -5,6 +5,7 @@
 
 #include "platform/ClassInfo.h"
 #include "platform/TextMeasure.h"
+#include "platform/WordWrap.h"
 
 // --- Colours ----------------------------------------------------------------------------------
 
@@ -219,33 +220,6 @@ void TPen::Assign(const TPersistent* Source) {
 
 TCanvas::TCanvas() = default;
 
-namespace {
-
-// Splits a paragraph into lines no wider than MaxWidth, breaking at blanks; a word wider than
-// MaxWidth stands on a line of its own.
-void WrapParagraph(const TFont& Font, const std::string& Paragraph, int MaxWidth,
-                   std::vector<std::string>& Lines) {
-  std::string Line;
-  size_t Pos = 0;
-  while (Pos <= Paragraph.size()) {
-    size_t Blank = Paragraph.find(' ', Pos);
-    std::string Word =
-        Paragraph.substr(Pos, Blank == std::string::npos ? std::string::npos : Blank - Pos);
-    std::string Candidate = Line.empty() ? Word : Line + " " + Word;
-    if (!Line.empty() && TextWidth(Font, Candidate) > MaxWidth) {
-      Lines.push_back(Line);
-      Line = Word;
-    } else {
-      Line = Candidate;
-    }
-    if (Blank == std::string::npos) break;
-    Pos = Blank + 1;
-  }
-  Lines.push_back(Line);
-}
-
-}  // namespace
-
 void TCanvas::TextRect(const TRect& R, const std::string& Text, TAlignment Alignment,
                        TTextLayout Layout, bool WordWrap) {
   std::vector<std::string> Lines;
@@ -254,10 +228,14 @@ void TCanvas::TextRect(const TRect& R, const std::string& Text, TAlignment Align
     size_t Break = Text.find_first_of("\r\n", Start);
     std::string Paragraph =
         Text.substr(Start, Break == std::string::npos ? std::string::npos : Break - Start);
-    if (WordWrap)
-      WrapParagraph(FFont, Paragraph, R.Width(), Lines);
-    else
+    if (WordWrap) {
+      const std::vector<std::string> Wrapped =
+          WrapWords(SplitAtBlanks(Paragraph), R.Width(),
+                    [this](std::string_view Line) { return TextWidth(FFont, Line); });
+      Lines.insert(Lines.end(), Wrapped.begin(), Wrapped.end());
+    } else {
       Lines.push_back(Paragraph);
+    }
     if (Break == std::string::npos) break;
     Start = Break +
             ((Text[Break] == '\r' && Break + 1 < Text.size() && Text[Break + 1] == '\n') ? 2 : 1);

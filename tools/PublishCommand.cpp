@@ -7,13 +7,12 @@
 #include <memory>
 #include <ostream>
 
-#include "demo/Page.h"
-#include "demo/PageFormResource.h"
 #include "kit/KorvoCellCount.h"
 #include "kit/KorvoChecks.h"
 #include "kit/KorvoGenerator.h"
 #include "kit/KorvoPictures.h"
 #include "kit/KorvoRegistration.h"
+#include "platform/FileReplace.h"
 #include "platform/FormFileReader.h"
 #include "platform/Forms.h"
 #include "tools/BrowserVerify.h"
@@ -123,13 +122,10 @@ bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOp
 
 namespace {
 
-// The form to publish: the file read into a plain form, or the example page.
-std::unique_ptr<TForm> ReadForm(const TPublishOptions& Options, std::ostream& Err) {
-  if (Options.FormFile.empty()) {
-    auto Page = std::make_unique<TPageForm>(nullptr);
-    Page->LoadDesign();
-    return Page;
-  }
+// The form to publish: the file read into a plain form, or the example form.
+std::unique_ptr<TForm> ReadForm(const TPublishOptions& Options, const TExampleForm& Example,
+                                std::ostream& Err) {
+  if (Options.FormFile.empty()) return Example.Create();
   auto Form = std::make_unique<TForm>(nullptr);
   TFormReadOptions Read;
   Read.OnWarning = [&Err](const std::string& Message) { Err << Message << "\n"; };
@@ -174,11 +170,13 @@ void WriteToStream(const TStrings& Page, std::ostream& Out) {
 // tells no more than its kind (out of memory).
 class TPublishRun {
  public:
-  TPublishRun(const TPublishOptions& Options, std::ostream& Out, std::ostream& Err)
+  TPublishRun(const TPublishOptions& Options, const TExampleForm& Example, std::ostream& Out,
+              std::ostream& Err)
       : FOptions(Options),
+        FExample(Example),
         FOut(Out),
         FErr(Err),
-        FFormName(Options.FormFile.empty() ? PageFormFileName : Options.FormFile),
+        FFormName(Options.FormFile.empty() ? Example.FileName : Options.FormFile),
         FOutput(DefaultOutput(Options)) {}
 
   int Run() {
@@ -194,6 +192,10 @@ class TPublishRun {
 
  private:
   int Publish() {
+    if (FOptions.FormFile.empty() && !FExample.Create) {
+      FErr << "error: no form file named, and no example form to publish instead\n";
+      return PublishUsage;
+    }
     if (WouldOverwriteForm(FOptions, FOutput)) {
       FErr << FFormName << ": error: the page would overwrite the form file; name another "
            << "page with -o\n";
@@ -203,7 +205,7 @@ class TPublishRun {
     FStep = "reading the form";
     std::unique_ptr<TForm> Form;
     try {
-      Form = ReadForm(FOptions, FErr);
+      Form = ReadForm(FOptions, FExample, FErr);
     } catch (const Exception& E) {
       FErr << E.Message() << "\n";
       return PublishBadForm;
@@ -262,6 +264,7 @@ class TPublishRun {
   }
 
   const TPublishOptions& FOptions;
+  const TExampleForm& FExample;
   std::ostream& FOut;
   std::ostream& FErr;
   const std::string FFormName;
@@ -271,6 +274,7 @@ class TPublishRun {
 
 }  // namespace
 
-int RunPublish(const TPublishOptions& Options, std::ostream& Out, std::ostream& Err) {
-  return TPublishRun(Options, Out, Err).Run();
+int RunPublish(const TPublishOptions& Options, const TExampleForm& Example, std::ostream& Out,
+               std::ostream& Err) {
+  return TPublishRun(Options, Example, Out, Err).Run();
 }

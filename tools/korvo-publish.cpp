@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "demo/Page.h"
+#include "demo/PageFormResource.h"
 #include "tools/PublishCommand.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +20,8 @@ int main(int argc, char** argv) {
       std::cout << PublishUsageText();
       return PublishOk;
     }
-    return RunPublish(Options, std::cout, std::cerr);
+    // Without a form file the program publishes the demonstration program's example page.
+    return RunPublish(Options, {PageFormFileName, LoadExamplePage}, std::cout, std::cerr);
   } catch (const std::exception& E) {
     // RunPublish reports its own failures; this catches those of the command line itself.
     std::cerr << "korvo-publish: error: " << E.what() << "\n";

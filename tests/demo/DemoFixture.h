@@ -27,7 +27,7 @@
 #include "demo/DemoProgram.h"
 #include "kit/KorvoGenerator.h"
 #include "tests/support/Bitmap.h"
-#include "tests/support/Files.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 namespace demotest {

@@ -299,7 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
                     });
                   },
                   DefaultTag,
-                  {R"(<span title="q">"Hi" &amp; bye</span>)"}}));
+                  {R"(<span title="q">"Hi" &amp; bye</span>)"}}),
+    CaseNames(&QuoteCase::Label));
 
 TEST_F(KitControlTest, OnlyTheEventTouchesATagThatIsNoCell) {
   int Calls = 0;

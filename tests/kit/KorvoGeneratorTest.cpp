@@ -23,8 +23,9 @@
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoGenerator.h"
 #include "platform/Controls.h"
+#include "platform/FileReplace.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/Files.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 
 #include "platform/Classes.h"
 #include "platform/Strings.h"
-#include "tests/support/Files.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/FormFileWriter.h"
 #include "tests/platform/FormFileFixtures.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/Files.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/FormFileWriter.h"
 #include "tests/platform/FormFileFixtures.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/Files.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -460,8 +460,15 @@ TEST_F(FormFileWriter, ReplacesAFileOnlyWithACompleteForm) {
   EXPECT_THROW(WriteComponentFile(FileName, Form), EWriteError);
   EXPECT_EQ(ReadFile(FileName), Written);
 
-  const std::string Missing = (Folder / "no_such_folder/form.dfm").string();
+  // The new form is written under a name of its own, never over a file of the folder.
   C1->SetShape(shCircle);
+  WriteFile(FileName + ".tmp", "someone's file");
+  WriteComponentFile(FileName, Form);
+  EXPECT_EQ(ReadFile(FileName + ".tmp"), "someone's file");
+  EXPECT_EQ(Folder.Names(),
+            (std::vector<std::string>{"form_file_writer.dfm", "form_file_writer.dfm.tmp"}));
+
+  const std::string Missing = (Folder / "no_such_folder/form.dfm").string();
   try {
     WriteComponentFile(Missing, Form);
     FAIL();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/Files.h"
+#include "tests/support/FileText.h"
 
 // A 24-bit bitmap file of the given size whose pixels are Color(x, y) as 0xRRGGBB.
 inline void WriteBmp(const std::string& FileName, int Width, int Height,
