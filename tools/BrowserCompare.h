@@ -1,6 +1,7 @@
 // The page as the form designs it, compared cell by cell with the page a browser rendered.
 //
-//  1. The designed layout  TDesignedCell; DesignedLayout walks the form as the generator writes it
+//  1. The designed layout  TDesignedCell; DesignedLayout walks the form as the generator
+//                          writes it
 //  2. Comparing            CompareLayouts: each cell exact or off, and why; WriteReport
 //
 // Designed and rendered cells are matched by their path (BrowserDump.h). A td the design does

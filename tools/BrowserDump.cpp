@@ -8,8 +8,7 @@
 
 #include "platform/SysUtils.h"
 
-// --- 1. Boxes and cells
-// ---------------------------------------------------------------------------------
+// --- 1. Boxes and cells -----------------------------------------------------------------------
 
 bool NearlyEqual(double A, double B) { return std::fabs(A - B) < LayoutTolerance; }
 
