@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "demo/Page.h"
-#include "demo/PageFormResource.h"
+#include "tools/ExampleForm.h"
 #include "tools/PublishCommand.h"
 
 int main(int argc, char** argv) {
@@ -20,8 +19,7 @@ int main(int argc, char** argv) {
       std::cout << PublishUsageText();
       return PublishOk;
     }
-    // Without a form file the program publishes the demonstration program's example page.
-    return RunPublish(Options, {PageFormFileName, LoadExamplePage}, std::cout, std::cerr);
+    return RunPublish(Options, PublishedExampleForm(), std::cout, std::cerr);
   } catch (const std::exception& E) {
     // RunPublish reports its own failures; this catches those of the command line itself.
     std::cerr << "korvo-publish: error: " << E.what() << "\n";

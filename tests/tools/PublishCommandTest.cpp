@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "demo/Page.h"
-#include "demo/PageFormResource.h"
 #include "kit/KorvoGenerator.h"
 #include "kit/KorvoRegistration.h"
 #include "platform/FormFileReader.h"
@@ -16,6 +14,7 @@
 #include "tests/support/FileText.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/TempFolder.h"
+#include "tools/ExampleForm.h"
 #include "tools/PublishCommand.h"
 
 namespace fs = std::filesystem;
@@ -34,7 +33,7 @@ TRun Publish(std::vector<std::string> Arguments) {
   std::string Error;
   if (!ParsePublishArguments(Arguments, Options, Error)) return {PublishUsage, "", Error};
   std::ostringstream Out, Err;
-  const int Status = RunPublish(Options, {PageFormFileName, LoadExamplePage}, Out, Err);
+  const int Status = RunPublish(Options, PublishedExampleForm(), Out, Err);
   return {Status, Out.str(), Err.str()};
 }
 
