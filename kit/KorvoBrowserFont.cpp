@@ -14,11 +14,22 @@ namespace {
 constexpr std::array<int, 7> HtmlSizePixels{10, 13, 16, 18, 24, 32, 48};
 constexpr int BaseHtmlSize = 3;
 
-// The families a browser puts behind the generic names (Chromium's settings on Linux).
-std::string GenericFamily(const std::string& Name) {
-  if (SameText(Name, "serif")) return "Times New Roman";
-  if (SameText(Name, "sans-serif")) return "Arial";
-  return Name;
+// The family Engine puts behind a generic name, as fontconfig knows it; nothing for any other
+// name. Chromium's settings on Linux name Times New Roman and Arial; Firefox asks fontconfig for
+// the generic name itself.
+std::optional<std::string> GenericFamily(const std::string& Name, TBrowserEngine Engine) {
+  if (Engine == beFirefox) {
+    for (const char* Generic : {"serif", "sans-serif", "monospace"})
+      if (SameText(Name, Generic)) return std::string(Generic);
+    return std::nullopt;
+  }
+  if (SameText(Name, "serif")) return std::string("Times New Roman");
+  if (SameText(Name, "sans-serif")) return std::string("Arial");
+  return std::nullopt;
+}
+
+std::string DefaultFamily(TBrowserEngine Engine) {
+  return Engine == beFirefox ? "serif" : BrowserDefaultFamily;
 }
 
 std::string Trimmed(std::string_view Text) {
@@ -46,12 +57,20 @@ std::optional<int> HtmlFontSizePixels(std::string_view Value) {
   return HtmlSizePixels[static_cast<size_t>(std::clamp<int64_t>(Size, 1, 7) - 1)];
 }
 
-TBrowserTextFont BrowserFont(const TKorvoHtmlFont& HtmlFont) {
+const char* BrowserEngineName(TBrowserEngine Engine) {
+  return Engine == beFirefox ? "Firefox" : "Chromium";
+}
+
+int BrowserLineHeight(const TPixelFont& Font, TBrowserEngine Engine) {
+  return Engine == beFirefox ? RoundedUpLineHeight(Font) : NormalLineHeight(Font);
+}
+
+TBrowserTextFont BrowserFont(const TKorvoHtmlFont& HtmlFont, TBrowserEngine Engine) {
   const auto Written = [&HtmlFont](TKorvoFontElement Element) {
     return !HtmlFont.Default().Contains(Element) && !HtmlFont.Dynamics().Contains(Element);
   };
   TBrowserTextFont Result;
-  Result.Font.Family = BrowserDefaultFamily;
+  Result.Font.Family = DefaultFamily(Engine);
   Result.Font.Bold = HtmlFont.FontStyle().Contains(fsBold);
   Result.Font.Italic = HtmlFont.FontStyle().Contains(fsItalic);
   if (Written(feSize)) Result.Font.Pixels = HtmlFontSizePixels(HtmlFont.FontSize()).value_or(16);
@@ -60,7 +79,11 @@ TBrowserTextFont BrowserFont(const TKorvoHtmlFont& HtmlFont) {
   std::string_view List = HtmlFont.FontName();
   while (true) {
     const size_t Comma = List.find(',');
-    const std::string Family = GenericFamily(Trimmed(List.substr(0, Comma)));
+    const std::string Family = Trimmed(List.substr(0, Comma));
+    if (std::optional<std::string> Generic = GenericFamily(Family, Engine)) {
+      Result.Font.Family = *Generic;
+      return Result;
+    }
     if (!Family.empty() && HasMetricCompatibleFace(Family)) {
       Result.Font.Family = Family;
       return Result;

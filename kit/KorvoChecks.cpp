@@ -87,11 +87,13 @@ std::string JoinNames(const std::vector<const TControl*>& Controls) {
 
 // --- Content ---
 
-// Content that needs more room than its control: too wide or too tall, and by how much.
+// Content that needs more room than its control: too wide or too tall, and by how much, and in
+// which browser engines.
 struct TOverflow {
   TDesignCause Cause;
   int Amount = 0;  // pixels
   std::string Message;
+  TBrowserEngines Engines = AllBrowserEngines;
 };
 
 // The words of a line of text, blanks in a row taken as one: a browser collapses them.
@@ -114,15 +116,20 @@ TTextFace DisplayFace(const TFont& Font) {
           Font.Name() + " " + Px(Font.Size()) + " pt"};
 }
 
-// The font a browser draws the control's HTML text in, with the browser's lines.
-TTextFace BrowserFace(const TKorvoHtmlFont& HtmlFont) {
-  const TBrowserTextFont Browser = BrowserFont(HtmlFont);
-  std::string Name = Browser.Font.Family + " " + Px(Browser.Font.Pixels) + " px (";
+// The font Engine draws the control's HTML text in, with that engine's lines. A finding that
+// holds in every engine speaks of "a browser"; one that holds in a single engine names it.
+TTextFace BrowserFace(const TKorvoHtmlFont& HtmlFont, TBrowserEngine Engine, bool NameEngine) {
+  const TBrowserTextFont Browser = BrowserFont(HtmlFont, Engine);
+  const std::string Who = NameEngine ? BrowserEngineName(Engine) : "a browser";
+  // Firefox's families are fontconfig's choices ("serif"): the message names the face.
+  const std::string Family =
+      Engine == beFirefox ? MeasuredFamily(Browser.Font) : Browser.Font.Family;
+  std::string Name = Family + " " + Px(Browser.Font.Pixels) + " px (";
   Name += Browser.Missing.empty()
-              ? std::string("as a browser draws it)")
-              : "a browser's font for \"" + Browser.Missing + "\", which is not installed)";
+              ? "as " + Who + " draws it)"
+              : Who + "'s" + " font for \"" + Browser.Missing + "\", which is not installed)";
   return {[Font = Browser.Font](std::string_view Text) { return TextWidth(Font, Text); },
-          NormalLineHeight(Browser.Font), std::move(Name)};
+          BrowserLineHeight(Browser.Font, Engine), std::move(Name)};
 }
 
 // How messages name what is measured: "KorvoLabel1's caption" and "the label".
@@ -161,25 +168,60 @@ std::optional<TOverflow> TextOverflow(const TTextFace& Face, const std::vector<s
                        Names.Holder + " is " + Px(Control.Height()) + " px high"};
 }
 
-// The findings of two measurements of the same text: the larger of the same cause, both of
-// different causes.
-std::vector<TOverflow> Larger(std::optional<TOverflow> First, std::optional<TOverflow> Second) {
-  if (First && Second && First->Cause == Second->Cause)
-    return {Second->Amount > First->Amount ? std::move(*Second) : std::move(*First)};
+// The finding of Cause among Found, if there is one.
+std::optional<TOverflow> OfCause(const std::optional<TOverflow>& Found, TDesignCause Cause) {
+  if (Found && Found->Cause == Cause) return Found;
+  return std::nullopt;
+}
+
+// Text that the page shows in HtmlFont, measured as each browser engine draws it, and in the
+// display face when the window fits the control to it (a finding there holds in every engine).
+// Of each cause one finding: in every engine where it holds, today's words, the larger of the
+// display face's and Chromium's; in one engine only, that engine's measure, naming it.
+std::vector<TOverflow> TextOverflows(const std::optional<TTextFace>& Display,
+                                     const TKorvoHtmlFont& HtmlFont,
+                                     const std::vector<std::string>& Lines, const TControl& Control,
+                                     const TContentNames& Names) {
+  const std::optional<TOverflow> InDisplay =
+      Display ? TextOverflow(*Display, Lines, Control, Names) : std::nullopt;
+  std::array<std::optional<TOverflow>, 2> InEngine;
+  for (const TBrowserEngine Engine : {beChromium, beFirefox})
+    InEngine[Engine] = TextOverflow(BrowserFace(HtmlFont, Engine, false), Lines, Control, Names);
+
   std::vector<TOverflow> List;
-  if (First) List.push_back(std::move(*First));
-  if (Second) List.push_back(std::move(*Second));
+  // The display face's finding first, as the window shows it.
+  std::array<TDesignCause, 2> Causes{dcContentTooWide, dcContentTooTall};
+  if (InDisplay && InDisplay->Cause == dcContentTooTall) std::swap(Causes[0], Causes[1]);
+  for (const TDesignCause Cause : Causes) {
+    const std::optional<TOverflow> Shown = OfCause(InDisplay, Cause);
+    TBrowserEngines Engines;
+    for (const TBrowserEngine Engine : {beChromium, beFirefox})
+      if (Shown || OfCause(InEngine[Engine], Cause)) Engines.Include(Engine);
+    if (Engines.Empty()) continue;
+    if (Engines == AllBrowserEngines) {
+      const std::optional<TOverflow> Chromium = OfCause(InEngine[beChromium], Cause);
+      TOverflow Larger = Shown && (!Chromium || Shown->Amount >= Chromium->Amount) ? *Shown
+                         : Chromium                                                ? *Chromium
+                                    : *OfCause(InEngine[beFirefox], Cause);
+      List.push_back(std::move(Larger));
+      continue;
+    }
+    const TBrowserEngine Engine = Engines.Contains(beChromium) ? beChromium : beFirefox;
+    std::optional<TOverflow> Named =
+        OfCause(TextOverflow(BrowserFace(HtmlFont, Engine, true), Lines, Control, Names), Cause);
+    Named->Engines = Engines;
+    List.push_back(std::move(*Named));
+  }
   return List;
 }
 
-// A label's caption in its display font and in the browser's: the window fits the label to the
-// first, a browser without the display font's face draws the second, and the page moves when
-// either does not fit.
+// A label's caption in its display font and in the browsers': the window fits the label to the
+// first, a browser without the display font's face draws the others, and the page moves when
+// any does not fit.
 std::vector<TOverflow> LabelOverflow(const TKorvoLabel& Label) {
-  const std::vector<std::string> Lines = HtmlShownLines(Label.Caption());
   const TContentNames Names{ComponentDisplayName(Label) + "'s caption", "the label"};
-  return Larger(TextOverflow(DisplayFace(*Label.Font()), Lines, Label, Names),
-                TextOverflow(BrowserFace(*Label.HtmlFont()), Lines, Label, Names));
+  return TextOverflows(DisplayFace(*Label.Font()), *Label.HtmlFont(),
+                       HtmlShownLines(Label.Caption()), Label, Names);
 }
 
 // The free HTML of a generic control (and a caption a plain cell may have): its shown text in
@@ -187,10 +229,8 @@ std::vector<TOverflow> LabelOverflow(const TKorvoLabel& Label) {
 std::vector<TOverflow> HtmlOverflow(const TKorvoCustomControl& Control) {
   if (Control.HtmlFont() == nullptr) return {};
   const TContentNames Names{ComponentDisplayName(Control) + "'s HTML", "the control"};
-  std::optional<TOverflow> Overflow = TextOverflow(
-      BrowserFace(*Control.HtmlFont()), HtmlShownLines(Control.Caption()), Control, Names);
-  if (!Overflow) return {};
-  return {std::move(*Overflow)};
+  return TextOverflows(std::nullopt, *Control.HtmlFont(), HtmlShownLines(Control.Caption()),
+                       Control, Names);
 }
 
 // A picture that has been loaded and has pixels to show.
@@ -386,13 +426,15 @@ class TDesignChecker {
 
  private:
   void Add(TDesignCause Cause, const TControl* Control, const TControl* Other,
-           const TPublishedTable& Table, const TRect& Area, std::string Message) {
-    Add(Cause, Control, Other, Table.Owner(), Area, std::move(Message));
+           const TPublishedTable& Table, const TRect& Area, std::string Message,
+           TBrowserEngines Engines = AllBrowserEngines) {
+    Add(Cause, Control, Other, Table.Owner(), Area, std::move(Message), Engines);
   }
   void Add(TDesignCause Cause, const TControl* Control, const TControl* Other,
-           const TWinControl& Table, const TRect& Area, std::string Message) {
+           const TWinControl& Table, const TRect& Area, std::string Message,
+           TBrowserEngines Engines = AllBrowserEngines) {
     FFindings.Add({Cause, Control, Other, NameOf(Control), Other ? NameOf(Other) : "", &Table, Area,
-                   std::move(Message)});
+                   std::move(Message), 0, Engines});
   }
 
   static std::string Where(const TPublishedTable& Table) {
@@ -523,7 +565,7 @@ class TDesignChecker {
         continue;
       for (TOverflow& Overflow : ContentOverflow(Entry.Control()))
         Add(Overflow.Cause, Entry.Control(), nullptr, Table, Entry.BoundsRect(),
-            std::move(Overflow.Message));
+            std::move(Overflow.Message), Overflow.Engines);
     }
   }
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/KorvoBrowserFont.h"
 #include "platform/Types.h"
 
 class TControl;
@@ -61,6 +62,9 @@ struct TDesignFinding {
   // Non-zero only for the line that sums up the findings of Cause past the limit: how many were
   // left out. It names no control, table or area.
   uint64_t Omitted = 0;
+  // The browser engines whose page differs for this reason. Text is measured as each engine
+  // draws it (KorvoBrowserFont.h); a finding of one engine only names it in its message.
+  TBrowserEngines Engines = AllBrowserEngines;
 };
 
 // --- 2. CheckDesign ---------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 //  1. UTF-8        decoding; an ill-formed sequence is one U+FFFD
 //  2. Fonts        fontconfig matching, the FreeType library and the faces, cached
 //  3. Measurement  TextWidth, TextLineHeight, ResolveFontFile, NormalLineHeight,
-//                  HasMetricCompatibleFace
+//                  RoundedUpLineHeight, MeasuredFamily, HasMetricCompatibleFace
 //
 // Single-threaded by design: the caches are plain containers without locks.
 #include "platform/TextMeasure.h"
@@ -414,7 +414,15 @@ int TextLineHeight(const TFont& Font) {
 
 namespace {
 
-int FaceNormalLineHeight(const TFaceEntry& Entry) {
+// The face's vertical metrics in pixels at its size: from the OS/2 table when the face asks
+// for its typographic metrics, else from the horizontal header.
+struct TLineMetrics {
+  double Ascent = 0;
+  double Descent = 0;
+  double Gap = 0;
+};
+
+TLineMetrics FaceLineMetrics(const TFaceEntry& Entry) {
   const FT_Face Face = Entry.Face;
   // Bit 7 of fsSelection: the face wants its typographic metrics used.
   constexpr FT_UShort UseTypoMetrics = 1 << 7;
@@ -427,14 +435,27 @@ int FaceNormalLineHeight(const TFaceEntry& Entry) {
     Gap = Os2->sTypoLineGap;
   }
   const double Scale = double(Entry.Quarters) / QuartersPerPixel / Face->units_per_EM;
-  const auto Pixels = [Scale](double Units) { return std::lround(Units * Scale); };
-  return static_cast<int>(Pixels(Ascent) + Pixels(Descent) + Pixels(Gap));
+  return {Ascent * Scale, Descent * Scale, Gap * Scale};
 }
 
 }  // namespace
 
 int NormalLineHeight(const TPixelFont& Font) {
-  return FaceNormalLineHeight(FontCache().FaceFor(TFaceRequest::Of(Font)));
+  const TLineMetrics Metrics = FaceLineMetrics(FontCache().FaceFor(TFaceRequest::Of(Font)));
+  return static_cast<int>(std::lround(Metrics.Ascent) + std::lround(Metrics.Descent) +
+                          std::lround(Metrics.Gap));
+}
+
+int RoundedUpLineHeight(const TPixelFont& Font) {
+  const TLineMetrics Metrics = FaceLineMetrics(FontCache().FaceFor(TFaceRequest::Of(Font)));
+  // A hair over a whole pixel is float noise of the scaling, not a pixel more.
+  const auto Up = [](double Pixels) { return static_cast<int>(std::ceil(Pixels - 1e-6)); };
+  return Up(Metrics.Ascent) + Up(Metrics.Descent);
+}
+
+std::string MeasuredFamily(const TPixelFont& Font) {
+  const FT_Face Face = FontCache().FaceFor(TFaceRequest::Of(Font)).Face;
+  return Face->family_name != nullptr ? Face->family_name : Font.Family;
 }
 
 std::string ResolveFontFile(const TFont& Font) {

@@ -49,6 +49,13 @@ int TextWidth(const TPixelFont& Font, std::string_view Text);
 // OS/2 table when the face asks for its typographic metrics, else from the horizontal header),
 // unhinted at the size and each rounded to whole pixels. Liberation Serif at 16 px is 18.
 int NormalLineHeight(const TPixelFont& Font);
+// The other way browsers set a normal line: the same ascent and descent, each rounded up to
+// whole pixels, and no line gap (Firefox's). DejaVu Sans at 10 px is 13, Liberation Serif at
+// 16 px is 19.
+int RoundedUpLineHeight(const TPixelFont& Font);
+// The family of the face that measures Font: "DejaVu Serif" for "serif" on a machine whose
+// fontconfig prefers it.
+std::string MeasuredFamily(const TPixelFont& Font);
 
 // Whether fontconfig finds Family itself or a face it names as metric-compatible with it (an
 // alias of binding "same": Liberation Sans for Arial, Liberation Serif for Times New Roman). A

@@ -344,14 +344,15 @@ TVerifyReport CompareLayouts(std::span<const TDesignedCell> Designed,
   return Report;
 }
 
-void WriteReport(const TVerifyReport& Report, std::ostream& Out) {
+void WriteReport(const TVerifyReport& Report, std::ostream& Out, const std::string& Engine) {
   for (const TCellVerdict& Cell : Report.Cells) {
     if (Cell.Exact) continue;
-    Out << "off: " << Cell.Designed->Name << " [" << Cell.Designed->Path << "]: designed "
-        << BoxText(Cell.Designed->Box) << ", actual "
+    Out << (Engine.empty() ? "off: " : "off in " + Engine + ": ") << Cell.Designed->Name << " ["
+        << Cell.Designed->Path << "]: designed " << BoxText(Cell.Designed->Box) << ", actual "
         << (Cell.Actual ? BoxText(*Cell.Actual) : std::string("none")) << ": " << Cell.Cause
         << "\n";
   }
+  if (!Engine.empty()) Out << Engine << ": ";
   Out << Report.Checked << " cells checked, " << Report.Exact << " exact, " << Report.Off
       << " off\n";
 }

@@ -77,5 +77,6 @@ TVerifyReport CompareLayouts(std::span<const TDesignedCell> Designed,
                              const TRenderedLayout& Rendered,
                              std::span<const TDesignFinding> Findings);
 // One line per off cell, "off: NAME [PATH]: designed BOX, actual BOX: CAUSE", then the summary
-// "N cells checked, E exact, F off".
-void WriteReport(const TVerifyReport& Report, std::ostream& Out);
+// "N cells checked, E exact, F off". With the name of the engine that rendered the page, each
+// line names it: "off in Firefox: ...", "Firefox: N cells checked, E exact, F off".
+void WriteReport(const TVerifyReport& Report, std::ostream& Out, const std::string& Engine = "");

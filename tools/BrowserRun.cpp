@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -14,26 +15,31 @@
 
 namespace fs = std::filesystem;
 
+const char* InstalledBrowserProgram(TBrowserEngine Engine) {
+  return Engine == beFirefox ? "/usr/bin/firefox-esr" : "/usr/bin/chromium";
+}
+
+std::string InstalledBrowserDriver() { return KORVO_BROWSER_DRIVER; }
+
+const std::string& TBrowserOptions::BrowserProgram() const {
+  static const std::string Programs[] = {InstalledBrowserProgram(beChromium),
+                                         InstalledBrowserProgram(beFirefox)};
+  return Program.empty() ? Programs[Engine] : Program;
+}
+
 std::vector<std::string> BrowserArguments(const TBrowserOptions& Options,
                                           const std::string& ProfileFolder,
                                           const std::string& Url) {
-  // A fresh profile and nothing that reaches out to the network: the dump depends on the page
-  // alone. Hidden scrollbars keep a long page from narrowing the viewport, which would move a
-  // centred page.
-  return {Options.Program,
-          "--headless",
-          "--no-sandbox",
-          "--disable-gpu",
-          "--disable-quic",
-          "--no-first-run",
-          "--disable-background-networking",
-          "--disable-component-update",
-          "--disable-sync",
-          "--hide-scrollbars",
-          "--user-data-dir=" + ProfileFolder,
-          "--window-size=" + std::to_string(Options.WindowWidth) + "," +
-              std::to_string(Options.WindowHeight),
-          "--dump-dom",
+  // The driver ends the run itself a little before the time limit, so that it can say why;
+  // the limit still ends everything it started.
+  const auto DriverSeconds = std::max<long long>(1, Options.Timeout.count() - 5);
+  return {Options.Node, Options.Driver,
+          "--engine",   Options.Engine == beFirefox ? "firefox" : "chromium",
+          "--program",  Options.BrowserProgram(),
+          "--profile",  ProfileFolder,
+          "--width",    std::to_string(Options.WindowWidth),
+          "--height",   std::to_string(Options.WindowHeight),
+          "--timeout",  std::to_string(DriverSeconds),
           Url};
 }
 
@@ -47,6 +53,12 @@ constexpr size_t MaxOutput = 256u << 20;
 [[noreturn]] void RaiseUnavailable(const std::string& Program, int Error) {
   throw EBrowserUnavailable("No browser available: " + Program + " cannot be run (" +
                             ErrorText(Error) + "); the page was not verified");
+}
+
+[[noreturn]] void RaiseNoDriver(const std::string& What, int Error) {
+  throw EBrowserUnavailable("No browser driver available: " + What + " cannot be run (" +
+                            ErrorText(Error) +
+                            "; scripts/setup installs it); the page was not verified");
 }
 
 std::string ReadWholeFile(const std::string& FileName) {
@@ -69,8 +81,18 @@ std::string LastLogLine(const fs::path& LogFile) {
 
 }  // namespace
 
+void CheckBrowserInstalled(const TBrowserOptions& Options) {
+  const std::string& Program = Options.BrowserProgram();
+  if (::access(Program.c_str(), X_OK) != 0) RaiseUnavailable(Program, errno);
+  if (::access(Options.Node.c_str(), X_OK) != 0) RaiseNoDriver(Options.Node, errno);
+  if (::access(Options.Driver.c_str(), R_OK) != 0) RaiseNoDriver(Options.Driver, errno);
+  // The driver's library, which the set-up installs beside it.
+  const fs::path Library = fs::path(Options.Driver).parent_path() / "node_modules/puppeteer-core";
+  if (::access(Library.c_str(), R_OK) != 0) RaiseNoDriver(Library.string(), errno);
+}
+
 TRenderedLayout RenderPageLayout(const std::string& PageFile, const TBrowserOptions& Options) {
-  if (::access(Options.Program.c_str(), X_OK) != 0) RaiseUnavailable(Options.Program, errno);
+  CheckBrowserInstalled(Options);
   const std::string Page = ReadWholeFile(PageFile);
   const TTemporaryFolder Folder("korvo-verify-");
   // The copy is read from the temporary folder, but its pictures are where the page is.
@@ -89,14 +111,15 @@ TRenderedLayout RenderPageLayout(const std::string& PageFile, const TBrowserOpti
         BrowserArguments(Options, (Folder.Path() / "profile").string(), FileUrl(Copy.string())),
         LogFile.string(), Options.Timeout, MaxOutput);
   } catch (const EProgramNotRun& E) {
-    RaiseUnavailable(Options.Program, E.Error());
+    RaiseNoDriver(Options.Node, E.Error());
   }
+  const std::string Program = Options.BrowserProgram();
   if (Result.TimedOut)
-    throw Exception(Options.Program + " did not finish within " +
-                    std::to_string(Options.Timeout.count()) + " s");
+    throw Exception(Program + " did not finish within " + std::to_string(Options.Timeout.count()) +
+                    " s");
   if (!WIFEXITED(Result.Status) || WEXITSTATUS(Result.Status) != 0) {
     const std::string Last = LastLogLine(LogFile);
-    throw Exception(Options.Program + " ended with " + WaitStatusText(Result.Status) +
+    throw Exception(Program + " ended with " + WaitStatusText(Result.Status) +
                     (Last.empty() ? std::string() : ": " + Last));
   }
   return ParseLayoutDump(Result.Output);

@@ -1,37 +1,63 @@
-// Running the browser: one headless DOM dump of a published page, instrumented to write its
-// layout (BrowserDump.h), from an argument vector (no shell), with a fresh profile in a
-// temporary folder, under a time limit; the page is read in quirks mode, as it has no doctype.
+// Running a browser: one headless render of a published page, instrumented to write its layout
+// (BrowserDump.h), through the browser driver (tools/browser/render-layout.mjs, run by Node):
+// the same driver, window and measuring script for every engine, Chromium over the DevTools
+// protocol and Firefox over WebDriver BiDi. It runs from an argument vector (no shell), with a
+// fresh profile in a temporary folder, under a time limit; the page is read in quirks mode, as
+// it has no doctype.
 #pragma once
 
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "kit/KorvoBrowserFont.h"
 #include "platform/SysUtils.h"
 #include "tools/BrowserDump.h"
 
+// The browser program each engine runs when none is named: the ones Debian installs.
+const char* InstalledBrowserProgram(TBrowserEngine Engine);
+
+// The driver script as this build knows it (beside the sources), and the program that runs it.
+std::string InstalledBrowserDriver();
+inline constexpr const char* NodeProgram = "/usr/bin/node";
+
 struct TBrowserOptions {
-  std::string Program = "/usr/bin/chromium";
+  TBrowserEngine Engine = beChromium;
+  std::string Program;  // empty: the engine's installed program
+  std::string Node = NodeProgram;
+  std::string Driver = InstalledBrowserDriver();
   // The window's size. A width of 0 takes the page table's width plus a margin, at least 1280,
   // and renders the page again in a wider window when the browser's table needs more room.
   int WindowWidth = 0;
   int WindowHeight = 1024;
   std::chrono::seconds Timeout{90};
+
+  // The options of one engine, its installed program.
+  static TBrowserOptions For(TBrowserEngine Engine) {
+    TBrowserOptions Options;
+    Options.Engine = Engine;
+    return Options;
+  }
+  const std::string& BrowserProgram() const;
 };
 
-// Raised when there is no browser to run.
+// Raised when there is no browser to run, or no driver to run it with.
 class EBrowserUnavailable : public Exception {
  public:
   using Exception::Exception;
 };
 
-// The browser's argument vector (program first) for one headless DOM dump of Url.
+// Raises EBrowserUnavailable, naming what is missing, unless the browser of Options and the
+// driver are installed.
+void CheckBrowserInstalled(const TBrowserOptions& Options);
+
+// The driver's argument vector (Node first) for one render of Url.
 std::vector<std::string> BrowserArguments(const TBrowserOptions& Options,
                                           const std::string& ProfileFolder, const std::string& Url);
 
 // Renders PageFile in the browser at Options.WindowWidth (which must be set) and reads back
-// every td's box. Raises EBrowserUnavailable when Options.Program cannot be run, EFOpenError
-// when the page cannot be read, and Exception naming the cause when the browser fails, exceeds
-// the time limit or writes no layout. Nothing is left behind: the temporary folder goes, and
-// so does every process the browser started.
+// every td's box. Raises EBrowserUnavailable when the browser or its driver cannot be run,
+// EFOpenError when the page cannot be read, and Exception naming the cause when the browser
+// fails, exceeds the time limit or writes no layout. Nothing is left behind: the temporary
+// folder goes, and so does every process the driver started.
 TRenderedLayout RenderPageLayout(const std::string& PageFile, const TBrowserOptions& Options);

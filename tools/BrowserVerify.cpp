@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 #include "kit/KorvoChecks.h"
@@ -13,12 +14,32 @@ namespace {
 // A window that holds a page table of TableWidth with room to spare, at least a common screen.
 int WindowFor(int TableWidth) { return std::max(1280, TableWidth + 32); }
 
+// The findings that explain cells in Engine: a text measured too large in another engine only
+// moves nothing here.
+std::vector<TDesignFinding> FindingsIn(const TWinControl& Container, TBrowserEngine Engine) {
+  std::vector<TDesignFinding> Findings = CheckDesign(Container);
+  std::erase_if(Findings,
+                [Engine](const TDesignFinding& F) { return !F.Engines.Contains(Engine); });
+  return Findings;
+}
+
+TBrowserVerification Failed(TBrowserEngine Engine, int Status, std::string Reason) {
+  TBrowserVerification Result;
+  Result.Engine = Engine;
+  Result.Status = Status;
+  Result.Notes.push_back(std::move(Reason));
+  return Result;
+}
+
 }  // namespace
 
-int VerifyPageInBrowser(const std::string& PageFile, TKorvoHtmlGenerator& Generator,
-                        std::ostream& Out, const TBrowserOptions& Options) {
+TBrowserVerification VerifyInBrowser(const std::string& PageFile, TKorvoHtmlGenerator& Generator,
+                                     const TBrowserOptions& Options) {
+  TBrowserVerification Result;
+  Result.Engine = Options.Engine;
   try {
-    const std::vector<TDesignFinding> Findings = CheckDesign(Generator.ContainerControl());
+    const std::vector<TDesignFinding> Findings =
+        FindingsIn(Generator.ContainerControl(), Options.Engine);
     TBrowserOptions Run = Options;
     const bool FitWindow = Run.WindowWidth <= 0;
     if (FitWindow) Run.WindowWidth = WindowFor(DesignedPageWidth(Generator));
@@ -30,24 +51,90 @@ int VerifyPageInBrowser(const std::string& PageFile, TKorvoHtmlGenerator& Genera
                                                     2 * Rendered.BodyMarginLeft - LayoutTolerance));
       if (WindowFor(Needed) > Run.WindowWidth) {
         Run.WindowWidth = WindowFor(Needed);
-        Out << "note: the page table needs " << Needed << " px, more than the window; rendered "
-            << "again " << Run.WindowWidth << " px wide\n";
+        Result.Notes.push_back("the page table needs " + std::to_string(Needed) +
+                               " px, more than the window; rendered again " +
+                               std::to_string(Run.WindowWidth) + " px wide");
         Rendered = RenderPageLayout(PageFile, Run);
       }
     }
     if (!NearlyEqual(Rendered.ViewportWidth, Run.WindowWidth))
-      Out << "note: the browser's viewport is " << PixelText(Rendered.ViewportWidth)
-          << " px wide, not the " << Run.WindowWidth << " px asked for\n";
-    const std::vector<TDesignedCell> Designed =
-        DesignedLayout(Generator, DesignedPageLeft(Generator, Rendered));
-    const TVerifyReport Report = CompareLayouts(Designed, Rendered, Findings);
-    WriteReport(Report, Out);
-    return Report.Off > 0 ? VerifyCellsOff : VerifyExact;
+      Result.Notes.push_back("the browser's viewport is " + PixelText(Rendered.ViewportWidth) +
+                             " px wide, not the " + std::to_string(Run.WindowWidth) +
+                             " px asked for");
+    Result.Designed = DesignedLayout(Generator, DesignedPageLeft(Generator, Rendered));
+    Result.Report = CompareLayouts(Result.Designed, Rendered, Findings);
+    Result.Status = Result.Report.Off > 0 ? VerifyCellsOff : VerifyExact;
+    return Result;
   } catch (const EBrowserUnavailable& E) {
-    Out << E.Message() << "\n";
-    return VerifyNoBrowser;
+    return Failed(Options.Engine, VerifyNoBrowser, E.Message());
   } catch (const Exception& E) {
-    Out << "The page was not verified: " << E.Message() << "\n";
-    return VerifyNotRendered;
+    return Failed(Options.Engine, VerifyNotRendered, "The page was not verified: " + E.Message());
   }
+}
+
+std::vector<TBrowserVerification> VerifyInBrowsers(const std::string& PageFile,
+                                                   TKorvoHtmlGenerator& Generator,
+                                                   TBrowserEngines Engines,
+                                                   const TBrowserOptions& Options) {
+  std::vector<TBrowserVerification> Results;
+  std::vector<TBrowserOptions> Runs;
+  for (const TBrowserEngine Engine : {beChromium, beFirefox}) {
+    if (!Engines.Contains(Engine)) continue;
+    TBrowserOptions Run = Options;
+    Run.Engine = Engine;
+    // A program named for one engine is no program of the other.
+    if (Engine != Options.Engine) Run.Program.clear();
+    try {
+      CheckBrowserInstalled(Run);
+    } catch (const EBrowserUnavailable& E) {
+      Results.push_back(Failed(Engine, VerifyNoBrowser, E.Message()));
+    }
+    Runs.push_back(std::move(Run));
+  }
+  if (!Results.empty()) return Results;
+  for (const TBrowserOptions& Run : Runs)
+    Results.push_back(VerifyInBrowser(PageFile, Generator, Run));
+  return Results;
+}
+
+void WriteVerifications(const std::vector<TBrowserVerification>& Results, std::ostream& Out) {
+  const bool NameEngines = !(Results.size() == 1 && Results.front().Engine == beChromium);
+  for (const TBrowserVerification& Result : Results) {
+    const std::string Engine = BrowserEngineName(Result.Engine);
+    const bool Checked = Result.Status == VerifyExact || Result.Status == VerifyCellsOff;
+    for (const std::string& Note : Result.Notes) {
+      if (!Checked)
+        Out << (NameEngines ? Engine + ": " : std::string()) << Note << "\n";
+      else
+        Out << (NameEngines ? "note (" + Engine + "): " : std::string("note: ")) << Note << "\n";
+    }
+    if (Checked) WriteReport(Result.Report, Out, NameEngines ? Engine : std::string());
+  }
+}
+
+int VerifyStatus(const std::vector<TBrowserVerification>& Results) {
+  int Status = VerifyExact;
+  const auto Rank = [](int S) {
+    return S == VerifyNotRendered ? 3 : S == VerifyNoBrowser ? 2 : S == VerifyCellsOff ? 1 : 0;
+  };
+  for (const TBrowserVerification& Result : Results)
+    if (Rank(Result.Status) > Rank(Status)) Status = Result.Status;
+  return Status;
+}
+
+int VerifyPageInBrowser(const std::string& PageFile, TKorvoHtmlGenerator& Generator,
+                        std::ostream& Out, const TBrowserOptions& Options) {
+  std::vector<TBrowserVerification> Results;
+  Results.push_back(VerifyInBrowser(PageFile, Generator, Options));
+  WriteVerifications(Results, Out);
+  return VerifyStatus(Results);
+}
+
+int VerifyPageInBrowsers(const std::string& PageFile, TKorvoHtmlGenerator& Generator,
+                         TBrowserEngines Engines, std::ostream& Out,
+                         const TBrowserOptions& Options) {
+  const std::vector<TBrowserVerification> Results =
+      VerifyInBrowsers(PageFile, Generator, Engines, Options);
+  WriteVerifications(Results, Out);
+  return VerifyStatus(Results);
 }

@@ -1,11 +1,12 @@
-// Browser verification: a published page rendered in the installed Chromium, and every cell of
-// every table compared with the rectangle the form gives it. The parts are the browser's run
-// (BrowserRun.h), reading its dump (BrowserDump.h) and comparing with the design
-// (BrowserCompare.h); this is the step that joins them.
+// Browser verification: a published page rendered in an installed browser engine (Chromium,
+// Firefox or both), and every cell of every table compared with the rectangle the form gives it.
+// The parts are the browser's run (BrowserRun.h), reading its dump (BrowserDump.h) and comparing
+// with the design (BrowserCompare.h); this is the step that joins them.
 #pragma once
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "tools/BrowserCompare.h"
 #include "tools/BrowserDump.h"
@@ -19,8 +20,47 @@ inline constexpr int VerifyCellsOff = 4;     // the page renders, some cells are
 inline constexpr int VerifyNoBrowser = 5;    // no browser is installed
 inline constexpr int VerifyNotRendered = 6;  // the page or the browser failed (named in Out)
 
-// Renders PageFile, which Generator has just written, in the browser and compares every cell
-// with the design of Generator's container; writes the off cells and the summary to Out (or the
-// plain reason why nothing could be checked). Returns one of the statuses above.
+// What one engine made of the page: its status, its notes (or why nothing was checked) and,
+// when it rendered, the comparison of every cell. Report points into Designed, so the result is
+// moved, never copied.
+struct TBrowserVerification {
+  TBrowserEngine Engine = beChromium;
+  int Status = VerifyExact;
+  std::vector<std::string> Notes;
+  std::vector<TDesignedCell> Designed;
+  TVerifyReport Report;
+
+  TBrowserVerification() = default;
+  TBrowserVerification(TBrowserVerification&&) = default;
+  TBrowserVerification& operator=(TBrowserVerification&&) = default;
+  TBrowserVerification(const TBrowserVerification&) = delete;
+  TBrowserVerification& operator=(const TBrowserVerification&) = delete;
+};
+
+// Renders PageFile, which Generator has just written, in the engine of Options and compares
+// every cell with the design of Generator's container; the cause of an off cell comes from
+// what that engine measured and the design findings that hold in it.
+TBrowserVerification VerifyInBrowser(const std::string& PageFile, TKorvoHtmlGenerator& Generator,
+                                     const TBrowserOptions& Options = {});
+
+// The same in each engine of Engines, in the order Chromium, Firefox. When one of them is not
+// installed, none is run: the results are those of the missing ones, with VerifyNoBrowser.
+std::vector<TBrowserVerification> VerifyInBrowsers(const std::string& PageFile,
+                                                   TKorvoHtmlGenerator& Generator,
+                                                   TBrowserEngines Engines,
+                                                   const TBrowserOptions& Options = {});
+
+// The off cells and the summary of each result (or the plain reason why nothing could be
+// checked). A Chromium result alone reads as it always has; otherwise every line names its
+// engine ("off in Firefox: ...", "Firefox: 312 cells checked, 3 exact, 309 off").
+void WriteVerifications(const std::vector<TBrowserVerification>& Results, std::ostream& Out);
+// The status of a whole run: a failure to render, else missing browsers, else off cells.
+int VerifyStatus(const std::vector<TBrowserVerification>& Results);
+
+// Verifies in one engine and writes its report to Out; returns its status.
 int VerifyPageInBrowser(const std::string& PageFile, TKorvoHtmlGenerator& Generator,
                         std::ostream& Out, const TBrowserOptions& Options = {});
+// Verifies in each engine of Engines and writes their reports to Out; returns VerifyStatus.
+int VerifyPageInBrowsers(const std::string& PageFile, TKorvoHtmlGenerator& Generator,
+                         TBrowserEngines Engines, std::ostream& Out,
+                         const TBrowserOptions& Options = {});

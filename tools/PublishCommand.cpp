@@ -19,7 +19,8 @@
 
 const char* PublishUsageText() {
   return "usage: korvo-publish [options] [--] [FORM.dfm]\n"
-         "options: [-o OUT.html | -o -] [--generator NAME] [--max-cells N] [--verify]\n"
+         "options: [-o OUT.html | -o -] [--generator NAME] [--max-cells N]\n"
+         "         [--verify [--browser chromium|firefox|all]]\n"
          "\n"
          "Publishes a form file as a static HTML page, without a display.\n"
          "\n"
@@ -43,13 +44,16 @@ const char* PublishUsageText() {
          "  --verify          render the written page in Chromium (in a window as wide as the\n"
          "                    page table needs) and compare every table cell with where the\n"
          "                    form puts it\n"
+         "  --browser NAME    the browser --verify renders in: chromium (the default), firefox\n"
+         "                    (Firefox ESR) or all (both, each reported on its own)\n"
          "  --help            this text\n"
          "  --                the arguments after it are not options (a form named -x.dfm)\n"
          "\n"
          "The form is read into a plain form, whatever its class; handlers it names are reported\n"
          "as warnings and left unassigned. Design problems that keep a table from reproducing the\n"
          "form (overlaps, negative coordinates, children past their container, content too large\n"
-         "for its cell in the display font or in the font a browser draws it in, rows without a\n"
+         "for its cell in the display font or in the font a browser draws it in (a warning that\n"
+         "holds in one browser only names it), rows without a\n"
          "height, over a million cells) and controls the page leaves out (no size, a repeater\n"
          "with more copies than pixels, a control inside one that holds none) or cuts at the\n"
          "32-bit coordinates are reported as warnings, the first 20 of each kind in full and the\n"
@@ -58,7 +62,8 @@ const char* PublishUsageText() {
          "Exit status: 0 published; 1 wrong usage, or the page would overwrite the form file;\n"
          "2 the form file cannot be read; 3 the page cannot be generated or written (too many\n"
          "cells, out of memory, a failed write, standard output included); with --verify also\n"
-         "4 cells are off, 5 no browser is installed, 6 the browser could not render the page.\n";
+         "4 cells are off, 5 no browser is installed, 6 the browser could not render the page\n"
+         "(with --browser all, the worst of the two: 6, then 5, then 4).\n";
 }
 
 namespace {
@@ -70,11 +75,23 @@ bool ParseCount(const std::string& Text, uint64_t& Value) {
   return Error == std::errc() && Stop == End && Value > 0;
 }
 
+bool ParseBrowsers(const std::string& Name, TBrowserEngines& Engines) {
+  if (Name == "chromium")
+    Engines = {beChromium};
+  else if (Name == "firefox")
+    Engines = {beFirefox};
+  else if (Name == "all")
+    Engines = AllBrowserEngines;
+  else
+    return false;
+  return true;
+}
+
 }  // namespace
 
 bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOptions& Options,
                            std::string& Error) {
-  bool OptionsEnded = false;
+  bool OptionsEnded = false, BrowserNamed = false;
   for (size_t I = 0; I < Arguments.size(); ++I) {
     const std::string& A = Arguments[I];
     auto Value = [&](std::string& Into) {
@@ -103,6 +120,14 @@ bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOp
       }
     } else if (Option && A == "--verify") {
       Options.Verify = true;
+    } else if (Option && A == "--browser") {
+      std::string Name;
+      if (!Value(Name)) return false;
+      if (!ParseBrowsers(Name, Options.Browsers)) {
+        Error = "--browser takes chromium, firefox or all, not " + Name;
+        return false;
+      }
+      BrowserNamed = true;
     } else if (Option) {
       Error = "unknown option " + A;
       return false;
@@ -112,6 +137,10 @@ bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOp
       Error = "more than one form file: " + Options.FormFile + ", " + A;
       return false;
     }
+  }
+  if (BrowserNamed && !Options.Verify) {
+    Error = "--browser chooses the browser of --verify, which is not given";
+    return false;
   }
   if (Options.Verify && Options.Output == "-") {
     Error = "--verify needs the page in a file, not on standard output";
@@ -234,7 +263,7 @@ class TPublishRun {
     if (const int Status = Write(*Generator); Status != PublishOk) return Status;
     if (!FOptions.Verify) return PublishOk;
     FStep = "verifying the page";
-    return VerifyPageInBrowser(FOutput, *Generator, FOut);
+    return VerifyPageInBrowsers(FOutput, *Generator, FOptions.Browsers, FOut);
   }
 
   bool WithinCellLimit(const TWinControl& Container) {

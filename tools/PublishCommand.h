@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/KorvoBrowserFont.h"
+
 class TForm;
 
 // Exit statuses.
@@ -19,7 +21,8 @@ inline constexpr int PublishOk = 0;
 inline constexpr int PublishUsage = 1;
 inline constexpr int PublishBadForm = 2;     // the form file cannot be read
 inline constexpr int PublishNotWritten = 3;  // the page cannot be generated or written
-// --verify adds the statuses of the browser check: 4 cells off, 5 no browser, 6 not rendered.
+// --verify adds the statuses of the browser check: 4 cells off, 5 no browser, 6 not rendered
+// (with more than one browser, the worst of them: 6, then 5, then 4).
 
 // The most table cells a page may have unless --max-cells says otherwise: some hundred
 // megabytes of HTML, far past any designed page.
@@ -31,6 +34,8 @@ struct TPublishOptions {
   std::string Generator;  // empty: the form's first generator
   uint64_t MaxCells = DefaultMaxPageCells;  // a larger page is refused before it is made
   bool Verify = false;
+  // The engines --verify renders the page in: Chromium unless --browser names others.
+  TBrowserEngines Browsers{beChromium};
   bool Help = false;
 };
 

@@ -79,12 +79,19 @@ std::string Describe(const std::vector<TDesignFinding>& Findings) {
   return Text;
 }
 
+// The findings that hold in Chromium; those of Firefox alone have their own table below.
+std::vector<TDesignFinding> ChromiumFindings(const TWinControl& Container) {
+  std::vector<TDesignFinding> Findings = CheckDesign(Container);
+  std::erase_if(Findings, [](const TDesignFinding& F) { return !F.Engines.Contains(beChromium); });
+  return Findings;
+}
+
 class DesignCheck : public testing::TestWithParam<TCheckCase> {};
 
 TEST_P(DesignCheck, NamesTheControlAndTheCause) {
   DesignForm Form;
   GetParam().Build(Form);
-  const std::vector<TDesignFinding> Findings = CheckDesign(Form.Form());
+  const std::vector<TDesignFinding> Findings = ChromiumFindings(Form.Form());
   const std::vector<TExpected>& Expected = GetParam().Expected;
   ASSERT_EQ(Findings.size(), Expected.size()) << Describe(Findings);
   for (size_t I = 0; I < Expected.size(); ++I) {
@@ -96,13 +103,27 @@ TEST_P(DesignCheck, NamesTheControlAndTheCause) {
   }
 }
 
-// A form with one of everything the generator publishes, laid out without a fault.
+// A label whose face is Arial, which both browser engines draw in the same metric-compatible
+// face as the window.
+TKorvoLabel* ArialLabel(DesignForm& F, const std::string& Name, TWinControl* Parent, TRect Bounds,
+                        const std::string& Caption) {
+  auto* Label = F.Make<TKorvoLabel>(Name, Parent, Bounds);
+  Label->HtmlFont()->SetFontName("Arial");
+  Label->HtmlFont()->SetDefault({feColor, feSize});
+  Label->SetCaption(Caption);
+  return Label;
+}
+
+// A form with one of everything the generator publishes, laid out without a fault in either
+// browser engine.
 void CleanForm(DesignForm& F) {
-  F.Make<TKorvoLabel>("Heading", nullptr, {})->SetCaption("Heading");
+  ArialLabel(F, "Heading", nullptr, {}, "Heading");
   F.Make<TKorvoCell>("Swatch", nullptr, Bounds(8, 30, 100, 41));
   auto* Group = F.Make<TKorvoGroup>("Group", nullptr, Bounds(8, 80, 100, 60));
   F.Make<TKorvoCell>("GroupCell", Group, Bounds(4, 4, 50, 20));
-  F.FixedLabel("Paragraph", Group, Bounds(4, 26, 90, 30), "two words");
+  TKorvoLabel* Paragraph = ArialLabel(F, "Paragraph", Group, {}, "two words");
+  Paragraph->SetAutoSize(false);
+  Paragraph->SetBoundsRect(Bounds(4, 26, 90, 30));
   auto* Panel = F.Make<TKorvoPanel>("Panel", nullptr, Bounds(120, 8, 100, 50));
   F.Make<TKorvoCell>("PanelCell", Panel, Bounds(10, 10, 30, 20));
   auto* Border = F.Make<TKorvoBorderGroup>("Border", nullptr, Bounds(8, 150, 100, 60));
@@ -381,6 +402,79 @@ INSTANTIATE_TEST_SUITE_P(
                      "(-2147483648 to 2147483647): its cell is cut there"},
                     {dcBeyondRange, "Moved", "", "Moved at (2147483647, 0), 20 x 10 px"}}}),
     [](const testing::TestParamInfo<TCheckCase>& Info) { return std::string(Info.param.Name); });
+
+// Text measured as each browser engine draws it: a finding that holds in one engine only says
+// which, one that holds in both keeps the words of a browser in general.
+struct TEngineCase {
+  const char* Name;
+  std::function<void(DesignForm&)> Build;
+  TDesignCause Cause;
+  TBrowserEngines Engines;
+  std::string MessagePart;
+};
+void PrintTo(const TEngineCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class DesignCheckPerEngine : public testing::TestWithParam<TEngineCase> {};
+
+TEST_P(DesignCheckPerEngine, NamesTheEngineItHoldsIn) {
+  DesignForm Form;
+  GetParam().Build(Form);
+  const std::vector<TDesignFinding> Findings = CheckDesign(Form.Form());
+  ASSERT_EQ(Findings.size(), 1u) << Describe(Findings);
+  EXPECT_EQ(Findings[0].Cause, GetParam().Cause);
+  EXPECT_EQ(Findings[0].Engines, GetParam().Engines);
+  EXPECT_THAT(Findings[0].Message, HasSubstr(GetParam().MessagePart));
+}
+
+TKorvoGenericControl* HtmlIn(DesignForm& F, TRect Bounds, const char* Face, const char* Size,
+                             const char* Html) {
+  auto* Control = F.Make<TKorvoGenericControl>("KorvoHtml1", nullptr, Bounds);
+  Control->HtmlFont()->SetFontName(Face);
+  Control->HtmlFont()->SetFontSize(Size);
+  Control->HtmlFont()->SetDefault({feColor});
+  Control->SetCaption(Html);
+  return Control;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesignCheckPerEngine,
+    testing::Values(
+        // The example page's labels: sized for Verdana at 7 pt in the window; size -2 is 10 px,
+        // which Chromium draws in Liberation Serif and Firefox in DejaVu Serif.
+        TEngineCase{"LabelInAFaceNeitherHas",
+                    [](DesignForm& F) {
+                      auto* Label = F.Make<TKorvoLabel>("KorvoLabel1", nullptr, {});
+                      Label->HtmlFont()->SetFontName("Verdana");
+                      Label->HtmlFont()->SetFontSize("-2");
+                      Label->HtmlFont()->SetDefault({feColor});
+                      Label->SetCaption("KorvoCell:");
+                    },
+                    dcContentTooWide,
+                    {beFirefox},
+                    "\"KorvoCell:\" is 54 px in DejaVu Serif 10 px (Firefox's font for "
+                    "\"Verdana\", which is not installed) and cannot wrap, the label is 48 px "
+                    "wide"},
+        // No face written: Chromium's standard font is the window's, Firefox's is not.
+        TEngineCase{"LabelInTheDefaultFont",
+                    [](DesignForm& F) {
+                      F.Make<TKorvoLabel>("KorvoLabel1", nullptr, {})->SetCaption("Heading");
+                    },
+                    dcContentTooWide,
+                    {beFirefox},
+                    "is 69 px in DejaVu Serif 16 px (as Firefox draws it)"},
+        // Liberation Serif at 13 px: Chromium adds the line gap (16 px), Firefox does not (15).
+        TEngineCase{
+            "LineWithTheGap",
+            [](DesignForm& F) { HtmlIn(F, Bounds(8, 8, 100, 15), "Times New Roman", "2", "x"); },
+            dcContentTooTall,
+            {beChromium},
+            "1 lines of 16 px in Times New Roman 13 px (as Chromium draws it)"},
+        TEngineCase{
+            "WordTooLongEverywhere",
+            [](DesignForm& F) { HtmlIn(F, Bounds(8, 8, 20, 40), "Arial", "3", "Unbreakable"); },
+            dcContentTooWide, AllBrowserEngines,
+            "\"Unbreakable\" is 91 px in Arial 16 px (as a browser draws it)"}),
+    [](const testing::TestParamInfo<TEngineCase>& Info) { return std::string(Info.param.Name); });
 
 // A border too wide for the coordinates: the group is named once for it, and the findings its
 // border cells cause name the group too.

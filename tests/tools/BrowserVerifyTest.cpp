@@ -478,8 +478,9 @@ TEST_F(DesignedPage, VerticalCopiesAreTablesOneBelowTheOther) {
 
 // --- Running a browser ------------------------------------------------------------------------
 
-// A stand-in browser: a script that records its arguments and a copy of the page it was given,
-// then does what the test asks.
+// A stand-in for the browser driver: a script run in Node's place that records its arguments
+// and a copy of the page it was given, then does what the test asks. The driver script and its
+// library only need to be there.
 class StandIn : public testing::Test {
  protected:
   std::string Install(const std::string& Body) {
@@ -492,7 +493,11 @@ class StandIn : public testing::Test {
   }
   TBrowserOptions Options(const std::string& Program) {
     TBrowserOptions O;
+    O.Node = Program;
     O.Program = Program;
+    O.Driver = (FFolder.Path() / "driver/render-layout.mjs").string();
+    fs::create_directories(FFolder.Path() / "driver/node_modules/puppeteer-core");
+    WriteFile(O.Driver, "");
     O.WindowWidth = 640;
     O.WindowHeight = 480;
     O.Timeout = std::chrono::seconds(20);
@@ -511,19 +516,22 @@ TEST_F(StandIn, GetsTheInstrumentedPageAndAFreshProfileAndIsRead) {
   const std::string Program = Install(
       "echo '<html><body><pre id=\"korvo-layout\">viewport 640\nmargin 0 0\n"
       "td 0.0.0 0 0 10 10 0 0</pre></body></html>'");
-  const TRenderedLayout Layout = RenderPageLayout(Page(), Options(Program));
+  TBrowserOptions O = Options(Program);
+  O.Engine = beFirefox;
+  const TRenderedLayout Layout = RenderPageLayout(Page(), O);
   ASSERT_EQ(Layout.Cells.size(), 1u);
   EXPECT_EQ(Layout.ViewportWidth, 640);
 
   std::vector<std::string> Args;
   std::istringstream Lines(ReadFile(FFolder.Path() / "args"));
   for (std::string Line; std::getline(Lines, Line);) Args.push_back(Line);
-  for (const char* Flag :
-       {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-        "--disable-background-networking", "--disable-component-update", "--disable-sync",
-        "--dump-dom", "--window-size=640,480"})
-    EXPECT_THAT(Args, testing::Contains(std::string(Flag)));
-  EXPECT_THAT(Args, testing::Contains(StartsWith("--user-data-dir=")));
+  ASSERT_EQ(Args.size(), 14u);
+  EXPECT_EQ(Args[0], O.Driver);
+  EXPECT_THAT(std::vector<std::string>(Args.begin() + 1, Args.begin() + 7),
+              ElementsAre("--engine", "firefox", "--program", Program, "--profile",
+                          testing::EndsWith("/profile")));
+  EXPECT_THAT(std::vector<std::string>(Args.begin() + 7, Args.end() - 1),
+              ElementsAre("--width", "640", "--height", "480", "--timeout", "15"));
   EXPECT_THAT(Args.back(), StartsWith("file:///"));
   const std::string Seen = ReadFile(FFolder.Path() / "seen.html");
   EXPECT_THAT(Seen,
@@ -531,6 +539,7 @@ TEST_F(StandIn, GetsTheInstrumentedPageAndAFreshProfileAndIsRead) {
   EXPECT_THAT(Seen, HasSubstr("window.addEventListener('load'"));
   // The temporary folder, profile and copy included, is gone.
   EXPECT_FALSE(fs::exists(Args.back().substr(7)));
+  EXPECT_FALSE(fs::exists(Args[6]));
 }
 
 struct TFailure {
@@ -603,13 +612,45 @@ TEST(NoBrowser, IsSaidPlainlyWithItsOwnStatus) {
             "directory); the page was not verified\n");
 }
 
-// --- In Chromium ------------------------------------------------------------------------------
+TEST(NoBrowser, NorADriverToRunItWith) {
+  TForm Form(nullptr);
+  auto* Generator = new TKorvoHtmlGenerator(&Form);
+  TBrowserOptions Options;
+  Options.Program = "/bin/sh";
+  Options.Driver = "/nonexistent/render-layout.mjs";
+  std::ostringstream Out;
+  EXPECT_EQ(VerifyPageInBrowser("/nonexistent/page.html", *Generator, Out, Options),
+            VerifyNoBrowser);
+  EXPECT_EQ(Out.str(),
+            "No browser driver available: /nonexistent/render-layout.mjs cannot be run (No such "
+            "file or directory; scripts/setup installs it); the page was not verified\n");
+}
 
-class InChromium : public testing::Test {
+TEST(NoBrowser, InEitherEngineNamesItAndRendersInNone) {
+  TForm Form(nullptr);
+  auto* Generator = new TKorvoHtmlGenerator(&Form);
+  TBrowserOptions Options = TBrowserOptions::For(beFirefox);
+  Options.Program = "/nonexistent/firefox-esr";
+  std::ostringstream Out;
+  // The page does not exist: had a browser run, the status would say it was not rendered.
+  EXPECT_EQ(
+      VerifyPageInBrowsers("/nonexistent/page.html", *Generator, AllBrowserEngines, Out, Options),
+      VerifyNoBrowser);
+  EXPECT_THAT(Out.str(), HasSubstr("Firefox: No browser available: /nonexistent/firefox-esr "
+                                   "cannot be run (No such file or directory)"));
+}
+
+// --- In each browser ---------------------------------------------------------------------------
+
+class InBrowser : public testing::TestWithParam<TBrowserEngine> {
  protected:
   void SetUp() override {
-    if (::access("/usr/bin/chromium", X_OK) != 0)
-      GTEST_SKIP() << "/usr/bin/chromium is not installed";
+    const TBrowserOptions Options = TBrowserOptions::For(GetParam());
+    try {
+      CheckBrowserInstalled(Options);
+    } catch (const EBrowserUnavailable& E) {
+      GTEST_SKIP() << E.Message();
+    }
     FForm->SetClientWidth(400);
     FForm->SetClientHeight(300);
     new TKorvoHeader(FForm.get());
@@ -618,9 +659,12 @@ class InChromium : public testing::Test {
   T* Make(const std::string& Name, TWinControl* Parent, TRect R) {
     return MakeControl<T>(*FForm, Name, Parent, R);
   }
+  // A label in Arial, which both engines draw in the same metric-compatible face as the window.
   TKorvoLabel* Label(const std::string& Name, TWinControl* Parent, int Left, int Top,
                      const std::string& Caption) {
     auto* L = Make<TKorvoLabel>(Name, Parent, Bounds(Left, Top, 0, 0));
+    L->HtmlFont()->SetFontName("Arial");
+    L->HtmlFont()->SetDefault({feColor, feSize});
     L->SetCaption(Caption);
     return L;
   }
@@ -628,9 +672,14 @@ class InChromium : public testing::Test {
     const std::string File = (FFolder.Path() / "page.html").string();
     FGenerator->GenerateToFile(File);
     std::ostringstream Out;
-    const int Status = VerifyPageInBrowser(File, *FGenerator, Out);
+    const int Status =
+        VerifyPageInBrowser(File, *FGenerator, Out, TBrowserOptions::For(GetParam()));
     Report = Out.str();
     return Status;
+  }
+  // "Firefox: " before the summary, nothing for Chromium's.
+  std::string SummaryPrefix() const {
+    return GetParam() == beChromium ? "" : std::string(BrowserEngineName(GetParam())) + ": ";
   }
 
   TTempFolder FFolder;
@@ -638,7 +687,7 @@ class InChromium : public testing::Test {
   TKorvoHtmlGenerator* FGenerator = new TKorvoHtmlGenerator(FForm.get());
 };
 
-TEST_F(InChromium, CleanFormComesOutExactly) {
+TEST_P(InBrowser, CleanFormComesOutExactly) {
   // One of each publishing construct, centred: labels that fit their captions, a plain cell, a
   // group, a border group, a panel and a repeater whose handler writes each copy's number.
   Label("Title", nullptr, 8, 8, "Every cell in its place");
@@ -657,19 +706,19 @@ TEST_F(InChromium, CleanFormComesOutExactly) {
   Repeater->SetOnRepeat(
       TKorvoRepeatEvent([Number](int Index, bool&) { Number->SetCaption(std::to_string(Index)); }));
   FGenerator->SetCenterPage(true);
+  // Clean in both engines: the labels' face is the same in the window and in either browser.
   for (const TDesignFinding& Finding : CheckDesign(*FForm)) ADD_FAILURE() << Finding.Message;
 
   std::string Report;
   EXPECT_EQ(Publish(Report), VerifyExact) << Report;
   int Checked = 0, Exact = -1, Off = -1;
-  ASSERT_EQ(
-      std::sscanf(Report.c_str(), "%d cells checked, %d exact, %d off", &Checked, &Exact, &Off), 3)
-      << Report;
+  const std::string Summary = SummaryPrefix() + "%d cells checked, %d exact, %d off";
+  ASSERT_EQ(std::sscanf(Report.c_str(), Summary.c_str(), &Checked, &Exact, &Off), 3) << Report;
   EXPECT_GT(Checked, 100);
   EXPECT_EQ(Exact, Checked);
 }
 
-TEST_F(InChromium, CaptionTooLongForItsLabelIsNamedWithWhatItPushed) {
+TEST_P(InBrowser, CaptionTooLongForItsLabelIsNamedWithWhatItPushed) {
   auto* Long = Make<TKorvoLabel>("KorvoLabel1", nullptr, {});
   Long->SetAutoSize(false);
   Long->SetCaption("Unbreakable");
@@ -678,13 +727,22 @@ TEST_F(InChromium, CaptionTooLongForItsLabelIsNamedWithWhatItPushed) {
 
   std::string Report;
   EXPECT_EQ(Publish(Report), VerifyCellsOff) << Report;
+  const std::string Off = GetParam() == beChromium
+                              ? "off: "
+                              : "off in " + std::string(BrowserEngineName(GetParam())) + ": ";
   EXPECT_THAT(Report,
-              HasSubstr("off: KorvoLabel1 [0.1.1]: designed (8, 8, 30 x 19), actual (8, 8, "));
+              HasSubstr(Off + "KorvoLabel1 [0.1.1]: designed (8, 8, 30 x 19), actual (8, 8, "));
   EXPECT_THAT(Report, HasSubstr("px wider than its cell; design check: KorvoLabel1's caption is"));
-  EXPECT_THAT(Report, HasSubstr("off: KorvoCell1 [0.1.3]: designed (40, 8, 50 x 19)"));
+  EXPECT_THAT(Report, HasSubstr(Off + "KorvoCell1 [0.1.3]: designed (40, 8, 50 x 19)"));
   EXPECT_THAT(Report, HasSubstr("pushed by KorvoLabel1 (its content is"));
   EXPECT_THAT(Report,
-              testing::ContainsRegex("[0-9]+ cells checked, [0-9]+ exact, [1-9][0-9]* off\n$"));
+              testing::ContainsRegex(SummaryPrefix() +
+                                     "[0-9]+ cells checked, [0-9]+ exact, [1-9][0-9]* off\n$"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, InBrowser, testing::Values(beChromium, beFirefox),
+                         [](const testing::TestParamInfo<TBrowserEngine>& Info) {
+                           return std::string(BrowserEngineName(Info.param));
+                         });
 
 }  // namespace
