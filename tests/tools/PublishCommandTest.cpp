@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -14,6 +16,7 @@
 #include "tests/support/FileText.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/TempFolder.h"
+#include "tools/BrowserRun.h"
 #include "tools/ExampleForm.h"
 #include "tools/PublishCommand.h"
 
@@ -303,6 +306,28 @@ TEST(PublishArguments, WrongUsageIsRefused) {
   EXPECT_EQ(Options.Output, "x.html");
 }
 
+TEST(PublishArguments, BrowserChoosesTheEnginesOfVerify) {
+  const struct {
+    std::vector<std::string> Arguments;
+    std::optional<TBrowserEngines> Engines;  // none: refused
+  } Cases[] = {
+      {{"--verify"}, TBrowserEngines{beChromium}},
+      {{"--verify", "--browser", "chromium"}, TBrowserEngines{beChromium}},
+      {{"--browser", "firefox", "--verify"}, TBrowserEngines{beFirefox}},
+      {{"--verify", "--browser", "all"}, AllBrowserEngines},
+      {{"--verify", "--browser", "Firefox"}, std::nullopt},
+      {{"--verify", "--browser"}, std::nullopt},
+      {{"--browser", "firefox"}, std::nullopt},  // nothing to verify
+  };
+  for (const auto& Case : Cases) {
+    TPublishOptions Options;
+    std::string Error;
+    const bool Read = ParsePublishArguments(Case.Arguments, Options, Error);
+    EXPECT_EQ(Read, Case.Engines.has_value()) << Case.Arguments.back() << ": " << Error;
+    if (Read && Case.Engines) EXPECT_EQ(Options.Browsers, *Case.Engines) << Case.Arguments.back();
+  }
+}
+
 TEST_F(PublishCommand, AnUnwritablePageExitsWithThreeAndWritesNothing) {
   const std::string Form = (Data / "forms/all-controls.dfm").string();
   // A folder that does not exist, and a target that is a folder (also for root).
@@ -379,83 +404,181 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Forms made to see whether the design checks predict the browser (written by
 // data/forms/predict/make_forms.py): captions in every face and size, free HTML, odd sizes,
-// overlaps, nested containers and repeaters. Each row names the controls the checks warn about,
-// in order; in Chromium the form has cells off exactly when it has such a control, and every
-// control named is one of them.
+// overlaps, nested containers and repeaters. Each row names, per engine, the controls the checks
+// warn about, in order; in each engine the form has cells off exactly when it has such a control,
+// and every control named is one of them. The engines draw the same faces at the same sizes but
+// differ in their default font and in how they round a line, so a warning of one engine only
+// names it.
 struct Prediction {
   const char* Form;
-  std::vector<std::string> Warned;
+  std::vector<std::string> Warned;  // in Chromium
   bool OffInBrowser;
+  std::vector<std::string> WarnedInFirefox;
+  bool OffInFirefox;
 };
 void PrintTo(const Prediction& Case, std::ostream* Out) { *Out << Case.Form; }
 
-// The control each warning that a cell will move starts with: "Name's caption ...", "Name
-// overlaps ...". A control the page leaves out ("... is not published") moves no cell.
-std::vector<std::string> WarnedControls(const std::string& Err) {
+// The control each warning that a cell will move in Engine starts with: "Name's caption ...",
+// "Name overlaps ...". A warning that names the other engine holds there only; a control the
+// page leaves out ("... is not published") moves no cell.
+std::vector<std::string> WarnedControls(const std::string& Err, TBrowserEngine Engine) {
+  const std::string Other = BrowserEngineName(Engine == beChromium ? beFirefox : beChromium);
   std::vector<std::string> Names;
   const std::regex Warning(R"(: warning: ([A-Za-z0-9_]+)('s | ))");
   std::istringstream Lines(Err);
   std::smatch Match;
   for (std::string Line; std::getline(Lines, Line);)
-    if (std::regex_search(Line, Match, Warning) && Line.find("not published") == std::string::npos)
+    if (std::regex_search(Line, Match, Warning) &&
+        Line.find("not published") == std::string::npos && Line.find(Other) == std::string::npos)
       Names.push_back(Match[1]);
   return Names;
 }
 
+// The engines whose browser is installed with the driver.
+std::vector<TBrowserEngine> InstalledEngines() {
+  std::vector<TBrowserEngine> Engines;
+  for (const TBrowserEngine Engine : {beChromium, beFirefox}) {
+    try {
+      CheckBrowserInstalled(TBrowserOptions::For(Engine));
+      Engines.push_back(Engine);
+    } catch (const EBrowserUnavailable&) {
+    }
+  }
+  return Engines;
+}
+
 class PublishPrediction : public testing::TestWithParam<Prediction> {};
 
-TEST_P(PublishPrediction, ChecksWarnAboutTheControlsThatMoveCellsInTheBrowser) {
+TEST_P(PublishPrediction, ChecksWarnAboutTheControlsThatMoveCellsInEachBrowser) {
   const Prediction& Case = GetParam();
   const TTempFolder Folder;
   const fs::path Out = Folder / (std::string(Case.Form) + ".html");
   const fs::path Form = Data / "forms/predict" / (std::string(Case.Form) + ".dfm");
-  const bool Browser = fs::exists("/usr/bin/chromium");
+  const std::vector<TBrowserEngine> Engines = InstalledEngines();
   std::vector<std::string> Arguments{Form.string(), "-o", Out.string()};
-  if (Browser) Arguments.push_back("--verify");
+  // Every line of the report names its engine when the browser is not Chromium alone.
+  if (!Engines.empty())
+    Arguments.insert(Arguments.end(), {"--verify", "--browser",
+                                       Engines.size() == 2        ? "all"
+                                       : Engines[0] == beChromium ? "chromium"
+                                                                  : "firefox"});
   const TRun Run = Publish(Arguments);
-  EXPECT_EQ(WarnedControls(Run.Err), Case.Warned) << Run.Err;
-  if (!Browser) GTEST_SKIP() << "no Chromium installed; the static check was tested";
-  EXPECT_EQ(Run.Status, Case.OffInBrowser ? 4 : 0) << Run.Out;
+  EXPECT_EQ(WarnedControls(Run.Err, beChromium), Case.Warned) << Run.Err;
+  EXPECT_EQ(WarnedControls(Run.Err, beFirefox), Case.WarnedInFirefox) << Run.Err;
+  if (Engines.empty()) GTEST_SKIP() << "no browser installed; the static checks were tested";
   EXPECT_EQ(Run.Out.find("no cause found"), std::string::npos) << Run.Out;
-  if (!Case.OffInBrowser) return;
-  for (const std::string& Name : Case.Warned)
-    EXPECT_NE(Run.Out.find("off: " + Name + " ["), std::string::npos) << Name << "\n" << Run.Out;
+  const bool Named = Engines.size() == 2 || Engines[0] == beFirefox;
+  for (const TBrowserEngine Engine : Engines) {
+    const std::string Name = BrowserEngineName(Engine);
+    const bool Off = Engine == beChromium ? Case.OffInBrowser : Case.OffInFirefox;
+    const std::string Summary = (Named ? Name + ": " : "") + "[0-9]+ cells checked, [0-9]+ exact, ";
+    EXPECT_THAT(Run.Out, testing::ContainsRegex(Summary + (Off ? "[1-9][0-9]*" : "0") + " off"))
+        << Name << "\n"
+        << Run.Out;
+    if (!Off) continue;
+    for (const std::string& Control : Engine == beChromium ? Case.Warned : Case.WarnedInFirefox)
+      EXPECT_NE(Run.Out.find((Named ? "off in " + Name + ": " : "off: ") + Control + " ["),
+                std::string::npos)
+          << Name << ": " << Control << "\n"
+          << Run.Out;
+  }
+  if (Engines.size() < 2) GTEST_SKIP() << "only " << BrowserEngineName(Engines[0]) << " installed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, PublishPrediction,
     testing::Values(
         // Size 1 (and -2) is 10 px in a browser, 7 pt (9.33 px) in the window; the window's
-        // line is a pixel lower than the browser's at some sizes.
-        Prediction{"face-arial", {"Arial0", "Arial5", "Arial7"}, true},
-        Prediction{"face-couriernew", {"CourierNew0", "CourierNew7"}, true},
+        // line is a pixel lower than the browser's at some sizes. Chromium's line of Arial and
+        // Times New Roman at 24 px and 32 px holds the face's line gap, Firefox's does not.
+        Prediction{"face-arial", {"Arial0", "Arial5", "Arial7"}, true, {"Arial0", "Arial7"}, true},
+        Prediction{"face-couriernew",
+                   {"CourierNew0", "CourierNew7"},
+                   true,
+                   {"CourierNew0", "CourierNew7"},
+                   true},
         Prediction{"face-timesnewroman",
                    {"TimesNewRoman0", "TimesNewRoman1", "TimesNewRoman5", "TimesNewRoman6",
                     "TimesNewRoman7", "TimesNewRomanBold"},
+                   true,
+                   {"TimesNewRoman0", "TimesNewRoman7"},
                    true},
-        // Not installed: the browser's serif is narrower than the window's DejaVu Sans.
-        Prediction{"face-georgia", {}, false}, Prediction{"face-tahoma", {}, false},
-        Prediction{"face-verdana", {}, false}, Prediction{"long-word", {"LongWord"}, true},
-        Prediction{"long-lines", {"LongLines"}, true}, Prediction{"long-fits", {}, false},
-        Prediction{"long-small-face", {"SmallFace"}, true},
-        Prediction{"html-wide", {"WideHtml"}, true}, Prediction{"html-tall", {"TallHtml"}, true},
-        Prediction{"html-entities", {"JoinedHtml"}, true}, Prediction{"html-font", {}, false},
-        Prediction{"html-fits", {}, false}, Prediction{"odd-low-label", {"LowLabel"}, true},
+        // Not installed: Chromium's serif is narrower than the window's DejaVu Sans; Firefox's
+        // default, DejaVu Serif, is wider.
+        Prediction{"face-georgia", {}, false, {"Georgia0", "Georgia7"}, true},
+        Prediction{"face-tahoma",
+                   {},
+                   false,
+                   {"Tahoma0", "Tahoma1", "Tahoma2", "Tahoma4", "Tahoma5", "Tahoma6", "Tahoma7"},
+                   true},
+        Prediction{
+            "face-verdana",
+            {},
+            false,
+            {"Verdana0", "Verdana1", "Verdana2", "Verdana4", "Verdana5", "Verdana6", "Verdana7"},
+            true},
+        Prediction{"long-word", {"LongWord"}, true, {"LongWord"}, true},
+        Prediction{"long-lines", {"LongLines"}, true, {"LongLines"}, true},
+        Prediction{"long-fits", {}, false, {}, false},
+        Prediction{"long-small-face", {"SmallFace"}, true, {"SmallFace"}, true},
+        Prediction{"html-wide", {"WideHtml"}, true, {"WideHtml"}, true},
+        Prediction{"html-tall", {"TallHtml"}, true, {"TallHtml"}, true},
+        Prediction{"html-entities", {"JoinedHtml"}, true, {"JoinedHtml"}, true},
+        Prediction{"html-font", {}, false, {}, false},
+        Prediction{"html-fits", {}, false, {}, false},
+        Prediction{"odd-low-label", {"LowLabel"}, true, {"LowLabel"}, true},
         // A control without width has no cell, so its content is not published.
-        Prediction{"odd-zero-width", {}, false}, Prediction{"odd-thin-cells", {}, false},
-        Prediction{"overlap-cells", {"Second"}, true},
+        Prediction{"odd-zero-width", {}, false, {}, false},
+        Prediction{"odd-thin-cells", {}, false, {"Exact"}, true},
+        Prediction{"overlap-cells", {"Second"}, true, {"Second"}, true},
         // The label covers the cell, which loses its td: the table the browser lays out is
         // exact, but it does not show the cell.
-        Prediction{"overlap-label", {"Over"}, false}, Prediction{"overlap-touching", {}, false},
-        Prediction{"nested-fits", {}, false}, Prediction{"nested-wide-label", {"Squeezed"}, true},
-        Prediction{"nested-arial-size", {"SmallArial"}, true},
-        Prediction{"repeater-fits", {}, false}, Prediction{"repeater-wide", {"Wide"}, true}),
+        Prediction{"overlap-label", {"Over"}, false, {"Over"}, false},
+        Prediction{"overlap-touching", {}, false, {}, false},
+        // Labels in the default font: Chromium's is the window's, Firefox's is wider.
+        Prediction{"nested-fits", {}, false, {"Deep"}, true},
+        Prediction{"nested-wide-label", {"Squeezed"}, true, {"Squeezed"}, true},
+        Prediction{"nested-arial-size", {"SmallArial"}, true, {"SmallArial"}, true},
+        Prediction{"repeater-fits", {}, false, {"Number"}, true},
+        Prediction{"repeater-wide", {"Wide"}, true, {"Wide"}, true}),
     [](const testing::TestParamInfo<Prediction>& Info) {
       std::string Name = Info.param.Form;
       for (char& C : Name)
         if (C == '-') C = '_';
       return Name;
     });
+
+// Firefox draws the labels' Verdana in its default serif, wider and a pixel taller than the
+// window's: nearly every cell moves, and each says why.
+TEST_F(PublishCommand, TheExamplePageIsOffInFirefoxWithACauseForEveryCell) {
+  try {
+    CheckBrowserInstalled(TBrowserOptions::For(beFirefox));
+  } catch (const EBrowserUnavailable& E) {
+    GTEST_SKIP() << E.Message();
+  }
+  const TRun Run =
+      Publish({"-o", (Folder / "page.html").string(), "--verify", "--browser", "firefox"});
+  EXPECT_EQ(Run.Status, 4) << Run.Out << Run.Err;
+  EXPECT_NE(Run.Err.find("warning: KorvoLabel1's caption is 6 px wider than the label: "
+                         "\"KorvoCell:\" is 54 px in DejaVu Serif 10 px (Firefox's font for "
+                         "\"Verdana\", which is not installed)"),
+            std::string::npos)
+      << Run.Err;
+  int Checked = 0, Exact = 0, Off = 0;
+  const size_t Summary = Run.Out.rfind("\nFirefox: ");
+  ASSERT_NE(Summary, std::string::npos) << Run.Out;
+  ASSERT_EQ(std::sscanf(Run.Out.c_str() + Summary + 1, "Firefox: %d cells checked, %d exact, %d off",
+                        &Checked, &Exact, &Off),
+            3);
+  EXPECT_EQ(Checked, 312);
+  EXPECT_GT(Off, 300);
+  const std::regex OffLine("off in Firefox: ");
+  EXPECT_EQ(std::distance(std::sregex_iterator(Run.Out.begin(), Run.Out.end(), OffLine),
+                          std::sregex_iterator()),
+            Off)
+      << Run.Out;
+  EXPECT_EQ(Run.Out.find("no cause found"), std::string::npos);
+}
 
 TEST_F(PublishCommand, TheExamplePageLiesExactlyWhereTheFormPutsItInChromium) {
   if (!fs::exists("/usr/bin/chromium")) GTEST_SKIP() << "no Chromium installed";
