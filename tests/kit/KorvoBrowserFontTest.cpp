@@ -73,6 +73,55 @@ void Face(TKorvoHtmlFont& F, const char* Name, const char* Size) {
   F.SetFontSize(Size);
 }
 
+// Firefox takes the same faces; where the page names none it has, or a generic family, it draws
+// fontconfig's choice for the generic name (DejaVu Serif for "serif" on these machines).
+TEST(BrowserTextFontInFirefox, IsFontconfigsChoiceWhereChromiumHasItsOwn) {
+  const struct {
+    const char* Face;
+    const char* Family;  // as Firefox asks for it
+    const char* Measured;
+    const char* Missing;
+  } Cases[] = {
+      {"", "serif", "DejaVu Serif", ""},
+      {"Arial", "Arial", "Liberation Sans", ""},
+      {"Verdana", "serif", "DejaVu Serif", "Verdana"},
+      {"Tahoma, sans-serif", "sans-serif", "DejaVu Sans", ""},
+      {"Verdana, 'Courier New'", "Courier New", "Liberation Mono", ""},
+  };
+  for (const auto& Case : Cases) {
+    TKorvoHtmlFont HtmlFont;
+    Face(HtmlFont, Case.Face, "-2");
+    HtmlFont.SetDefault({feColor});
+    const TBrowserTextFont Font = BrowserFont(HtmlFont, beFirefox);
+    EXPECT_EQ(Font.Font.Family, Case.Family) << Case.Face;
+    EXPECT_EQ(MeasuredFamily(Font.Font), Case.Measured) << Case.Face;
+    EXPECT_EQ(Font.Missing, Case.Missing) << Case.Face;
+    EXPECT_EQ(Font.Font.Pixels, 10) << Case.Face;
+  }
+}
+
+// The normal line as each engine rounds it, measured in both browsers: Chromium rounds the
+// ascent, the descent and the line gap; Firefox rounds the ascent and descent up and leaves out
+// the gap.
+TEST(BrowserLineHeight, IsRoundedAsEachEngineRoundsIt) {
+  const struct {
+    const char* Family;
+    int Pixels;
+    int Chromium;
+    int Firefox;
+  } Cases[] = {
+      {"DejaVu Sans", 10, 11, 13},      {"DejaVu Sans", 18, 21, 22},
+      {"DejaVu Serif", 32, 38, 38},     {"Liberation Serif", 10, 11, 12},
+      {"Liberation Serif", 13, 16, 15}, {"Liberation Serif", 48, 55, 54},
+      {"Liberation Sans", 32, 37, 36},  {"Liberation Mono", 18, 20, 21},
+  };
+  for (const auto& Case : Cases) {
+    const TPixelFont Font{Case.Family, false, false, Case.Pixels};
+    EXPECT_EQ(BrowserLineHeight(Font, beChromium), Case.Chromium) << Case.Family << Case.Pixels;
+    EXPECT_EQ(BrowserLineHeight(Font, beFirefox), Case.Firefox) << Case.Family << Case.Pixels;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrowserTextFont,
     testing::Values(
