@@ -599,31 +599,31 @@ TEST_F(StandIn, MissingPageIsAnOpenError) {
                EFOpenError);
 }
 
+// A missing browser keeps the words it always had; a missing driver says what to run.
 TEST(NoBrowser, IsSaidPlainlyWithItsOwnStatus) {
-  TForm Form(nullptr);
-  auto* Generator = new TKorvoHtmlGenerator(&Form);
-  TBrowserOptions Options;
-  Options.Program = "/nonexistent/chromium";
-  std::ostringstream Out;
-  EXPECT_EQ(VerifyPageInBrowser("/nonexistent/page.html", *Generator, Out, Options),
-            VerifyNoBrowser);
-  EXPECT_EQ(Out.str(),
-            "No browser available: /nonexistent/chromium cannot be run (No such file or "
-            "directory); the page was not verified\n");
-}
-
-TEST(NoBrowser, NorADriverToRunItWith) {
-  TForm Form(nullptr);
-  auto* Generator = new TKorvoHtmlGenerator(&Form);
-  TBrowserOptions Options;
-  Options.Program = "/bin/sh";
-  Options.Driver = "/nonexistent/render-layout.mjs";
-  std::ostringstream Out;
-  EXPECT_EQ(VerifyPageInBrowser("/nonexistent/page.html", *Generator, Out, Options),
-            VerifyNoBrowser);
-  EXPECT_EQ(Out.str(),
-            "No browser driver available: /nonexistent/render-layout.mjs cannot be run (No such "
-            "file or directory; scripts/setup installs it); the page was not verified\n");
+  const struct {
+    const char* Program;
+    const char* Driver;  // empty: the installed one
+    const char* Message;
+  } Cases[] = {
+      {"/nonexistent/chromium", "",
+       "No browser available: /nonexistent/chromium cannot be run (No such file or directory); "
+       "the page was not verified\n"},
+      {"/bin/sh", "/nonexistent/render-layout.mjs",
+       "No browser driver available: /nonexistent/render-layout.mjs cannot be run (No such file "
+       "or directory; scripts/setup installs it); the page was not verified\n"},
+  };
+  for (const auto& Case : Cases) {
+    TForm Form(nullptr);
+    auto* Generator = new TKorvoHtmlGenerator(&Form);
+    TBrowserOptions Options;
+    Options.Program = Case.Program;
+    if (*Case.Driver) Options.Driver = Case.Driver;
+    std::ostringstream Out;
+    EXPECT_EQ(VerifyPageInBrowser("/nonexistent/page.html", *Generator, Out, Options),
+              VerifyNoBrowser);
+    EXPECT_EQ(Out.str(), Case.Message);
+  }
 }
 
 TEST(NoBrowser, InEitherEngineNamesItAndRendersInNone) {
