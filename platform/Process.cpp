@@ -130,9 +130,11 @@ class TSpawnSetup {
   TSpawnSetup(const TSpawnSetup&) = delete;
   TSpawnSetup& operator=(const TSpawnSetup&) = delete;
 
-  // No input, standard output into OutputFd, error output into ErrorFile; a group of its own,
-  // so that the helper processes can be ended with it; no blocked signals and SIGPIPE back at
-  // its default, whatever this process does with them.
+  // No input, standard output into OutputFd, error output into ErrorFile; a session of its own,
+  // so that the helper processes can be ended with its group, and so that none of them has a
+  // terminal whose job control could stop it (a browser in a background group is stopped when
+  // it touches the terminal, and the run would wait for it to the end of the time limit); no
+  // blocked signals and SIGPIPE back at its default, whatever this process does with them.
   void Prepare(int OutputFd, const std::string& ErrorFile) {
     ::posix_spawn_file_actions_addopen(&FActions, 0, "/dev/null", O_RDONLY, 0);
     ::posix_spawn_file_actions_adddup2(&FActions, OutputFd, 1);
@@ -142,9 +144,8 @@ class TSpawnSetup {
     sigemptyset(&Empty);
     sigemptyset(&Defaults);
     sigaddset(&Defaults, SIGPIPE);
-    ::posix_spawnattr_setflags(
-        &FAttributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    ::posix_spawnattr_setpgroup(&FAttributes, 0);
+    ::posix_spawnattr_setflags(&FAttributes,
+                               POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     ::posix_spawnattr_setsigmask(&FAttributes, &Empty);
     ::posix_spawnattr_setsigdefault(&FAttributes, &Defaults);
   }
