@@ -7,18 +7,21 @@
 //
 // An attribute is kept as its formatted entry text (` width="120"`) rather than as a name and
 // a value: the entry is what the page receives, and the two special values ("!" for a bare
-// name, empty for "present but not written") are recognised on that text when rendering.
+// name, empty for "present but not written") are recognised on that text when it is stored.
+// A page makes one tag per cell, so a tag keeps its entries inside the object (one run of text
+// and a small list of records over it) and renders them straight into the caller's line.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "html/HtmlText.h"
 #include "html/HtmlTypes.h"
+#include "html/InlineList.h"
 #include "platform/Classes.h"
-#include "platform/Strings.h"
 
 // --- 1. Flags and kinds -----------------------------------------------------------------------
 
@@ -48,15 +51,17 @@ class THtmlTag : public TObject {
   const std::string& TagName() const { return FTagName; }  // lower case
   THtmlTagFlags TagFlags() const { return FTagFlags; }
   const std::string& PlaceholderPrefix() const { return FPlaceholderPrefix; }
-  const TStrings& DynamicAttributes() const { return FDynamicAttributes; }
-  const TStrings& StaticAttributes() const { return FStaticAttributes; }
+  // The entries of each list in order, as the page would receive them (` width="120"`).
+  std::vector<std::string> DynamicAttributes() const { return Entries(true); }
+  std::vector<std::string> StaticAttributes() const { return Entries(false); }
 
   // An attribute occurs once in both lists together: setting it again moves it to the end of
   // the list it now belongs to. The value "!" writes the bare name; an empty value writes
   // nothing but still counts as present.
   void SetAttribute(std::string_view Name, std::string_view Value, bool Dynamic = false);
   void SetAttribute(std::string_view Name, int Value, bool Dynamic = false);
-  void PutAttributeText(std::string_view Name, std::string EntryText, bool Dynamic);
+  // Stores a formatted entry under Name; its name part is the text before its first "=".
+  void PutAttributeText(std::string_view Name, std::string_view EntryText, bool Dynamic);
 
   std::string AttributesText() const;  // the written static attributes, each with its blank
   THtmlTagKind TagKind() const;
@@ -66,10 +71,44 @@ class THtmlTag : public TObject {
   // Records Prefix for CloseTag. Every caller of the kit passes an empty prefix.
   std::string OpenTag(std::string_view Prefix = {});
   std::string CloseTag() const;
+  // The same texts appended to Line, for writers that build a line in one buffer.
+  void AppendOpenTag(std::string& Line, std::string_view Prefix = {});
+  void AppendCloseTag(std::string& Line) const;
+
+ protected:
+  // Appends an entry without looking for one of the same name: for a tag that is being built
+  // with names known to differ.
+  template <typename TValue>
+  void AppendAttribute(std::string_view Name, TValue Value, bool Dynamic);
 
  private:
-  TStringList FDynamicAttributes;
-  TStringList FStaticAttributes;
+  // What an entry puts into the page, decided by its value part when it is stored.
+  enum TWritten : uint8_t { wrEntry, wrNameOnly, wrNothing };
+  // No member initialisers: the inline room of a new tag is left as it is until used.
+  struct TEntry {
+    uint32_t Start;       // in FEntryText
+    uint32_t Length;      // the whole entry
+    uint32_t NameLength;  // the name part: up to the first "=", the leading blank included
+    TWritten Written;
+    bool Dynamic;
+  };
+
+  std::string_view EntryText(const TEntry& Entry) const;
+  std::string_view NamePart(const TEntry& Entry) const;
+  std::vector<std::string> Entries(bool Dynamic) const;
+  // Removes the first dynamic and the first static entry named " " + Name.
+  void RemoveAttribute(std::string_view Name);
+  // Records the entry that was just appended to FEntryText from Start on, reading its parts
+  // from its text.
+  void AddEntry(size_t Start, bool Dynamic);
+  void PushEntry(size_t Start, size_t NameLength, TWritten Written, bool Dynamic);
+  void AppendAttributesText(std::string& Line) const;
+  void AppendPlaceholderText(std::string& Line, std::string_view Prefix) const;
+
+  // Static and dynamic entries in one list in the order they were set; either list is this
+  // one filtered by Dynamic, which keeps its order.
+  TInlineList<TEntry, 8> FEntries;
+  TInlineList<char, 176> FEntryText;  // the entries' text, one after the other
   THtmlTagFlags FTagFlags;
   std::string FTagName;
   std::string FPlaceholderPrefix;
@@ -84,3 +123,10 @@ std::unique_ptr<THtmlTag> NewCellTag(int Width, int Height, int ColSpan, int Row
                                      THtmlAlignH AlignH, THtmlAlignV AlignV, bool HasHeight);
 // img, self-closing, no attributes: an image tag nobody fills writes nothing.
 std::unique_ptr<THtmlTag> NewImageTag();
+
+// The td that NewCellTag makes, for a writer that keeps the tag of each cell on its stack.
+class THtmlCellTag : public THtmlTag {
+ public:
+  THtmlCellTag(int Width, int Height, int ColSpan, int RowSpan, THtmlAlignH AlignH,
+               THtmlAlignV AlignV, bool HasHeight);
+};

@@ -85,15 +85,15 @@ void THtmlTableGenerator::GenerateRow(int Row) {
 }
 
 void THtmlTableGenerator::GenerateCell(const TTableCell& Cell) {
-  const std::unique_ptr<THtmlTag> Tag =
-      NewCellTag(Cell.Width, Cell.Height, Cell.ColSpan, Cell.RowSpan, haDefault, vaDefault, true);
+  THtmlCellTag Tag(Cell.Width, Cell.Height, Cell.ColSpan, Cell.RowSpan, haDefault, vaDefault, true);
   if (IsKitControl(Cell.Control)) {
-    WriteControlCell(*Tag, *static_cast<TKorvoCustomControl*>(Cell.Control));
+    WriteControlCell(Tag, *static_cast<TKorvoCustomControl*>(Cell.Control));
     return;
   }
-  std::string Line = Tag->OpenTag();
-  Line += Tag->CloseTag();
-  WriteLine(Line);
+  FLine.clear();
+  Tag.AppendOpenTag(FLine);
+  Tag.AppendCloseTag(FLine);
+  WriteLine(FLine);
 }
 
 void THtmlTableGenerator::WriteControlCell(THtmlTag& Tag, TKorvoCustomControl& Control) {
@@ -103,14 +103,18 @@ void THtmlTableGenerator::WriteControlCell(THtmlTag& Tag, TKorvoCustomControl& C
     RethrowResourceExhaustion();
     // The tag keeps what the control set before it failed.
   }
-  WriteLine(Tag.OpenTag());
+  FLine.clear();
+  Tag.AppendOpenTag(FLine);
+  WriteLine(FLine);
   try {
     WriteControlHtml(Control);
   } catch (...) {
     RethrowResourceExhaustion();
     // The lines appended before the failure stay; the cell is closed below all the same.
   }
-  AppendToLastLine(*OutputLines(), Tag.CloseTag());
+  FLine.clear();
+  Tag.AppendCloseTag(FLine);
+  AppendToLastLine(*OutputLines(), FLine);
 }
 
 void THtmlTableGenerator::WriteControlHtml(TKorvoCustomControl& Control) {
@@ -121,7 +125,7 @@ void THtmlTableGenerator::WriteControlHtml(TKorvoCustomControl& Control) {
     RethrowResourceExhaustion();
     // Keep the lines the control added before it failed.
   }
-  OutputLines()->AddStrings(Lines);
+  OutputLines()->AddStrings(std::move(Lines));
 }
 
 // --- AppendToLastLine -------------------------------------------------------------------------
@@ -131,6 +135,5 @@ void AppendToLastLine(TStrings& Lines, const std::string& Text) {
     Lines.Add(Text);
     return;
   }
-  const int Last = Lines.Count() - 1;
-  Lines.Put(Last, Lines[Last] + Text);
+  Lines.AppendToLine(Lines.Count() - 1, Text);
 }

@@ -102,6 +102,9 @@ class THtmlTableGenerator : public TBaseGenerator {
 
  private:
   bool FCenterTable = false;
+  // The line being formatted; kept from line to line so that it is one buffer that has grown
+  // to the longest line, and each line is copied out of it once.
+  std::string FLine;
 };
 
 // --- 4. AppendToLastLine ----------------------------------------------------------------------

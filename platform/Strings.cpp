@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 size_t TStrings::CheckIndex(int Index) const {
   if (Index < 0 || Index >= Count())
@@ -52,6 +53,20 @@ void TStrings::AddStrings(const TStrings& Source) {
   EndUpdate();
 }
 
+void TStrings::AddStrings(TStrings&& Source) {
+  if (&Source == this) return;
+  BeginUpdate();
+  FLines.insert(FLines.end(), std::make_move_iterator(Source.FLines.begin()),
+                std::make_move_iterator(Source.FLines.end()));
+  EndUpdate();
+  Source.Clear();
+}
+
+void TStrings::AppendToLine(int Index, std::string_view Text) {
+  FLines[CheckIndex(Index)] += Text;
+  Changed();
+}
+
 int TStrings::IndexOf(std::string_view Value) const {
   for (int I = 0; I < Count(); ++I)
     if (FLines[I] == Value) return I;
@@ -78,7 +93,10 @@ int TStrings::IndexOfName(std::string_view Name) const {
 }
 
 std::string TStrings::Text() const {
+  size_t Size = 0;
+  for (const std::string& Line : FLines) Size += Line.size() + 2;
   std::string Result;
+  Result.reserve(Size);
   for (const std::string& Line : FLines) {
     Result += Line;
     Result += "\r\n";

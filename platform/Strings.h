@@ -19,6 +19,11 @@ class TStrings : public TPersistent {
   void Delete(int Index);
   void Clear();
   void AddStrings(const TStrings& Source);
+  // Moves the lines of Source to the end of this list, without copying them; Source is left
+  // empty.
+  void AddStrings(TStrings&& Source);
+  // Line Index becomes that line followed by Text, in place (Put would copy the line).
+  void AppendToLine(int Index, std::string_view Text);
   int IndexOf(std::string_view Value) const;  // exact match, or -1
 
   // name=value access: the name is the text before the first "=", compared case-insensitively.

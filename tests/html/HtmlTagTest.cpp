@@ -215,13 +215,44 @@ TEST(HtmlTag, AttributeLivesInOneListAndMovesToTheEnd) {
   T.SetAttribute("size", 2);
   T.SetAttribute("color", "#000000", true);
   T.SetAttribute("FACE", "Verdana", true);
-  EXPECT_EQ(T.StaticAttributes().Lines(), std::vector<std::string>{R"( size="2")"});
-  EXPECT_EQ(T.DynamicAttributes().Lines(),
+  EXPECT_EQ(T.StaticAttributes(), std::vector<std::string>{R"( size="2")"});
+  EXPECT_EQ(T.DynamicAttributes(),
             (std::vector<std::string>{R"( color="#000000")", R"( face="Verdana")"}));
   T.SetAttribute("Color", "red");
-  EXPECT_EQ(T.StaticAttributes().Lines(),
-            (std::vector<std::string>{R"( size="2")", R"( color="red")"}));
-  EXPECT_EQ(T.DynamicAttributes().Lines(), std::vector<std::string>{R"( face="Verdana")"});
+  EXPECT_EQ(T.StaticAttributes(), (std::vector<std::string>{R"( size="2")", R"( color="red")"}));
+  EXPECT_EQ(T.DynamicAttributes(), std::vector<std::string>{R"( face="Verdana")"});
+}
+
+TEST(HtmlTag, ManyAndLongAttributesKeepTheirOrder) {
+  // More attributes and text than a tag keeps inside itself, set again in between.
+  THtmlTag T("p");
+  std::string Expected;
+  for (int I = 0; I < 20; ++I) {
+    const std::string Name = "a" + std::to_string(I);
+    T.SetAttribute(Name, std::string(20, 'x'));
+    if (I % 5 == 4) T.SetAttribute("A0", I);  // moves to the end each time
+  }
+  for (int I = 1; I < 20; ++I)
+    Expected += " a" + std::to_string(I) + "=\"" + std::string(20, 'x') + "\"";
+  Expected += R"( a0="19")";
+  EXPECT_EQ(T.AttributesText(), Expected);
+  EXPECT_EQ(T.StaticAttributes().size(), 20u);
+}
+
+TEST(HtmlTag, EntryTextIsSplitAtItsFirstEquals) {
+  THtmlTag T("p");
+  // A name with "=" in it: the name part ends inside the name, so the value part is what
+  // follows that "=", and setting the whole name again finds nothing to replace.
+  T.SetAttribute("a=b", "!");
+  T.SetAttribute("a=b", "x");
+  // An entry without "=" has no value part: present, but not written.
+  T.PutAttributeText("c", " c", false);
+  T.PutAttributeText("d", R"( d="!")", false);
+  EXPECT_EQ(T.StaticAttributes(),
+            (std::vector<std::string>{R"( a=b="!")", R"( a=b="x")", " c", R"( d="!")"}));
+  EXPECT_EQ(T.AttributesText(), R"( a=b="!" a=b="x" d)");
+  T.SetAttribute("C", "1");
+  EXPECT_EQ(T.AttributesText(), R"( a=b="!" a=b="x" d c="1")");
 }
 
 TEST(HtmlTag, EmptyValuedAttributesAreNotWrittenButCount) {
