@@ -1,5 +1,8 @@
 #include "layout/HtmlGenerator.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "html/HtmlTag.h"
 #include "kit/KorvoCtrls.h"
 
@@ -70,7 +73,25 @@ bool THtmlTableGenerator::IsKitControl(const TControl* Control) {
   return dynamic_cast<const TKorvoCustomControl*>(Control) != nullptr;
 }
 
+void THtmlTableGenerator::ReserveTableLines() {
+  // The table and tr lines, one line per cell and one more for a control's content. A list
+  // that must grow for the next copy of a repeated table grows to twice its room, so that the
+  // copies are not moved again for each one.
+  const TCellTable& Table = CellTable();
+  size_t Lines = 2;
+  for (int Row = 0; Row < Table.RowCount(); ++Row) {
+    Lines += 2;
+    for (const TTableCell& Cell : Table.Rows(Row)) Lines += Cell.Control == nullptr ? 1 : 2;
+  }
+  TStrings& Output = *OutputLines();
+  const size_t Room = static_cast<size_t>(Output.Capacity());
+  const size_t Needed = static_cast<size_t>(Output.Count()) + Lines;
+  if (Needed > Room)
+    Output.SetCapacity(static_cast<int>(std::min<size_t>(std::max(Needed, 2 * Room), INT_MAX)));
+}
+
 void THtmlTableGenerator::GenerateTable() {
+  ReserveTableLines();
   const std::unique_ptr<THtmlTag> Tag = NewTableTag();
   if (FCenterTable) Tag->SetAttribute("align", "center");
   WriteLine(Tag->OpenTag());

@@ -47,6 +47,11 @@ void TStrings::Clear() {
   Changed();
 }
 
+void TStrings::SetCapacity(int Value) {
+  if (Value < Count()) throw EListError("List capacity out of bounds (" + IntToStr(Value) + ")");
+  FLines.reserve(static_cast<size_t>(Value));
+}
+
 void TStrings::AddStrings(const TStrings& Source) {
   BeginUpdate();
   for (const std::string& Line : Source.FLines) FLines.push_back(Line);

@@ -18,6 +18,10 @@ class TStrings : public TPersistent {
   void Insert(int Index, std::string Value);
   void Delete(int Index);
   void Clear();
+  // Room for lines, so that a writer that knows how many lines come can add them without the
+  // list moving its lines to larger storage again and again. Never below Count (EListError).
+  int Capacity() const { return static_cast<int>(FLines.capacity()); }
+  void SetCapacity(int Value);
   void AddStrings(const TStrings& Source);
   // Moves the lines of Source to the end of this list, without copying them; Source is left
   // empty.
