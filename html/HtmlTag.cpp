@@ -2,21 +2,14 @@
 
 #include <type_traits>
 
-#include "platform/SysUtils.h"  // LowerCase
+#include "platform/SysUtils.h"  // LowerCase, SameText
 
 namespace {
 
-// True when an entry's name part is " " + Name, ignoring the case of ASCII letters. Inline,
-// as it runs for every entry of the tag whenever an attribute is set.
+// True when an entry's name part is " " + Name, ignoring the case of ASCII letters. The sizes
+// are compared here, as they differ for almost every entry the lookup passes.
 bool IsNamePart(std::string_view Part, std::string_view Name) {
-  if (Part.size() != Name.size() + 1 || Part[0] != ' ') return false;
-  for (size_t I = 0; I < Name.size(); ++I) {
-    char A = Part[I + 1], B = Name[I];
-    if (A >= 'A' && A <= 'Z') A = static_cast<char>(A - 'A' + 'a');
-    if (B >= 'A' && B <= 'Z') B = static_cast<char>(B - 'A' + 'a');
-    if (A != B) return false;
-  }
-  return true;
+  return Part.size() == Name.size() + 1 && Part[0] == ' ' && SameText(Part.substr(1), Name);
 }
 
 // True when the name has an "=" of its own, which ends the entry's name part early.
@@ -35,33 +28,22 @@ THtmlTag::THtmlTag(std::string_view Name, THtmlTagFlags Flags)
 
 void THtmlTag::SetAttribute(std::string_view Name, std::string_view Value, bool Dynamic) {
   RemoveAttribute(Name);
-  AppendAttribute(Name, Value, Dynamic);
+  AppendNamedAttribute(Name, Value, Dynamic);
 }
 
 void THtmlTag::SetAttribute(std::string_view Name, int Value, bool Dynamic) {
   RemoveAttribute(Name);
-  AppendAttribute(Name, Value, Dynamic);
+  AppendNamedAttribute(Name, Value, Dynamic);
 }
 
-template <typename TValue>
-void THtmlTag::AppendAttribute(std::string_view Name, TValue Value, bool Dynamic) {
-  const size_t Start = FEntryText.size();
-  AppendAttributeText(FEntryText, Name, Value);
-  // Only the stored text tells where the name part of such a name ends.
-  if (HasEquals(Name)) {
-    AddEntry(Start, Dynamic);
-    return;
-  }
-  // Otherwise the parts are known without reading the text back: the value part is the value
-  // in quotes, so it is `"!"` or `""` exactly when the value is "!" or empty.
-  TWritten Written = wrEntry;
-  if constexpr (std::is_same_v<TValue, std::string_view>) {
-    if (Value == "!")
-      Written = wrNameOnly;
-    else if (Value.empty())
-      Written = wrNothing;
-  }
-  PushEntry(Start, Name.size() + 1, Written, Dynamic);
+void THtmlTag::SetAttribute(THtmlCellAttribute Attribute, std::string_view Value, bool Dynamic) {
+  RemoveAttribute(Attribute);
+  AppendAttribute(Attribute, Value, Dynamic);
+}
+
+void THtmlTag::SetAttribute(THtmlCellAttribute Attribute, int Value, bool Dynamic) {
+  RemoveAttribute(Attribute);
+  AppendAttribute(Attribute, Value, Dynamic);
 }
 
 void THtmlTag::PutAttributeText(std::string_view Name, std::string_view EntryText, bool Dynamic) {
@@ -71,22 +53,87 @@ void THtmlTag::PutAttributeText(std::string_view Name, std::string_view EntryTex
   AddEntry(Start, Dynamic);
 }
 
-void THtmlTag::RemoveAttribute(std::string_view Name) {
+THtmlTag::TWritten THtmlTag::WrittenOf(std::string_view Value) {
+  if (Value == "!") return wrNameOnly;
+  return Value.empty() ? wrNothing : wrEntry;
+}
+
+void THtmlTag::AppendAttribute(THtmlCellAttribute Attribute, std::string_view Value, bool Dynamic) {
+  const size_t Start = FEntryText.size();
+  AppendAttributeValueText(FEntryText, Value);
+  PushEntry(Start, Attribute, vkText, WrittenOf(Value), Dynamic);
+}
+
+void THtmlTag::AppendAttribute(THtmlCellAttribute Attribute, int Value, bool Dynamic) {
+  PushEntry(FEntryText.size(), Attribute, vkNumber, wrEntry, Dynamic).Number = Value;
+}
+
+template <typename TValue>
+void THtmlTag::AppendNamedAttribute(std::string_view Name, TValue Value, bool Dynamic) {
+  const size_t Start = FEntryText.size();
+  if constexpr (std::is_same_v<TValue, int>) {
+    AppendAttributeName(FEntryText, Name);
+    // The value is formatted when the tag is written.
+    if (!HasEquals(Name)) {
+      TEntry& Entry = PushEntry(Start, NamedByText, vkNumber, wrEntry, Dynamic);
+      Entry.NameLength = Entry.Length;
+      Entry.Number = Value;
+      return;
+    }
+    // A name with an "=" of its own ends its name part early, and the value becomes text as
+    // the name's remainder does.
+    AppendQuotedValue(FEntryText, Value);
+    AddEntry(Start, Dynamic);
+  } else {
+    AppendAttributeText(FEntryText, Name, Value);
+    // Only the stored text tells where the name part of such a name ends.
+    if (HasEquals(Name)) {
+      AddEntry(Start, Dynamic);
+      return;
+    }
+    // Otherwise the parts are known without reading the text back: the value part is the
+    // value in quotes, so it is `"!"` or `""` exactly when the value is "!" or empty.
+    TEntry& Entry = PushEntry(Start, NamedByText, vkText, WrittenOf(Value), Dynamic);
+    Entry.NameLength = static_cast<uint32_t>(Name.size() + 1);
+  }
+}
+
+template <typename TMatch>
+void THtmlTag::RemoveAttribute(TMatch Matches) {
   // Looked up in both lists: an attribute exists once, and setting it again may move it from
   // static to dynamic or back.
   bool Found[2] = {false, false};  // [static, dynamic]
   for (size_t I = 0; I < FEntries.size();) {
     const TEntry Entry = FEntries[I];
-    if (Found[Entry.Dynamic] || !IsNamePart(NamePart(Entry), Name)) {
+    if (Found[Entry.Dynamic] || !Matches(Entry)) {
       ++I;
       continue;
     }
     Found[Entry.Dynamic] = true;
     // The text is kept compact, so a tag whose attributes are set again and again stays small.
-    FEntryText.erase(Entry.Start, Entry.Length);
     FEntries.erase(I);
+    if (Entry.Length == 0) continue;
+    FEntryText.erase(Entry.Start, Entry.Length);
     for (size_t Later = I; Later < FEntries.size(); ++Later) FEntries[Later].Start -= Entry.Length;
   }
+}
+
+void THtmlTag::RemoveAttribute(std::string_view Name) {
+  RemoveAttribute([&](const TEntry& Entry) { return HasName(Entry, Name); });
+}
+
+void THtmlTag::RemoveAttribute(THtmlCellAttribute Attribute) {
+  // An entry set by name may carry the same name: compared by text only then.
+  RemoveAttribute([&](const TEntry& Entry) {
+    return Entry.Attribute == Attribute ||
+           (Entry.Attribute == NamedByText && HasName(Entry, CellAttributeNames[Attribute]));
+  });
+}
+
+bool THtmlTag::HasName(const TEntry& Entry, std::string_view Name) const {
+  if (Entry.Attribute == NamedByText) return IsNamePart(NamePart(Entry), Name);
+  const std::string_view Own = CellAttributeNames[Entry.Attribute];
+  return Own.size() == Name.size() && SameText(Own, Name);
 }
 
 void THtmlTag::AddEntry(size_t Start, bool Dynamic) {
@@ -101,50 +148,71 @@ void THtmlTag::AddEntry(size_t Start, bool Dynamic) {
     Written = wrNameOnly;
   else if (Value.empty() || Value == "\"\"")
     Written = wrNothing;
-  PushEntry(Start, Equals, Written, Dynamic);
+  PushEntry(Start, NamedByText, vkText, Written, Dynamic).NameLength =
+      static_cast<uint32_t>(Equals);
 }
 
-void THtmlTag::PushEntry(size_t Start, size_t NameLength, TWritten Written, bool Dynamic) {
+THtmlTag::TEntry& THtmlTag::PushEntry(size_t Start, uint8_t Attribute, TValueKind Kind,
+                                      TWritten Written, bool Dynamic) {
   TEntry Entry;
   Entry.Start = static_cast<uint32_t>(Start);
   Entry.Length = static_cast<uint32_t>(FEntryText.size() - Start);
-  Entry.NameLength = static_cast<uint32_t>(NameLength);
+  Entry.NameLength = 0;
+  Entry.Number = 0;
+  Entry.Attribute = Attribute;
+  Entry.Kind = Kind;
   Entry.Written = Written;
   Entry.Dynamic = Dynamic;
   FEntries.push_back(Entry);
+  return FEntries[FEntries.size() - 1];
 }
 
-std::string_view THtmlTag::EntryText(const TEntry& Entry) const {
+std::string_view THtmlTag::OwnText(const TEntry& Entry) const {
   return {FEntryText.data() + Entry.Start, Entry.Length};
 }
 
 std::string_view THtmlTag::NamePart(const TEntry& Entry) const {
+  if (Entry.Attribute != NamedByText) return CellAttributeNames[Entry.Attribute];
   return {FEntryText.data() + Entry.Start, Entry.NameLength};
 }
 
 std::vector<std::string> THtmlTag::Entries(bool Dynamic) const {
   std::vector<std::string> Result;
-  for (const TEntry& Entry : FEntries)
-    if (Entry.Dynamic == Dynamic) Result.emplace_back(EntryText(Entry));
+  for (const TEntry& Entry : FEntries) {
+    if (Entry.Dynamic != Dynamic) continue;
+    AppendEntryText(Result.emplace_back(), Entry, true);
+  }
   return Result;
 }
 
 // --- THtmlTag: rendering ----------------------------------------------------------------------
 
-void THtmlTag::AppendAttributesText(std::string& Line) const {
-  for (const TEntry& Entry : FEntries) {
-    if (Entry.Dynamic) continue;
-    switch (Entry.Written) {
-      case wrEntry:
-        Line += EntryText(Entry);
-        break;
-      case wrNameOnly:
-        Line += NamePart(Entry);
-        break;
-      case wrNothing:
-        break;
+void THtmlTag::AppendEntryText(std::string& Line, const TEntry& Entry, bool Whole) const {
+  const std::string_view Text = OwnText(Entry);
+  if (Entry.Attribute == NamedByText) {
+    // The run holds the name part, and the "=" and value too when the value is text.
+    if (Entry.Kind == vkText) {
+      Line += Whole || Entry.Written == wrEntry ? Text : Text.substr(0, Entry.NameLength);
+      return;
+    }
+    Line += Text;
+  } else {
+    Line += ' ';
+    Line += CellAttributeNames[Entry.Attribute];
+    if (!Whole && Entry.Written == wrNameOnly) return;
+    if (Entry.Kind == vkText) {
+      Line += "=\"";
+      Line += Text;
+      Line += '"';
+      return;
     }
   }
+  AppendQuotedValue(Line, Entry.Number);
+}
+
+void THtmlTag::AppendAttributesText(std::string& Line) const {
+  for (const TEntry& Entry : FEntries)
+    if (!Entry.Dynamic && Entry.Written != wrNothing) AppendEntryText(Line, Entry, false);
 }
 
 std::string THtmlTag::AttributesText() const {
@@ -249,14 +317,14 @@ std::unique_ptr<THtmlTag> NewImageTag() {
 THtmlCellTag::THtmlCellTag(int Width, int Height, int ColSpan, int RowSpan, THtmlAlignH AlignH,
                            THtmlAlignV AlignV, bool HasHeight)
     : THtmlTag("td", THtmlTagFlags{tfRenderEmpty}) {
-  // Appended without looking for an earlier entry: the names differ and the tag is new. Every
-  // cell of a page gets one of these.
-  AppendAttribute("width", Width, false);
-  if (HasHeight) AppendAttribute("height", Height, false);
-  if (ColSpan > 1) AppendAttribute("colspan", ColSpan, false);
-  if (RowSpan > 1) AppendAttribute("rowspan", RowSpan, false);
+  // Appended without looking for an earlier entry: the attributes differ and the tag is new.
+  // Every cell of a page gets one of these.
+  AppendAttribute(caWidth, Width, false);
+  if (HasHeight) AppendAttribute(caHeight, Height, false);
+  if (ColSpan > 1) AppendAttribute(caColSpan, ColSpan, false);
+  if (RowSpan > 1) AppendAttribute(caRowSpan, RowSpan, false);
   // Always set, also when empty: a control's UpdateTag then finds them in place, and an empty
   // value is simply not written.
-  AppendAttribute("align", AlignHNames[AlignH], false);
-  AppendAttribute("valign", AlignVNames[AlignV], false);
+  AppendAttribute(caAlign, AlignHNames[AlignH], false);
+  AppendAttribute(caVAlign, AlignVNames[AlignV], false);
 }

@@ -5,11 +5,14 @@
 //                      opening and closing text
 //  3. Factories        table, td and img tags with their fixed attributes
 //
-// An attribute is kept as its formatted entry text (` width="120"`) rather than as a name and
-// a value: the entry is what the page receives, and the two special values ("!" for a bare
-// name, empty for "present but not written") are recognised on that text when it is stored.
-// A page makes one tag per cell, so a tag keeps its entries inside the object (one run of text
-// and a small list of records over it) and renders them straight into the caller's line.
+// An attribute set by name is kept as its formatted entry text (` width="120"`) rather than as
+// a name and a value: the entry is what the page receives, and the two special values ("!" for
+// a bare name, empty for "present but not written") are recognised on that text when it is
+// stored. A page makes one tag per cell, so a tag keeps its entries inside the object (one run
+// of text and a small list of records over it) and renders them straight into the caller's
+// line. Two kinds of entry skip formatting until the tag is written: an integer value is kept as
+// the number, and a cell attribute (THtmlCellAttribute) is kept by its number, its name read from
+// the one table of names; a lookup by name finds both as if they had been set by name.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +63,10 @@ class THtmlTag : public TObject {
   // nothing but still counts as present.
   void SetAttribute(std::string_view Name, std::string_view Value, bool Dynamic = false);
   void SetAttribute(std::string_view Name, int Value, bool Dynamic = false);
+  // The same for the attributes a cell is given by the kit: the same entry as the name would
+  // make, without formatting or comparing names.
+  void SetAttribute(THtmlCellAttribute Attribute, std::string_view Value, bool Dynamic = false);
+  void SetAttribute(THtmlCellAttribute Attribute, int Value, bool Dynamic = false);
   // Stores a formatted entry under Name; its name part is the text before its first "=".
   void PutAttributeText(std::string_view Name, std::string_view EntryText, bool Dynamic);
 
@@ -77,38 +84,60 @@ class THtmlTag : public TObject {
 
  protected:
   // Appends an entry without looking for one of the same name: for a tag that is being built
-  // with names known to differ.
-  template <typename TValue>
-  void AppendAttribute(std::string_view Name, TValue Value, bool Dynamic);
+  // with attributes known to differ.
+  void AppendAttribute(THtmlCellAttribute Attribute, std::string_view Value, bool Dynamic);
+  void AppendAttribute(THtmlCellAttribute Attribute, int Value, bool Dynamic);
 
  private:
-  // What an entry puts into the page, decided by its value part when it is stored.
+  // What an entry puts into the page, decided by its value when it is stored.
   enum TWritten : uint8_t { wrEntry, wrNameOnly, wrNothing };
+  // Of a text value: "!" writes the bare name, an empty value nothing.
+  static TWritten WrittenOf(std::string_view Value);
+  // Where an entry's value is: in its text, or in Number (an integer, formatted when written).
+  enum TValueKind : uint8_t { vkText, vkNumber };
+  static constexpr uint8_t NamedByText = 0xFF;  // TEntry::Attribute of an entry set by name
   // No member initialisers: the inline room of a new tag is left as it is until used.
   struct TEntry {
-    uint32_t Start;       // in FEntryText
-    uint32_t Length;      // the whole entry
-    uint32_t NameLength;  // the name part: up to the first "=", the leading blank included
+    // The entry's own run of FEntryText. Set by name: the name part (up to the first "=", the
+    // leading blank included), then "=" and the formatted value when the value is text. A
+    // cell attribute: the value text alone, unquoted; nothing for a number.
+    uint32_t Start;
+    uint32_t Length;
+    uint32_t NameLength;  // of the name part in the run; 0 for a cell attribute
+    int32_t Number;
+    uint8_t Attribute;  // THtmlCellAttribute, or NamedByText
+    TValueKind Kind;
     TWritten Written;
     bool Dynamic;
   };
 
-  std::string_view EntryText(const TEntry& Entry) const;
+  std::string_view OwnText(const TEntry& Entry) const;
+  // The name part as a lookup sees it: " name" for an entry set by name, the bare table name
+  // for a cell attribute.
   std::string_view NamePart(const TEntry& Entry) const;
+  bool HasName(const TEntry& Entry, std::string_view Name) const;
   std::vector<std::string> Entries(bool Dynamic) const;
-  // Removes the first dynamic and the first static entry named " " + Name.
+  // Removes the first dynamic and the first static entry that Matches accepts.
+  template <typename TMatch>
+  void RemoveAttribute(TMatch Matches);
   void RemoveAttribute(std::string_view Name);
+  void RemoveAttribute(THtmlCellAttribute Attribute);
+  template <typename TValue>
+  void AppendNamedAttribute(std::string_view Name, TValue Value, bool Dynamic);
   // Records the entry that was just appended to FEntryText from Start on, reading its parts
   // from its text.
   void AddEntry(size_t Start, bool Dynamic);
-  void PushEntry(size_t Start, size_t NameLength, TWritten Written, bool Dynamic);
+  TEntry& PushEntry(size_t Start, uint8_t Attribute, TValueKind Kind, TWritten Written,
+                    bool Dynamic);
+  // The whole entry (Whole), or what the page receives of it.
+  void AppendEntryText(std::string& Line, const TEntry& Entry, bool Whole) const;
   void AppendAttributesText(std::string& Line) const;
   void AppendPlaceholderText(std::string& Line, std::string_view Prefix) const;
 
   // Static and dynamic entries in one list in the order they were set; either list is this
   // one filtered by Dynamic, which keeps its order.
   TInlineList<TEntry, 8> FEntries;
-  TInlineList<char, 176> FEntryText;  // the entries' text, one after the other
+  TInlineList<char, 128> FEntryText;  // the entries' own text, one after the other
   THtmlTagFlags FTagFlags;
   std::string FTagName;
   std::string FPlaceholderPrefix;

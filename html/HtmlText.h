@@ -45,13 +45,21 @@ std::string AttributeValueText(std::string_view Value);
 std::string AttributeText(std::string_view Name, std::string_view Value);
 std::string AttributeText(std::string_view Name, int Value);
 // The same texts appended to Text, so that a tag formats its entries straight into its own
-// storage. Text is any buffer of chars with data(), size() and append(const char*, size_t).
+// storage or into the line being written. Text is any buffer of chars with data(), size() and
+// append(const char*, size_t).
 template <typename TText>
 void AppendAttributeValueText(TText& Text, std::string_view Value);
 template <typename TText>
 void AppendAttributeText(TText& Text, std::string_view Name, std::string_view Value);
 template <typename TText>
 void AppendAttributeText(TText& Text, std::string_view Name, int Value);
+// The parts of those texts: ` name` (the blank and the lower-cased name) and `="value"`.
+template <typename TText>
+void AppendAttributeName(TText& Text, std::string_view Name);
+template <typename TText>
+void AppendQuotedValue(TText& Text, std::string_view Value);
+template <typename TText>
+void AppendQuotedValue(TText& Text, int Value);
 // The element with its attribute text, e.g. `<td width="1">` or `<img src="a" />`.
 std::string TagText(std::string_view Name, std::string_view Attributes, bool SelfClosing);
 
@@ -75,31 +83,41 @@ void AppendAttributeValueText(TText& Text, std::string_view Value) {
   Text.append(Value.data() + From, Value.size() - From);
 }
 
-// ` name="`: the blank, the lower-cased name and the opening quote of the value.
 template <typename TText>
-void AppendAttributeStart(TText& Text, std::string_view Name) {
+void AppendAttributeName(TText& Text, std::string_view Name) {
   Text.append(" ", 1);
   const size_t NameStart = Text.size();
   Text.append(Name.data(), Name.size());
   // Lower-cased in place, ASCII letters only, like LowerCase.
   for (char* C = Text.data() + NameStart; C != Text.data() + Text.size(); ++C)
     if (*C >= 'A' && *C <= 'Z') *C = static_cast<char>(*C - 'A' + 'a');
-  Text.append("=\"", 2);
 }
 
 template <typename TText>
-void AppendAttributeText(TText& Text, std::string_view Name, std::string_view Value) {
-  AppendAttributeStart(Text, Name);
+void AppendQuotedValue(TText& Text, std::string_view Value) {
+  Text.append("=\"", 2);
   AppendAttributeValueText(Text, Value);
   Text.append("\"", 1);
 }
 
 template <typename TText>
-void AppendAttributeText(TText& Text, std::string_view Name, int Value) {
+void AppendQuotedValue(TText& Text, int Value) {
   // Digits and a sign need no escaping.
   char Digits[16];
   const char* End = std::to_chars(Digits, Digits + sizeof Digits, Value).ptr;
-  AppendAttributeStart(Text, Name);
+  Text.append("=\"", 2);
   Text.append(Digits, static_cast<size_t>(End - Digits));
   Text.append("\"", 1);
+}
+
+template <typename TText>
+void AppendAttributeText(TText& Text, std::string_view Name, std::string_view Value) {
+  AppendAttributeName(Text, Name);
+  AppendQuotedValue(Text, Value);
+}
+
+template <typename TText>
+void AppendAttributeText(TText& Text, std::string_view Name, int Value) {
+  AppendAttributeName(Text, Name);
+  AppendQuotedValue(Text, Value);
 }

@@ -198,6 +198,63 @@ INSTANTIATE_TEST_SUITE_P(
                   return Tag("img", {tfSelfClosing}, {{"src", "a.png"}}, {"alt"});
                 },
                 "", tgWithPlaceholder, R"(<img src="a.png"{_img} />)", ""},
+        TagCase{"cell width re-set as text moves to the end",
+                [] {
+                  auto T = NewCellTag(120, 30, 1, 1, haDefault, vaDefault, true);
+                  T->SetAttribute("WIDTH", "50%");
+                  return T;
+                },
+                "", tgPlain, R"(<td height="30" width="50%">)", "</td>"},
+        TagCase{"text re-set as an integer moves to the end",
+                [] {
+                  auto T = Tag("p", {}, {{"a", "x"}, {"b", "y"}});
+                  T->SetAttribute("A", 3);
+                  return T;
+                },
+                "", tgPlain, R"(<p b="y" a="3">)", "</p>"},
+        TagCase{"cell attribute replaces the same name set as text",
+                [] {
+                  auto T = Tag("td", {}, {{"BgColor", "red"}, {"id", "x"}});
+                  T->SetAttribute(caBgColor, "#000000");
+                  T->SetAttribute(caId, 7);
+                  return T;
+                },
+                "", tgPlain, R"(<td bgcolor="#000000" id="7">)", "</td>"},
+        TagCase{"entry text under a cell attribute's name, replaced by number",
+                [] {
+                  auto T = NewCellTag(1, 2, 1, 1, haDefault, vaDefault, true);
+                  T->PutAttributeText("height", R"( height="9")", false);
+                  T->SetAttribute(caAlign, "!");
+                  T->SetAttribute(caClass, R"(a"b)");
+                  T->SetAttribute(caWidth, 3);
+                  return T;
+                },
+                "", tgPlain, R"(<td height="9" align class="a&quot;b" width="3">)", "</td>"},
+        TagCase{"integers at the ends of their range",
+                [] {
+                  auto T =
+                      NewCellTag(-2147483647 - 1, 2147483647, 1, 1, haDefault, vaDefault, true);
+                  T->SetAttribute("border", -2147483647 - 1);
+                  return T;
+                },
+                "", tgPlain, R"(<td width="-2147483648" height="2147483647" border="-2147483648">)",
+                "</td>"},
+        TagCase{"integer attribute made dynamic",
+                [] {
+                  auto T = NewCellTag(10, 5, 1, 1, haDefault, vaDefault, true);
+                  T->SetAttribute(caWidth, 10, true);
+                  return T;
+                },
+                "", tgWithPlaceholder, R"(<td height="5"{_td}>)", "</td>"},
+        TagCase{"integers only dynamic, whole",
+                [] {
+                  THtmlTagFlags Flags{tfDynamicWhole};
+                  auto T = std::make_unique<THtmlTag>("font", Flags);
+                  T->SetAttribute("size", 2, true);
+                  T->SetAttribute(caWidth, 3, true);
+                  return T;
+                },
+                "p", tgPlaceholderOnly, "{p_font}", "{_p_font}"},
         TagCase{"self-closing placeholder only closes empty",
                 [] {
                   return Tag("img", {tfSelfClosing, tfDynamicWhole}, {}, {"src"});
@@ -221,6 +278,21 @@ TEST(HtmlTag, AttributeLivesInOneListAndMovesToTheEnd) {
   T.SetAttribute("Color", "red");
   EXPECT_EQ(T.StaticAttributes(), (std::vector<std::string>{R"( size="2")", R"( color="red")"}));
   EXPECT_EQ(T.DynamicAttributes(), std::vector<std::string>{R"( face="Verdana")"});
+}
+
+TEST(HtmlTag, NumbersAndCellAttributesListAsTheirEntryText) {
+  auto T = NewCellTag(120, 30, 2, 1, haDefault, vaTop, true);
+  T->SetAttribute("colspan", "!", true);
+  T->SetAttribute("Size", -4, true);
+  T->SetAttribute("a=b", 5);
+  EXPECT_EQ(T->StaticAttributes(),
+            (std::vector<std::string>{R"( width="120")", R"( height="30")", R"( align="")",
+                                      R"( valign="top")", R"( a=b="5")"}));
+  EXPECT_EQ(T->DynamicAttributes(), (std::vector<std::string>{R"( colspan="!")", R"( size="-4")"}));
+  // The name part of "a=b" ends at its "=": setting "a" replaces it, "a=b" does not.
+  T->SetAttribute("a=b", 6);
+  T->SetAttribute("A", 1);
+  EXPECT_EQ(T->AttributesText(), R"( width="120" height="30" valign="top" a=b="6" a="1")");
 }
 
 TEST(HtmlTag, ManyAndLongAttributesKeepTheirOrder) {
