@@ -1,8 +1,11 @@
 #include "html/HtmlTag.h"
 
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <type_traits>
 
-#include "platform/SysUtils.h"  // LowerCase, SameText
+#include "platform/SysUtils.h"  // SameText
 
 namespace {
 
@@ -21,10 +24,48 @@ bool HasEquals(std::string_view Name) {
 
 }  // namespace
 
+// Room made at the end of a line for a text of known greatest length: the parts are copied in
+// with plain stores, and the line is cut to what was written when the room goes. A tag is
+// written as a dozen short parts, and appending them one by one cost a call each.
+class THtmlTag::TLineRoom {
+ public:
+  static constexpr size_t NumberSize = 11;  // "-2147483648"
+
+  TLineRoom(std::string& Line, size_t Size) : FLine(Line) {
+    const size_t Start = Line.size();
+    Line.resize(Start + Size);
+    FNext = Line.data() + Start;
+  }
+  ~TLineRoom() { FLine.resize(static_cast<size_t>(FNext - FLine.data())); }
+  TLineRoom(const TLineRoom&) = delete;
+  TLineRoom& operator=(const TLineRoom&) = delete;
+
+  void Put(char C) { *FNext++ = C; }
+  void Put(std::string_view Text) {
+    std::memcpy(FNext, Text.data(), Text.size());
+    FNext += Text.size();
+  }
+  void PutNumber(int Value) { FNext = std::to_chars(FNext, FNext + NumberSize, Value).ptr; }
+  // The first Size characters of Text, copied as all N (one fixed-size copy, no call): the
+  // room must hold N characters here, and what follows overwrites the rest.
+  template <size_t N>
+  void PutFixed(const std::array<char, N>& Text, size_t Size) {
+    std::memcpy(FNext, Text.data(), N);
+    FNext += Size;
+  }
+
+ private:
+  std::string& FLine;
+  char* FNext;
+};
+
 // --- THtmlTag: storing entries ----------------------------------------------------------------
 
-THtmlTag::THtmlTag(std::string_view Name, THtmlTagFlags Flags)
-    : FTagFlags(Flags), FTagName(LowerCase(Name)) {}
+THtmlTag::THtmlTag(std::string_view Name, THtmlTagFlags Flags) : FTagFlags(Flags), FTagName(Name) {
+  // In place, as LowerCase would: every cell of a page makes a tag.
+  for (char& C : FTagName)
+    if (C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
+}
 
 void THtmlTag::SetAttribute(std::string_view Name, std::string_view Value, bool Dynamic) {
   RemoveAttribute(Name);
@@ -60,7 +101,7 @@ THtmlTag::TWritten THtmlTag::WrittenOf(std::string_view Value) {
 
 void THtmlTag::AppendAttribute(THtmlCellAttribute Attribute, std::string_view Value, bool Dynamic) {
   const size_t Start = FEntryText.size();
-  AppendAttributeValueText(FEntryText, Value);
+  if (!Value.empty()) AppendAttributeValueText(FEntryText, Value);
   PushEntry(Start, Attribute, vkText, WrittenOf(Value), Dynamic);
 }
 
@@ -104,18 +145,25 @@ void THtmlTag::RemoveAttribute(TMatch Matches) {
   // static to dynamic or back.
   bool Found[2] = {false, false};  // [static, dynamic]
   for (size_t I = 0; I < FEntries.size();) {
-    const TEntry Entry = FEntries[I];
-    if (Found[Entry.Dynamic] || !Matches(Entry)) {
+    const TEntry& Entry = FEntries[I];
+    if (Matches(Entry) && !Found[Entry.Dynamic]) {
+      Found[Entry.Dynamic] = true;
+      RemoveEntry(I);
+    } else {
       ++I;
-      continue;
     }
-    Found[Entry.Dynamic] = true;
-    // The text is kept compact, so a tag whose attributes are set again and again stays small.
-    FEntries.erase(I);
-    if (Entry.Length == 0) continue;
-    FEntryText.erase(Entry.Start, Entry.Length);
-    for (size_t Later = I; Later < FEntries.size(); ++Later) FEntries[Later].Start -= Entry.Length;
   }
+}
+
+void THtmlTag::RemoveEntry(size_t Index) {
+  const TEntry Entry = FEntries[Index];
+  FEntries.erase(Index);
+  if (Entry.Dynamic) --FDynamicCount;
+  if (Entry.Length == 0) return;
+  // The text is kept compact, so a tag whose attributes are set again and again stays small.
+  FEntryText.erase(Entry.Start, Entry.Length);
+  for (size_t Later = Index; Later < FEntries.size(); ++Later)
+    FEntries[Later].Start -= Entry.Length;
 }
 
 void THtmlTag::RemoveAttribute(std::string_view Name) {
@@ -154,16 +202,10 @@ void THtmlTag::AddEntry(size_t Start, bool Dynamic) {
 
 THtmlTag::TEntry& THtmlTag::PushEntry(size_t Start, uint8_t Attribute, TValueKind Kind,
                                       TWritten Written, bool Dynamic) {
-  TEntry Entry;
-  Entry.Start = static_cast<uint32_t>(Start);
-  Entry.Length = static_cast<uint32_t>(FEntryText.size() - Start);
-  Entry.NameLength = 0;
-  Entry.Number = 0;
-  Entry.Attribute = Attribute;
-  Entry.Kind = Kind;
-  Entry.Written = Written;
-  Entry.Dynamic = Dynamic;
-  FEntries.push_back(Entry);
+  if (Dynamic) ++FDynamicCount;
+  FEntries.push_back({static_cast<uint32_t>(Start),
+                      static_cast<uint32_t>(FEntryText.size() - Start), 0, 0, Attribute, Kind,
+                      Written, Dynamic});
   return FEntries[FEntries.size() - 1];
 }
 
@@ -180,66 +222,115 @@ std::vector<std::string> THtmlTag::Entries(bool Dynamic) const {
   std::vector<std::string> Result;
   for (const TEntry& Entry : FEntries) {
     if (Entry.Dynamic != Dynamic) continue;
-    AppendEntryText(Result.emplace_back(), Entry, true);
+    std::string& Text = Result.emplace_back();
+    TLineRoom Room(Text, EntryRoom(Entry));
+    PutEntry(Room, Entry, true);
   }
   return Result;
 }
 
 // --- THtmlTag: rendering ----------------------------------------------------------------------
 
-void THtmlTag::AppendEntryText(std::string& Line, const TEntry& Entry, bool Whole) const {
+namespace {
+
+// ` name="` of each cell attribute, made from CellAttributeNames when the program is built, so
+// that a cell's entry starts with one fixed-size copy.
+struct TEntryStart {
+  std::array<char, 12> Text;  // the start, then unused
+  size_t Size;
+};
+constexpr std::array<TEntryStart, CellAttributeNames.size()> CellEntryStarts = [] {
+  std::array<TEntryStart, CellAttributeNames.size()> Starts{};
+  for (size_t Attribute = 0; Attribute < Starts.size(); ++Attribute) {
+    const std::string_view Name = CellAttributeNames[Attribute];
+    TEntryStart& Start = Starts[Attribute];
+    Start.Text[0] = ' ';
+    for (size_t I = 0; I < Name.size(); ++I) Start.Text[I + 1] = Name[I];
+    Start.Text[Name.size() + 1] = '=';
+    Start.Text[Name.size() + 2] = '"';
+    Start.Size = Name.size() + 3;
+  }
+  return Starts;
+}();
+
+}  // namespace
+
+size_t THtmlTag::EntryRoom(const TEntry& Entry) {
+  // The start (` name="`, the whole fixed-size copy for a cell attribute), the value, `"`.
+  size_t Size = Entry.Length + 4;
+  if (Entry.Attribute != NamedByText) Size += sizeof(TEntryStart::Text);
+  if (Entry.Kind == vkNumber) Size += TLineRoom::NumberSize;
+  return Size;
+}
+
+void THtmlTag::PutEntry(TLineRoom& Room, const TEntry& Entry, bool Whole) const {
   const std::string_view Text = OwnText(Entry);
   if (Entry.Attribute == NamedByText) {
     // The run holds the name part, and the "=" and value too when the value is text.
     if (Entry.Kind == vkText) {
-      Line += Whole || Entry.Written == wrEntry ? Text : Text.substr(0, Entry.NameLength);
+      Room.Put(Whole || Entry.Written == wrEntry ? Text : Text.substr(0, Entry.NameLength));
       return;
     }
-    Line += Text;
+    Room.Put(Text);
+    Room.Put('=');
+    Room.Put('"');
   } else {
-    Line += ' ';
-    Line += CellAttributeNames[Entry.Attribute];
-    if (!Whole && Entry.Written == wrNameOnly) return;
-    if (Entry.Kind == vkText) {
-      Line += "=\"";
-      Line += Text;
-      Line += '"';
+    const TEntryStart& Start = CellEntryStarts[Entry.Attribute];
+    if (!Whole && Entry.Written == wrNameOnly) {
+      Room.PutFixed(Start.Text, Start.Size - 2);  // without `="`
       return;
     }
+    Room.PutFixed(Start.Text, Start.Size);
   }
-  AppendQuotedValue(Line, Entry.Number);
+  if (Entry.Kind == vkNumber)
+    Room.PutNumber(Entry.Number);
+  else
+    Room.Put(Text);
+  Room.Put('"');
 }
 
-void THtmlTag::AppendAttributesText(std::string& Line) const {
+size_t THtmlTag::AttributesRoom() const {
+  size_t Size = 0;
   for (const TEntry& Entry : FEntries)
-    if (!Entry.Dynamic && Entry.Written != wrNothing) AppendEntryText(Line, Entry, false);
+    if (!Entry.Dynamic) Size += EntryRoom(Entry);
+  return Size;
+}
+
+void THtmlTag::PutAttributes(TLineRoom& Room) const {
+  for (const TEntry& Entry : FEntries)
+    if (!Entry.Dynamic && Entry.Written != wrNothing) PutEntry(Room, Entry, false);
 }
 
 std::string THtmlTag::AttributesText() const {
   std::string Text;
-  AppendAttributesText(Text);
+  TLineRoom Room(Text, AttributesRoom());
+  PutAttributes(Room);
   return Text;
 }
 
 THtmlTagKind THtmlTag::TagKind() const {
-  bool HasDynamic = false, HasStatic = false;
-  for (const TEntry& Entry : FEntries) (Entry.Dynamic ? HasDynamic : HasStatic) = true;
+  const bool HasDynamic = FDynamicCount > 0, HasStatic = FEntries.size() > FDynamicCount;
   if (!HasDynamic) return HasStatic || FTagFlags.Contains(tfRenderEmpty) ? tgPlain : tgNone;
   if (!HasStatic && FTagFlags.Contains(tfDynamicWhole)) return tgPlaceholderOnly;
   return tgWithPlaceholder;
 }
 
-void THtmlTag::AppendPlaceholderText(std::string& Line, std::string_view Prefix) const {
-  Line += '{';
-  Line += Prefix;
-  Line += '_';
-  Line += FTagName;
-  Line += '}';
+size_t THtmlTag::PlaceholderRoom(std::string_view Prefix) const {
+  return Prefix.size() + FTagName.size() + 3;
+}
+
+void THtmlTag::PutPlaceholder(TLineRoom& Room, std::string_view Prefix) const {
+  Room.Put('{');
+  Room.Put(Prefix);
+  Room.Put('_');
+  Room.Put(FTagName);
+  Room.Put('}');
 }
 
 std::string THtmlTag::PlaceholderText(std::string_view Prefix) const {
   std::string Text;
-  AppendPlaceholderText(Text, Prefix);
+  TLineRoom Room(Text, PlaceholderRoom(Prefix));
+  PutPlaceholder(Room, Prefix);
   return Text;
 }
 
@@ -248,20 +339,27 @@ std::string THtmlTag::ClosePlaceholderText() const {
 }
 
 void THtmlTag::AppendOpenTag(std::string& Line, std::string_view Prefix) {
-  FPlaceholderPrefix = Prefix;
+  // Compared first: the kit's prefix is always empty, and a comparison costs less than a copy.
+  if (Prefix != FPlaceholderPrefix) FPlaceholderPrefix = Prefix;
   const THtmlTagKind Kind = TagKind();
   switch (Kind) {
     case tgPlain:
-    case tgWithPlaceholder:
-      Line += '<';
-      Line += FTagName;
-      AppendAttributesText(Line);
-      if (Kind == tgWithPlaceholder) AppendPlaceholderText(Line, FPlaceholderPrefix);
-      Line += FTagFlags.Contains(tfSelfClosing) ? " />" : ">";
+    case tgWithPlaceholder: {
+      const bool WithPlaceholder = Kind == tgWithPlaceholder;
+      TLineRoom Room(Line, FTagName.size() + AttributesRoom() + 4 +
+                               (WithPlaceholder ? PlaceholderRoom(FPlaceholderPrefix) : 0));
+      Room.Put('<');
+      Room.Put(FTagName);
+      PutAttributes(Room);
+      if (WithPlaceholder) PutPlaceholder(Room, FPlaceholderPrefix);
+      Room.Put(FTagFlags.Contains(tfSelfClosing) ? std::string_view(" />") : ">");
       break;
-    case tgPlaceholderOnly:
-      AppendPlaceholderText(Line, FPlaceholderPrefix);
+    }
+    case tgPlaceholderOnly: {
+      TLineRoom Room(Line, PlaceholderRoom(FPlaceholderPrefix));
+      PutPlaceholder(Room, FPlaceholderPrefix);
       break;
+    }
     case tgNone:
       break;
   }
@@ -271,11 +369,14 @@ void THtmlTag::AppendCloseTag(std::string& Line) const {
   if (FTagFlags.Contains(tfSelfClosing)) return;
   switch (TagKind()) {
     case tgPlain:
-    case tgWithPlaceholder:
-      Line += "</";
-      Line += FTagName;
-      Line += '>';
+    case tgWithPlaceholder: {
+      TLineRoom Room(Line, FTagName.size() + 3);
+      Room.Put('<');
+      Room.Put('/');
+      Room.Put(FTagName);
+      Room.Put('>');
       break;
+    }
     case tgPlaceholderOnly:
       Line += ClosePlaceholderText();
       break;

@@ -122,6 +122,7 @@ class THtmlTag : public TObject {
   void RemoveAttribute(TMatch Matches);
   void RemoveAttribute(std::string_view Name);
   void RemoveAttribute(THtmlCellAttribute Attribute);
+  void RemoveEntry(size_t Index);
   template <typename TValue>
   void AppendNamedAttribute(std::string_view Name, TValue Value, bool Dynamic);
   // Records the entry that was just appended to FEntryText from Start on, reading its parts
@@ -129,15 +130,22 @@ class THtmlTag : public TObject {
   void AddEntry(size_t Start, bool Dynamic);
   TEntry& PushEntry(size_t Start, uint8_t Attribute, TValueKind Kind, TWritten Written,
                     bool Dynamic);
+  // Writing: each text is measured first (an upper bound), the line is given that much room
+  // once, and the parts are copied into it.
+  class TLineRoom;
+  static size_t EntryRoom(const TEntry& Entry);
   // The whole entry (Whole), or what the page receives of it.
-  void AppendEntryText(std::string& Line, const TEntry& Entry, bool Whole) const;
-  void AppendAttributesText(std::string& Line) const;
-  void AppendPlaceholderText(std::string& Line, std::string_view Prefix) const;
+  void PutEntry(TLineRoom& Room, const TEntry& Entry, bool Whole) const;
+  size_t AttributesRoom() const;
+  void PutAttributes(TLineRoom& Room) const;
+  size_t PlaceholderRoom(std::string_view Prefix) const;
+  void PutPlaceholder(TLineRoom& Room, std::string_view Prefix) const;
 
   // Static and dynamic entries in one list in the order they were set; either list is this
   // one filtered by Dynamic, which keeps its order.
   TInlineList<TEntry, 8> FEntries;
   TInlineList<char, 128> FEntryText;  // the entries' own text, one after the other
+  size_t FDynamicCount = 0;           // of FEntries
   THtmlTagFlags FTagFlags;
   std::string FTagName;
   std::string FPlaceholderPrefix;

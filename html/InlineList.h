@@ -4,55 +4,68 @@
 // spares the page one heap block per tag, and a tag that outgrows the inline room simply moves
 // its items to the heap. Only for trivially copyable items (bytes, small records), which are
 // copied and shifted as raw memory.
+//
+// The list points at its items wherever they are, so that reading and appending cost no test
+// of where they live; that pointer may point into the object itself, which is why a list is
+// neither copied nor moved.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <type_traits>
-#include <vector>
 
 template <typename T, size_t N>
 class TInlineList {
   static_assert(std::is_trivially_copyable_v<T>);
 
  public:
+  TInlineList() = default;
+  TInlineList(const TInlineList&) = delete;
+  TInlineList& operator=(const TInlineList&) = delete;
+
   size_t size() const { return FSize; }
   bool empty() const { return FSize == 0; }
-  const T* data() const { return FHeap.empty() ? FInline.data() : FHeap.data(); }
-  T* data() { return FHeap.empty() ? FInline.data() : FHeap.data(); }
-  const T* begin() const { return data(); }
-  const T* end() const { return data() + FSize; }
-  const T& operator[](size_t Index) const { return data()[Index]; }
-  T& operator[](size_t Index) { return data()[Index]; }
+  const T* data() const { return FItems; }
+  T* data() { return FItems; }
+  const T* begin() const { return FItems; }
+  const T* end() const { return FItems + FSize; }
+  const T& operator[](size_t Index) const { return FItems[Index]; }
+  T& operator[](size_t Index) { return FItems[Index]; }
 
   void append(const T* Items, size_t Count) {
-    Reserve(FSize + Count);
-    std::copy_n(Items, Count, data() + FSize);
+    if (Count > FCapacity - FSize) [[unlikely]]
+      Grow(FSize + Count);
+    std::copy_n(Items, Count, FItems + FSize);
     FSize += Count;
   }
   void push_back(const T& Item) {
-    Reserve(FSize + 1);
-    data()[FSize++] = Item;
+    if (FSize == FCapacity) [[unlikely]]
+      Grow(FSize + 1);
+    FItems[FSize++] = Item;
   }
   // Removes Count items from Index on; the later ones move up.
   void erase(size_t Index, size_t Count = 1) {
-    T* Items = data();
-    std::copy(Items + Index + Count, Items + FSize, Items + Index);
+    std::copy(FItems + Index + Count, FItems + FSize, FItems + Index);
     FSize -= Count;
   }
   void clear() { FSize = 0; }
 
  private:
-  size_t Capacity() const { return FHeap.empty() ? N : FHeap.size(); }
-  void Reserve(size_t Count) {
-    if (Count <= Capacity()) return;
-    std::vector<T> Grown(std::max(Count, 2 * Capacity()));
-    std::copy_n(data(), FSize, Grown.data());
+  void Grow(size_t Count) {
+    const size_t Capacity = std::max(Count, 2 * FCapacity);
+    auto Grown = std::make_unique_for_overwrite<T[]>(Capacity);
+    std::copy_n(FItems, FSize, Grown.get());
     FHeap = std::move(Grown);
+    FItems = FHeap.get();
+    FCapacity = Capacity;
   }
 
+  // No initialiser: the inline room of a new list is left as it is until used.
   std::array<T, N> FInline;
-  std::vector<T> FHeap;  // every item once the inline room is exceeded; its size is the room
+  std::unique_ptr<T[]> FHeap;  // every item once the inline room is exceeded
+  T* FItems = FInline.data();
   size_t FSize = 0;
+  size_t FCapacity = N;
 };
