@@ -35,14 +35,12 @@ class TInlineList {
   T& operator[](size_t Index) { return FItems[Index]; }
 
   void append(const T* Items, size_t Count) {
-    if (Count > FCapacity - FSize) [[unlikely]]
-      Grow(FSize + Count);
+    if (Count > FCapacity - FSize) Grow(FSize + Count);
     std::copy_n(Items, Count, FItems + FSize);
     FSize += Count;
   }
   void push_back(const T& Item) {
-    if (FSize == FCapacity) [[unlikely]]
-      Grow(FSize + 1);
+    if (FSize == FCapacity) Grow(FSize + 1);
     FItems[FSize++] = Item;
   }
   // Removes Count items from Index on; the later ones move up.
@@ -53,7 +51,8 @@ class TInlineList {
   void clear() { FSize = 0; }
 
  private:
-  void Grow(size_t Count) {
+  // Rare, and kept out of line so that the callers' common path stays a few instructions.
+  [[gnu::noinline]] void Grow(size_t Count) {
     const size_t Capacity = std::max(Count, 2 * FCapacity);
     auto Grown = std::make_unique_for_overwrite<T[]>(Capacity);
     std::copy_n(FItems, FSize, Grown.get());
