@@ -1,5 +1,6 @@
 #include "html/HtmlTag.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -224,7 +225,7 @@ std::vector<std::string> THtmlTag::Entries(bool Dynamic) const {
     if (Entry.Dynamic != Dynamic) continue;
     std::string& Text = Result.emplace_back();
     TLineRoom Room(Text, EntryRoom(Entry));
-    PutEntry(Room, Entry, true);
+    PutEntry(Room, Entry, OwnText(Entry), true);
   }
   return Result;
 }
@@ -263,8 +264,7 @@ size_t THtmlTag::EntryRoom(const TEntry& Entry) {
   return Size;
 }
 
-void THtmlTag::PutEntry(TLineRoom& Room, const TEntry& Entry, bool Whole) const {
-  const std::string_view Text = OwnText(Entry);
+void THtmlTag::PutEntry(TLineRoom& Room, const TEntry& Entry, std::string_view Text, bool Whole) {
   if (Entry.Attribute == NamedByText) {
     // The run holds the name part, and the "=" and value too when the value is text.
     if (Entry.Kind == vkText) {
@@ -298,7 +298,7 @@ size_t THtmlTag::AttributesRoom() const {
 
 void THtmlTag::PutAttributes(TLineRoom& Room) const {
   for (const TEntry& Entry : FEntries)
-    if (!Entry.Dynamic && Entry.Written != wrNothing) PutEntry(Room, Entry, false);
+    if (!Entry.Dynamic && Entry.Written != wrNothing) PutEntry(Room, Entry, OwnText(Entry), false);
 }
 
 std::string THtmlTag::AttributesText() const {
@@ -415,17 +415,79 @@ std::unique_ptr<THtmlTag> NewImageTag() {
   return std::make_unique<THtmlTag>("img", THtmlTagFlags{tfSelfClosing});
 }
 
-THtmlCellTag::THtmlCellTag(int Width, int Height, int ColSpan, int RowSpan, THtmlAlignH AlignH,
-                           THtmlAlignV AlignV, bool HasHeight)
-    : THtmlTag("td", THtmlTagFlags{tfRenderEmpty}) {
-  // Appended without looking for an earlier entry: the attributes differ and the tag is new.
-  // Every cell of a page gets one of these.
-  AppendAttribute(caWidth, Width, false);
-  if (HasHeight) AppendAttribute(caHeight, Height, false);
-  if (ColSpan > 1) AppendAttribute(caColSpan, ColSpan, false);
-  if (RowSpan > 1) AppendAttribute(caRowSpan, RowSpan, false);
+namespace {
+
+constexpr std::string_view CellTagName = "td";
+
+// The attributes a new cell tag is given, in their order, each as (attribute, value).
+template <typename TVisit>
+void VisitNewCellAttributes(int Width, int Height, int ColSpan, int RowSpan, THtmlAlignH AlignH,
+                            THtmlAlignV AlignV, bool HasHeight, TVisit Visit) {
+  Visit(caWidth, Width);
+  if (HasHeight) Visit(caHeight, Height);
+  if (ColSpan > 1) Visit(caColSpan, ColSpan);
+  if (RowSpan > 1) Visit(caRowSpan, RowSpan);
   // Always set, also when empty: a control's UpdateTag then finds them in place, and an empty
   // value is simply not written.
-  AppendAttribute(caAlign, AlignHNames[AlignH], false);
-  AppendAttribute(caVAlign, AlignVNames[AlignV], false);
+  Visit(caAlign, AlignHNames[AlignH]);
+  Visit(caVAlign, AlignVNames[AlignV]);
+}
+
+// The alignment names are written as they are: a tag would store them unchanged.
+constexpr bool NeedsNoEscaping(std::string_view Value) {
+  return Value.find('"') == std::string_view::npos;
+}
+static_assert(std::all_of(AlignHNames.begin(), AlignHNames.end(), NeedsNoEscaping) &&
+              std::all_of(AlignVNames.begin(), AlignVNames.end(), NeedsNoEscaping));
+
+}  // namespace
+
+THtmlCellTag::THtmlCellTag(int Width, int Height, int ColSpan, int RowSpan, THtmlAlignH AlignH,
+                           THtmlAlignV AlignV, bool HasHeight)
+    : THtmlTag(CellTagName, THtmlTagFlags{tfRenderEmpty}) {
+  // Appended without looking for an earlier entry: the attributes differ and the tag is new.
+  // Every cell of a page gets one of these.
+  VisitNewCellAttributes(Width, Height, ColSpan, RowSpan, AlignH, AlignV, HasHeight,
+                         [this](THtmlCellAttribute Attribute, auto Value) {
+                           AppendAttribute(Attribute, Value, false);
+                         });
+}
+
+void THtmlCellTag::AppendUnchanged(std::string& Line, int Width, int Height, int ColSpan,
+                                   int RowSpan, THtmlAlignH AlignH, THtmlAlignV AlignV,
+                                   bool HasHeight) {
+  // Each entry the constructor would store, with its own text, written as the tag writes it.
+  const auto Stored = [](THtmlCellAttribute Attribute, auto Value) {
+    TEntry Entry{0, 0, 0, 0, Attribute, vkNumber, wrEntry, false};
+    std::string_view Text;
+    if constexpr (std::is_same_v<decltype(Value), int>) {
+      Entry.Number = Value;
+    } else {
+      Text = Value;
+      Entry.Kind = vkText;
+      Entry.Length = static_cast<uint32_t>(Text.size());
+      Entry.Written = WrittenOf(Value);
+    }
+    return std::pair{Entry, Text};
+  };
+  // The tag holds static attributes only and is written even without any: it opens and
+  // closes as an element.
+  size_t Size = 2 * CellTagName.size() + 5;
+  VisitNewCellAttributes(Width, Height, ColSpan, RowSpan, AlignH, AlignV, HasHeight,
+                         [&](THtmlCellAttribute Attribute, auto Value) {
+                           Size += EntryRoom(Stored(Attribute, Value).first);
+                         });
+  TLineRoom Room(Line, Size);
+  Room.Put('<');
+  Room.Put(CellTagName);
+  VisitNewCellAttributes(Width, Height, ColSpan, RowSpan, AlignH, AlignV, HasHeight,
+                         [&](THtmlCellAttribute Attribute, auto Value) {
+                           const auto [Entry, Text] = Stored(Attribute, Value);
+                           if (Entry.Written != wrNothing) PutEntry(Room, Entry, Text, false);
+                         });
+  Room.Put('>');
+  Room.Put('<');
+  Room.Put('/');
+  Room.Put(CellTagName);
+  Room.Put('>');
 }

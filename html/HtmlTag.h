@@ -88,7 +88,6 @@ class THtmlTag : public TObject {
   void AppendAttribute(THtmlCellAttribute Attribute, std::string_view Value, bool Dynamic);
   void AppendAttribute(THtmlCellAttribute Attribute, int Value, bool Dynamic);
 
- private:
   // What an entry puts into the page, decided by its value when it is stored.
   enum TWritten : uint8_t { wrEntry, wrNameOnly, wrNothing };
   // Of a text value: "!" writes the bare name, an empty value nothing.
@@ -111,6 +110,14 @@ class THtmlTag : public TObject {
     bool Dynamic;
   };
 
+  // Writing: each text is measured first (an upper bound), the line is given that much room
+  // once, and the parts are copied into it.
+  class TLineRoom;
+  static size_t EntryRoom(const TEntry& Entry);
+  // The whole entry (Whole), or what the page receives of it; Text is the entry's own run.
+  static void PutEntry(TLineRoom& Room, const TEntry& Entry, std::string_view Text, bool Whole);
+
+ private:
   std::string_view OwnText(const TEntry& Entry) const;
   // The name part as a lookup sees it: " name" for an entry set by name, the bare table name
   // for a cell attribute.
@@ -130,12 +137,6 @@ class THtmlTag : public TObject {
   void AddEntry(size_t Start, bool Dynamic);
   TEntry& PushEntry(size_t Start, uint8_t Attribute, TValueKind Kind, TWritten Written,
                     bool Dynamic);
-  // Writing: each text is measured first (an upper bound), the line is given that much room
-  // once, and the parts are copied into it.
-  class TLineRoom;
-  static size_t EntryRoom(const TEntry& Entry);
-  // The whole entry (Whole), or what the page receives of it.
-  void PutEntry(TLineRoom& Room, const TEntry& Entry, bool Whole) const;
   size_t AttributesRoom() const;
   void PutAttributes(TLineRoom& Room) const;
   size_t PlaceholderRoom(std::string_view Prefix) const;
@@ -166,4 +167,10 @@ class THtmlCellTag : public THtmlTag {
  public:
   THtmlCellTag(int Width, int Height, int ColSpan, int RowSpan, THtmlAlignH AlignH,
                THtmlAlignV AlignV, bool HasHeight);
+
+  // Appends to Line the opening and the closing text that such a tag writes when nothing
+  // changes it, without making the tag: most cells of a page are filled by no control, and
+  // their line is all that is wanted of their tag.
+  static void AppendUnchanged(std::string& Line, int Width, int Height, int ColSpan, int RowSpan,
+                              THtmlAlignH AlignH, THtmlAlignV AlignV, bool HasHeight);
 };

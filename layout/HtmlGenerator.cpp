@@ -106,14 +106,16 @@ void THtmlTableGenerator::GenerateRow(int Row) {
 }
 
 void THtmlTableGenerator::GenerateCell(const TTableCell& Cell) {
-  THtmlCellTag Tag(Cell.Width, Cell.Height, Cell.ColSpan, Cell.RowSpan, haDefault, vaDefault, true);
   if (IsKitControl(Cell.Control)) {
+    THtmlCellTag Tag(Cell.Width, Cell.Height, Cell.ColSpan, Cell.RowSpan, haDefault, vaDefault,
+                     true);
     WriteControlCell(Tag, *static_cast<TKorvoCustomControl*>(Cell.Control));
     return;
   }
+  // Nobody fills this cell's tag: its line is written without making it.
   FLine.clear();
-  Tag.AppendOpenTag(FLine);
-  Tag.AppendCloseTag(FLine);
+  THtmlCellTag::AppendUnchanged(FLine, Cell.Width, Cell.Height, Cell.ColSpan, Cell.RowSpan,
+                                haDefault, vaDefault, true);
   WriteLine(FLine);
 }
 

@@ -261,6 +261,31 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "", tgPlaceholderOnly, "{_img}", ""}));
 
+// A cell nobody fills is written without its tag; the line must be the tag's own.
+struct UnchangedCellCase {
+  int Width, Height, ColSpan, RowSpan;
+  THtmlAlignH AlignH;
+  THtmlAlignV AlignV;
+  bool HasHeight;
+};
+
+TEST(HtmlTag, UnchangedCellIsWrittenAsItsTagWouldBe) {
+  const UnchangedCellCase Cases[] = {
+      {60, 20, 1, 1, haDefault, vaDefault, true},
+      {0, 0, 1, 1, haDefault, vaDefault, false},
+      {120, 30, 2, 3, haCenter, vaMiddle, true},
+      {-2147483647 - 1, 2147483647, 2147483647, 2, haLeft, vaTop, true},
+      {7, -1, 1, 5, haRight, vaBottom, false},
+  };
+  for (const UnchangedCellCase& C : Cases) {
+    auto Tag = NewCellTag(C.Width, C.Height, C.ColSpan, C.RowSpan, C.AlignH, C.AlignV, C.HasHeight);
+    std::string Line = "before ";
+    THtmlCellTag::AppendUnchanged(Line, C.Width, C.Height, C.ColSpan, C.RowSpan, C.AlignH, C.AlignV,
+                                  C.HasHeight);
+    EXPECT_EQ(Line, "before " + Tag->OpenTag() + Tag->CloseTag()) << C.Width << " " << C.AlignH;
+  }
+}
+
 TEST(HtmlTag, NameIsLowerCasedAsciiOnly) {
   EXPECT_EQ(THtmlTag("TD").TagName(), "td");
   EXPECT_EQ(THtmlTag("X\xC3\x84Y").TagName(), "x\xC3\x84y");
