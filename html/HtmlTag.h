@@ -3,7 +3,8 @@
 //  1. Flags and kinds  how a tag renders
 //  2. THtmlTag         attributes (static ones written, dynamic ones replaced by a placeholder),
 //                      opening and closing text
-//  3. Factories        table, td and img tags with their fixed attributes
+//  3. Factories        table, td and img tags with their fixed attributes, and the line of a td
+//                      that nothing changes, written without the tag
 //
 // An attribute set by name is kept as its formatted entry text (` width="120"`) rather than as
 // a name and a value: the entry is what the page receives, and the two special values ("!" for
