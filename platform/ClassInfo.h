@@ -132,6 +132,8 @@ class TPropertyInfo {
   TPropertyKind Kind() const { return FKind; }
   // Whether a form file holds this property of Instance (the stored-default rules above).
   virtual bool IsStored(const TObject& Instance) const = 0;
+  // The member names of an enumeration or a set (null for other kinds).
+  virtual const TEnumInfo* Members() const { return nullptr; }
 
  private:
   std::string FName;
@@ -162,6 +164,8 @@ class TReferencePropertyInfo : public TPropertyInfo {
   virtual TComponent* Reference(const TObject& Instance) const = 0;
   // False, and the accessor is not called, when Component is not of the property's class.
   virtual bool SetReference(TObject& Instance, TComponent* Component) const = 0;
+  // Whether the property can refer to Component (nil always fits).
+  virtual bool Fits(const TComponent* Component) const = 0;
 };
 
 class TEventPropertyInfo : public TPropertyInfo {
@@ -352,22 +356,24 @@ struct TCodec<std::string> {
 template <CPublishedEnum E>
 struct TCodec<E> {
   static constexpr TPropertyKind Kind = pkEnumeration;
+  static const TEnumInfo& Names() { return EnumInfo(E{}); }
   static E Read(const TFormValue& V, const std::string& P, const TIdentMap*) {
-    return static_cast<E>(ReadEnum(V, EnumInfo(E{}), P));
+    return static_cast<E>(ReadEnum(V, Names(), P));
   }
   static TFormValue Write(E Value, const std::string& P, const TIdentMap*) {
-    return EnumValue(static_cast<int>(Value), EnumInfo(E{}), P);
+    return EnumValue(static_cast<int>(Value), Names(), P);
   }
   static bool StoredWithoutDefault(E) { return true; }
 };
 template <CPublishedEnum E>
 struct TCodec<TSet<E>> {
   static constexpr TPropertyKind Kind = pkSet;
+  static const TEnumInfo& Names() { return EnumInfo(E{}); }
   static TSet<E> Read(const TFormValue& V, const std::string& P, const TIdentMap*) {
-    return TSet<E>::FromBits(ReadSet(V, EnumInfo(E{}), P));
+    return TSet<E>::FromBits(ReadSet(V, Names(), P));
   }
   static TFormValue Write(TSet<E> Value, const std::string& P, const TIdentMap*) {
-    return SetValue(Value.Bits(), EnumInfo(E{}), P);
+    return SetValue(Value.Bits(), Names(), P);
   }
   static bool StoredWithoutDefault(TSet<E>) { return true; }
 };
@@ -432,6 +438,12 @@ class TValueProperty final : public TValuePropertyInfo, private TStoredOption<T>
     if (!this->StoredByPredicate(Instance)) return false;
     const V Value = Get<T>(FGet, Instance);
     return FHasDefault ? !(Value == FDefault) : Codec::StoredWithoutDefault(Value);
+  }
+  const TEnumInfo* Members() const override {
+    if constexpr (requires { Codec::Names(); })
+      return &Codec::Names();
+    else
+      return nullptr;
   }
   TFormValue Value(const TObject& Instance) const override {
     return Codec::Write(Get<T>(FGet, Instance), Name(), FIdents);
@@ -537,6 +549,9 @@ class TReferenceProperty final : public TReferencePropertyInfo, private TStoredO
     if (Component && !Typed) return false;
     std::invoke(FSet, static_cast<T&>(Instance), Typed);
     return true;
+  }
+  bool Fits(const TComponent* Component) const override {
+    return !Component || dynamic_cast<const U*>(Component) != nullptr;
   }
 
  private:

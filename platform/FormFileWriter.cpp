@@ -119,7 +119,7 @@ class TFormWriter {
         }
         case pkReference: {
           const auto& Ref = static_cast<const TReferencePropertyInfo&>(*Property);
-          const std::string Path = ReferencePath(Ref.Reference(Instance));
+          const std::string Path = FormReferenceName(FRoot, Ref.Reference(Instance));
           if (!Path.empty()) WriteValue(Name, TFormValue::OfIdent(Path), Depth);
           break;
         }
@@ -141,44 +141,13 @@ class TFormWriter {
     }
   }
 
-  // The name the reader resolves to Target; empty for a component outside the form or one
-  // without a name, which a form file cannot refer to.
-  std::string ReferencePath(const TComponent* Target) const {
-    if (Target == &FRoot) return IsIdent(FRoot.Name()) ? FRoot.Name() : std::string();
-    std::string Path;
-    for (const TComponent* C = Target; C != &FRoot; C = C->Owner()) {
-      if (!C || !IsIdent(C->Name())) return {};
-      Path = Path.empty() ? C->Name() : C->Name() + "." + Path;
-    }
-    return Path;
-  }
-
   void WriteValue(const std::string& Name, const TFormValue& Value, int Depth) {
     Indent(Depth);
     FOut += Name + " =";
     switch (Value.Kind) {
-      case fvInteger:
-        FOut += " " + std::to_string(Value.Integer) + "\n";
-        break;
-      case fvFloat:
-        FOut += " " + FloatText(Value.Float) + "\n";
-        break;
-      case fvIdent:
-        if (!IsDottedIdent(Value.Text))
-          throw EWriteError("the value of " + Name + ", '" + Value.Text +
-                            "', is not an identifier");
-        FOut += " " + Value.Text + "\n";
-        break;
       case fvString:
         WriteString(Value.Text, Depth + 1, true);
         break;
-      case fvSet: {
-        FOut += " [";
-        for (size_t I = 0; I < Value.Items.size(); ++I)
-          FOut += (I ? ", " : "") + Value.Items[I].Text;
-        FOut += "]\n";
-        break;
-      }
       case fvList:
         FOut += " (";
         for (const TFormValue& Item : Value.Items) {
@@ -187,8 +156,16 @@ class TFormWriter {
         }
         FOut += ")\n";
         break;
+      case fvIdent:
+        if (!IsDottedIdent(Value.Text))
+          throw EWriteError("the value of " + Name + ", '" + Value.Text +
+                            "', is not an identifier");
+        FOut += " " + Value.Text + "\n";
+        break;
       case fvBinary:
         throw EWriteError("binary data of " + Name + " cannot be written");
+      default:
+        FOut += " " + FormValueText(Value) + "\n";
     }
   }
 
@@ -235,6 +212,44 @@ std::string QuoteFormString(const std::string& Text) {
   }
   if (Quoted) Out += '\'';
   return Out.empty() ? "''" : Out;
+}
+
+std::string FormValueText(const TFormValue& Value) {
+  switch (Value.Kind) {
+    case fvInteger:
+      return std::to_string(Value.Integer);
+    case fvFloat:
+      return FloatText(Value.Float);
+    case fvIdent:
+      if (!IsDottedIdent(Value.Text))
+        throw EWriteError("'" + Value.Text + "' is not an identifier");
+      return Value.Text;
+    case fvString:
+      return QuoteFormString(Value.Text);
+    case fvSet: {
+      std::string Text = "[";
+      for (size_t I = 0; I < Value.Items.size(); ++I) Text += (I ? ", " : "") + Value.Items[I].Text;
+      return Text + "]";
+    }
+    case fvList: {
+      std::string Text = "(";
+      for (const TFormValue& Item : Value.Items) Text += " " + QuoteFormString(Item.Text);
+      return Text + " )";
+    }
+    case fvBinary:
+      break;
+  }
+  throw EWriteError("binary data cannot be written");
+}
+
+std::string FormReferenceName(const TComponent& Root, const TComponent* Target) {
+  if (Target == &Root) return IsIdent(Root.Name()) ? Root.Name() : std::string();
+  std::string Path;
+  for (const TComponent* C = Target; C != &Root; C = C->Owner()) {
+    if (!C || !IsIdent(C->Name())) return {};
+    Path = Path.empty() ? C->Name() : C->Name() + "." + Path;
+  }
+  return Path;
 }
 
 std::string WriteComponent(TComponent& Root) { return TFormWriter(Root).Write(); }

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/Classes.h"
+#include "platform/FormFileValue.h"
 
 // The form-file text of Root and everything under it. Raises EWriteError for a tree a form
 // file cannot hold: a class that is not registered, a name that is no identifier, a value
@@ -30,3 +31,14 @@ void WriteComponentFile(const std::string& FileName, TComponent& Root);
 
 // A string as a form file quotes it, in one piece: 'It''s'#13#10'x'.
 std::string QuoteFormString(const std::string& Text);
+
+// A value as the right-hand side of a property, on one line: 12, 1.5, clRed, 'It''s'#13#10,
+// [tbLeft, tbTop], ( 'a' 'b' ). ParseFormValue reads it back to the same value. Raises
+// EWriteError for what a form file cannot hold (binary data, an identifier that is none, a
+// number that is not finite).
+std::string FormValueText(const TFormValue& Value);
+
+// The name by which a form file refers to Target from within Root: the component's name,
+// "Owner.Name" for one owned by another component of the form, Root's own name. Empty for a
+// component outside the form or one without a name, which a form file cannot refer to.
+std::string FormReferenceName(const TComponent& Root, const TComponent* Target);
