@@ -1,0 +1,93 @@
+#include "designer/DesignDocument.h"
+
+#include <fstream>
+
+#include "kit/KorvoCtrls.h"
+#include "kit/KorvoGenerator.h"
+#include "kit/KorvoRegistration.h"
+#include "platform/FormFileParser.h"
+#include "platform/FormFileReader.h"
+#include "platform/FormFileWriter.h"
+
+namespace {
+
+// A new page's size and look: the form as a new window of the desktop framework starts.
+constexpr int NewFormClientWidth = 511, NewFormClientHeight = 452;
+
+// The class the file's root object names ("object PageForm: TPageForm"), from the head of a
+// file that has just been read whole.
+std::string RootClassNameOf(const std::string& FileName) {
+  std::ifstream In(FileName, std::ios::binary);
+  std::string Head(4096, '\0');
+  In.read(Head.data(), static_cast<std::streamsize>(Head.size()));
+  Head.resize(static_cast<size_t>(In.gcount()));
+  TFormLexer Lexer(Head, FileName);
+  Lexer.Next();  // object
+  TFormToken Name = Lexer.Next();
+  TFormToken Next = Lexer.Next();
+  if (Next.Kind == ftSymbol && Next.Symbol == ':') return Lexer.Next().Text;
+  return Name.Text;
+}
+
+}  // namespace
+
+TDesignDocument::TDesignDocument(QObject* Parent) : QObject(Parent) {
+  RegisterKorvoClasses();
+  New();
+}
+
+TDesignDocument::~TDesignDocument() {
+  // Deleted components live in the undo steps and may point into the form: they go first.
+  FUndoStack.clear();
+}
+
+void TDesignDocument::New() {
+  auto Form = std::make_unique<TForm>(nullptr);
+  Form->SetName("Form1");
+  Form->SetCaption("Form1");
+  Form->SetClientWidth(NewFormClientWidth);
+  Form->SetClientHeight(NewFormClientHeight);
+  Form->SetColor(clBtnFace);
+  auto* Generator = new TKorvoHtmlGenerator(Form.get());
+  Generator->SetName("KorvoHtmlGenerator1");
+  Generator->SetContainer(Form.get());
+  auto* Header = new TKorvoHeader(Form.get());
+  Header->SetName("KorvoHeader1");
+  Replace(std::move(Form), {}, {});
+}
+
+void TDesignDocument::Open(const std::string& FileName) {
+  auto Form = std::make_unique<TForm>(nullptr);
+  TFormReadOptions Options;
+  // Handlers are the form's code, which the designer does not have: their names stay unbound
+  // and are written back.
+  Options.OnWarning = [](const std::string&) {};
+  ReadRootComponentFile(*Form, FileName, Options);
+  const std::string RootClassName = RootClassNameOf(FileName);
+  Replace(std::move(Form), FileName, RootClassName == "TForm" ? std::string() : RootClassName);
+}
+
+void TDesignDocument::Save() { SaveAs(FFileName); }
+
+void TDesignDocument::SaveAs(const std::string& FileName) {
+  WriteComponentFile(FileName, *FForm, FRootClassName);
+  FFileName = FileName;
+  FUndoStack.setClean();
+}
+
+std::string TDesignDocument::FormText() const { return WriteComponent(*FForm, FRootClassName); }
+
+void TDesignDocument::Replace(std::unique_ptr<TForm> Form, std::string FileName,
+                              std::string RootClassName) {
+  // Shown as a running program shows it: windowed controls get their windows.
+  Form->HandleNeeded();
+  if (FForm) emit aboutToReplace();
+  FUndoStack.clear();
+  FUndoStack.setClean();
+  std::unique_ptr<TForm> Old = std::move(FForm);
+  FForm = std::move(Form);
+  FFileName = std::move(FileName);
+  FRootClassName = std::move(RootClassName);
+  emit formReplaced();
+  Old.reset();
+}
