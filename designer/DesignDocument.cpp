@@ -1,6 +1,7 @@
 #include "designer/DesignDocument.h"
 
 #include <fstream>
+#include <iterator>
 
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoGenerator.h"
@@ -14,14 +15,9 @@ namespace {
 // A new page's size and look: the form as a new window of the desktop framework starts.
 constexpr int NewFormClientWidth = 511, NewFormClientHeight = 452;
 
-// The class the file's root object names ("object PageForm: TPageForm"), from the head of a
-// file that has just been read whole.
-std::string RootClassNameOf(const std::string& FileName) {
-  std::ifstream In(FileName, std::ios::binary);
-  std::string Head(4096, '\0');
-  In.read(Head.data(), static_cast<std::streamsize>(Head.size()));
-  Head.resize(static_cast<size_t>(In.gcount()));
-  TFormLexer Lexer(Head, FileName);
+// The class the file's root object names ("object PageForm: TPageForm").
+std::string RootClassNameOf(std::string_view Text, const std::string& FileName) {
+  TFormLexer Lexer(Text, FileName);
   Lexer.Next();  // object
   TFormToken Name = Lexer.Next();
   TFormToken Next = Lexer.Next();
@@ -53,7 +49,7 @@ void TDesignDocument::New() {
   Generator->SetContainer(Form.get());
   auto* Header = new TKorvoHeader(Form.get());
   Header->SetName("KorvoHeader1");
-  Replace(std::move(Form), {}, {});
+  Replace(std::move(Form), {}, {}, {});
 }
 
 void TDesignDocument::Open(const std::string& FileName) {
@@ -63,22 +59,28 @@ void TDesignDocument::Open(const std::string& FileName) {
   // and are written back.
   Options.OnWarning = [](const std::string&) {};
   ReadRootComponentFile(*Form, FileName, Options);
-  const std::string RootClassName = RootClassNameOf(FileName);
-  Replace(std::move(Form), FileName, RootClassName == "TForm" ? std::string() : RootClassName);
+  // Read once more as it is, now that the reader has found it a form file of a sound size.
+  std::ifstream In(FileName, std::ios::binary);
+  std::string Text{std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+  const std::string RootClassName = RootClassNameOf(Text, FileName);
+  Replace(std::move(Form), FileName, RootClassName == "TForm" ? std::string() : RootClassName,
+          std::move(Text));
 }
 
 void TDesignDocument::Save() { SaveAs(FFileName); }
 
 void TDesignDocument::SaveAs(const std::string& FileName) {
-  WriteComponentFile(FileName, *FForm, FRootClassName);
+  std::string Text = Modified() || FCleanText.empty() ? FormText() : FCleanText;
+  WriteFormFileText(FileName, Text);
   FFileName = FileName;
+  FCleanText = std::move(Text);
   FUndoStack.setClean();
 }
 
 std::string TDesignDocument::FormText() const { return WriteComponent(*FForm, FRootClassName); }
 
 void TDesignDocument::Replace(std::unique_ptr<TForm> Form, std::string FileName,
-                              std::string RootClassName) {
+                              std::string RootClassName, std::string Text) {
   // Shown as a running program shows it: windowed controls get their windows.
   Form->HandleNeeded();
   if (FForm) emit aboutToReplace();
@@ -88,6 +90,7 @@ void TDesignDocument::Replace(std::unique_ptr<TForm> Form, std::string FileName,
   FForm = std::move(Form);
   FFileName = std::move(FileName);
   FRootClassName = std::move(RootClassName);
+  FCleanText = std::move(Text);
   emit formReplaced();
   Old.reset();
 }

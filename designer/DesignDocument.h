@@ -3,6 +3,11 @@
 // file's root class name is kept and written back, and so are the handler names its events
 // store, unbound, as the headless publisher keeps them. Every change of the form is a command
 // on the undo stack; the stack's clean state is the document's unmodified state.
+//
+// A form saved while unmodified is saved as its file was: a file written by hand (properties in
+// another order, defaults left out) and opened and saved unchanged keeps its bytes, and so does
+// one whose auto-sized labels measure differently on this machine. Once changed, the form is
+// written whole by the form-file writer.
 #pragma once
 
 #include <QObject>
@@ -51,10 +56,12 @@ class TDesignDocument : public QObject {
   void structureChanged();
 
  private:
-  void Replace(std::unique_ptr<TForm> Form, std::string FileName, std::string RootClassName);
+  void Replace(std::unique_ptr<TForm> Form, std::string FileName, std::string RootClassName,
+               std::string Text);
 
   QUndoStack FUndoStack;
   std::unique_ptr<TForm> FForm;
   std::string FFileName;
   std::string FRootClassName;  // as the file names it; empty for TForm
+  std::string FCleanText;      // the file's text while the form is unmodified
 };

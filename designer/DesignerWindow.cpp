@@ -81,9 +81,13 @@ TDesignerWindow::TDesignerWindow(QString SettingsFile, QWidget* Parent)
 }
 
 TDesignerWindow::~TDesignerWindow() {
-  // The views let go of the form before the document (a child QObject) destroys it.
+  // The views go before the document (a child QObject made first) destroys the form they show,
+  // and hear nothing of its end.
+  disconnect(&FDocument->UndoStack(), nullptr, this, nullptr);
+  disconnect(FDocument, nullptr, this, nullptr);
   FInspector->SetSelection({}, nullptr);
   FSelection->Clear();
+  for (QWidget* View : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete View;
 }
 
 void TDesignerWindow::BuildDocks() {

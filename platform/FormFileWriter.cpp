@@ -247,7 +247,10 @@ std::string WriteComponent(TComponent& Root, const std::string& RootClassName) {
 
 void WriteComponentFile(const std::string& FileName, TComponent& Root,
                         const std::string& RootClassName) {
-  const std::string Text = WriteComponent(Root, RootClassName);
+  WriteFormFileText(FileName, WriteComponent(Root, RootClassName));
+}
+
+void WriteFormFileText(const std::string& FileName, const std::string& Text) {
   // Written beside the target and renamed over it, so that the old file stays whole until the
   // new one is.
   const std::string Temporary = FileName + ".tmp";

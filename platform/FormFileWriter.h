@@ -30,6 +30,8 @@ std::string WriteComponent(TComponent& Root, const std::string& RootClassName = 
 // (EWriteError, or EFCreateError naming the file) leaves an existing file as it was.
 void WriteComponentFile(const std::string& FileName, TComponent& Root,
                         const std::string& RootClassName = {});
+// Writes form-file text to FileName in the same way: whole, or not at all.
+void WriteFormFileText(const std::string& FileName, const std::string& Text);
 
 // A string as a form file quotes it, in one piece: 'It''s'#13#10'x'.
 std::string QuoteFormString(const std::string& Text);
