@@ -100,7 +100,8 @@ QRect TDesignSurface::IconRect(const TComponent* Component) const {
     if (C == Component) break;
     if (dynamic_cast<TControl*>(C) == nullptr) ++Index;
   }
-  return {8 + Index * IconPitch, FForm->ClientHeight() - IconSize - IconLabelHeight - 4, IconSize,
+  return {(IconPitch - IconSize) / 2 + Index * IconPitch,
+          FForm->ClientHeight() - IconSize - IconLabelHeight - 4, IconSize,
           IconSize};
 }
 
