@@ -101,8 +101,7 @@ QRect TDesignSurface::IconRect(const TComponent* Component) const {
     if (dynamic_cast<TControl*>(C) == nullptr) ++Index;
   }
   return {(IconPitch - IconSize) / 2 + Index * IconPitch,
-          FForm->ClientHeight() - IconSize - IconLabelHeight - 4, IconSize,
-          IconSize};
+          FForm->ClientHeight() - IconSize - IconLabelHeight - 4, IconSize, IconSize};
 }
 
 TComponent* TDesignSurface::IconAt(TPoint P) const {

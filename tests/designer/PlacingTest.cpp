@@ -57,8 +57,7 @@ TEST_F(DesignerTest, PlacingIntoAContainerLandsWhereTheKitSays) {
     Texts.push_back(Text());
     EXPECT_EQ(Cell->Parent(), Case.Holder(Container));
     const TKorvoCell Sample(nullptr);
-    EXPECT_EQ(FormRect(*Cell, Form()),
-              TRect::FromBounds(64, 104, Sample.Width(), Sample.Height()));
+    EXPECT_EQ(FormRect(*Cell, Form()), TRect::FromBounds(64, 104, Sample.Width(), Sample.Height()));
     // The palette goes back to the pointer after a placement.
     EXPECT_EQ(Surface().PlacingClass(), nullptr);
     CheckUndoRedo(Texts);
