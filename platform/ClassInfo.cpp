@@ -259,6 +259,12 @@ const TClassInfo* FindClassInfo(const TObject& Object) {
   return Found != R.ByType.end() ? Found->second : nullptr;
 }
 
+std::vector<const TClassInfo*> RegisteredClasses() {
+  std::vector<const TClassInfo*> Classes;
+  for (const auto& [Name, Info] : Registry().ByName) Classes.push_back(Info);
+  return Classes;
+}
+
 // --- Named integers -----------------------------------------------------------------------
 
 namespace {

@@ -6,7 +6,7 @@
 //  3. Methods            published handlers of a root form, bound to it by name
 //  4. TClassInfo         a class's published properties (base class first), methods and factory
 //  5. Registration       TClassInfo::Derived<T, Base>("T").Property(...).Color(...).Object(...)
-//  6. Class registry     RegisterClass, FindClassInfo
+//  6. Class registry     RegisterClass, FindClassInfo, RegisteredClasses
 //  7. Platform classes   the published properties of TComponent, TFont and TSizeConstraints
 //
 // A class declares its table once, next to the class, in declared order:
@@ -696,6 +696,8 @@ void UnRegisterClass(const TClassInfo& Info);
 const TClassInfo* FindClassInfo(std::string_view ClassName);
 // The table registered for the exact dynamic type of Object; null when none.
 const TClassInfo* FindClassInfo(const TObject& Object);
+// Every registered table, by class name (ASCII case-insensitive order): what a designer offers.
+std::vector<const TClassInfo*> RegisteredClasses();
 
 // --- 7. Platform classes ----------------------------------------------------------------------
 

@@ -62,7 +62,8 @@ std::string FloatText(double Value) {
 
 class TFormWriter {
  public:
-  explicit TFormWriter(TComponent& Root) : FRoot(Root) {}
+  TFormWriter(TComponent& Root, const std::string& RootClassName)
+      : FRoot(Root), FRootClassName(RootClassName) {}
 
   std::string Write() {
     WriteObject(FRoot, 0);
@@ -85,14 +86,16 @@ class TFormWriter {
       throw EWriteError("components nested deeper than " + std::to_string(MaxFormNesting) +
                         " levels");
     const TClassInfo& Info = InfoOf(Component);
-    CheckIdent(Info.ClassName(), "class name");
+    const std::string& ClassName =
+        &Component == &FRoot && !FRootClassName.empty() ? FRootClassName : Info.ClassName();
+    CheckIdent(ClassName, "class name");
     Indent(Depth);
     FOut += "object ";
     if (!Component.Name().empty()) {
       CheckIdent(Component.Name(), "component name");
       FOut += Component.Name() + ": ";
     }
-    FOut += Info.ClassName() + "\n";
+    FOut += ClassName + "\n";
     WriteProperties(Component, Info, "", Depth + 1, 0);
     std::vector<TComponent*> Children;
     Component.GetChildren([&Children](TComponent* Child) { Children.push_back(Child); }, &FRoot);
@@ -189,6 +192,7 @@ class TFormWriter {
   }
 
   TComponent& FRoot;
+  const std::string& FRootClassName;
   std::string FOut;
 };
 
@@ -252,10 +256,16 @@ std::string FormReferenceName(const TComponent& Root, const TComponent* Target) 
   return Path;
 }
 
-std::string WriteComponent(TComponent& Root) { return TFormWriter(Root).Write(); }
+std::string WriteComponent(TComponent& Root, const std::string& RootClassName) {
+  return TFormWriter(Root, RootClassName).Write();
+}
 
-void WriteComponentFile(const std::string& FileName, TComponent& Root) {
-  const std::string Text = WriteComponent(Root);
+void WriteComponentFile(const std::string& FileName, TComponent& Root,
+                        const std::string& RootClassName) {
+  WriteFormFileText(FileName, WriteComponent(Root, RootClassName));
+}
+
+void WriteFormFileText(const std::string& FileName, const std::string& Text) {
   // Written beside the target and renamed over it, so that the old file stays whole until the
   // new one is.
   const std::string Temporary = FileName + ".tmp";

@@ -22,12 +22,17 @@
 
 // The form-file text of Root and everything under it. Raises EWriteError for a tree a form
 // file cannot hold: a class that is not registered, a name that is no identifier, a value
-// without a name, nesting deeper than MaxFormNesting.
-std::string WriteComponent(TComponent& Root);
+// without a name, nesting deeper than MaxFormNesting. RootClassName, when given, is written as
+// the root's class instead of its table's: a form read into a plain form (its own class's code
+// not at hand) is written back under the class its file named.
+std::string WriteComponent(TComponent& Root, const std::string& RootClassName = {});
 
 // Writes the text to FileName, replacing the file only once all of it is written: a failure
 // (EWriteError, or EFCreateError naming the file) leaves an existing file as it was.
-void WriteComponentFile(const std::string& FileName, TComponent& Root);
+void WriteComponentFile(const std::string& FileName, TComponent& Root,
+                        const std::string& RootClassName = {});
+// Writes form-file text to FileName in the same way: whole, or not at all.
+void WriteFormFileText(const std::string& FileName, const std::string& Text);
 
 // A string as a form file quotes it, in one piece: 'It''s'#13#10'x'.
 std::string QuoteFormString(const std::string& Text);
