@@ -1,6 +1,7 @@
 #include "layout/HtmlGenerator.h"
 
 #include "html/HtmlTag.h"
+// The table writes a kit control's cell itself: the control fills the td and writes its lines.
 #include "kit/KorvoCtrls.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ClassInfo.h"
+
 // --- TSizeConstraints -------------------------------------------------------------------------
 
 void TSizeConstraints::Apply(int& Width, int& Height) const {
@@ -452,4 +454,30 @@ void PaintControlTree(TControl* Control, TCanvas& Canvas) {
     }
   }
   Canvas.Restore();
+}
+
+// --- Published for form files -----------------------------------------------------------------
+
+const TEnumInfo& EnumInfo(TAlign) {
+  return EnumNames<TAlign>(
+      {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"});
+}
+const TEnumInfo& EnumInfo(TAnchorKind) {
+  return EnumNames<TAnchorKind>({"akLeft", "akTop", "akRight", "akBottom"});
+}
+
+const TClassInfo& PlatformClassInfo(const TSizeConstraints*) {
+  using T = TSizeConstraints;
+  static const auto Info =
+      TClassInfo::Derived<T, TPersistent>("TSizeConstraints")
+          .Summary("The smallest and largest size a control takes; 0 sets no limit.")
+          .Property("MaxHeight", &T::MaxHeight, &T::SetMaxHeight, Default(0),
+                    Describe("Largest height in pixels."))
+          .Property("MaxWidth", &T::MaxWidth, &T::SetMaxWidth, Default(0),
+                    Describe("Largest width in pixels."))
+          .Property("MinHeight", &T::MinHeight, &T::SetMinHeight, Default(0),
+                    Describe("Smallest height in pixels."))
+          .Property("MinWidth", &T::MinWidth, &T::SetMinWidth, Default(0),
+                    Describe("Smallest width in pixels."));
+  return Info;
 }

@@ -29,6 +29,8 @@ enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient, alCu
 enum TAnchorKind : uint8_t { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind>;
 inline constexpr TAnchors DefaultAnchors{akLeft, akTop};
+const TEnumInfo& EnumInfo(TAlign);
+const TEnumInfo& EnumInfo(TAnchorKind);
 
 enum TControlStyleItem : uint8_t { csAcceptsControls, csOpaque, csSetCaption };
 using TControlStyle = TSet<TControlStyleItem>;

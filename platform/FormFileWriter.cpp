@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ClassInfo.h"
+#include "platform/FileReplace.h"
 
 namespace {
 
@@ -268,20 +269,19 @@ void WriteComponentFile(const std::string& FileName, TComponent& Root,
 void WriteFormFileText(const std::string& FileName, const std::string& Text) {
   // Written beside the target and renamed over it, so that the old file stays whole until the
   // new one is.
-  const std::string Temporary = FileName + ".tmp";
+  TReplacementFile Replacement(FileName);
   auto Failed = [&](const std::string& Cause) {
-    std::error_code Ignored;
-    std::filesystem::remove(Temporary, Ignored);
     throw EFCreateError("Cannot create file \"" + FileName + "\". " + Cause);
   };
+  if (!Replacement.Created()) Failed("The file cannot be opened for writing");
   {
-    std::ofstream File(Temporary, std::ios::binary | std::ios::trunc);
+    std::ofstream File(Replacement.Path(), std::ios::binary | std::ios::trunc);
     if (!File) Failed("The file cannot be opened for writing");
     File.write(Text.data(), static_cast<std::streamsize>(Text.size()));
     File.close();
     if (!File) Failed("The file could not be written");
   }
   std::error_code Error;
-  std::filesystem::rename(Temporary, FileName, Error);
+  Replacement.Commit(Error);
   if (Error) Failed(Error.message());
 }

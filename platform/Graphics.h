@@ -67,6 +67,7 @@ bool ColorToIdent(TColor Color, std::string& Ident);
 
 enum TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;
+const TEnumInfo& EnumInfo(TFontStyle);
 
 constexpr int ScreenPixelsPerInch = 96;
 
@@ -113,6 +114,8 @@ enum TBrushStyle : uint8_t {
   bsDiagCross
 };
 enum TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
+const TEnumInfo& EnumInfo(TBrushStyle);
+const TEnumInfo& EnumInfo(TPenStyle);
 
 class TBrush : public TPersistent {
  public:
@@ -179,6 +182,8 @@ class TGraphic : public TPersistent {
 
 enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
 enum TTextLayout : uint8_t { tlTop, tlCenter, tlBottom };
+const TEnumInfo& EnumInfo(TAlignment);
+const TEnumInfo& EnumInfo(TTextLayout);
 
 // The painter every control draws through. Coordinates are the painted control's own; the
 // host moves the origin and clips for each control. Derived canvases implement the primitives;

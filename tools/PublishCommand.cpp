@@ -7,13 +7,12 @@
 #include <memory>
 #include <ostream>
 
-#include "demo/Page.h"
-#include "demo/PageFormResource.h"
 #include "kit/KorvoCellCount.h"
 #include "kit/KorvoChecks.h"
 #include "kit/KorvoGenerator.h"
 #include "kit/KorvoPictures.h"
 #include "kit/KorvoRegistration.h"
+#include "platform/FileReplace.h"
 #include "platform/FormFileReader.h"
 #include "platform/Forms.h"
 #include "tools/BrowserVerify.h"
@@ -123,13 +122,10 @@ bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOp
 
 namespace {
 
-// The form to publish: the file read into a plain form, or the example page.
-std::unique_ptr<TForm> ReadForm(const TPublishOptions& Options, std::ostream& Err) {
-  if (Options.FormFile.empty()) {
-    auto Page = std::make_unique<TPageForm>(nullptr);
-    Page->LoadDesign();
-    return Page;
-  }
+// The form to publish: the file read into a plain form, or the example form.
+std::unique_ptr<TForm> ReadForm(const TPublishOptions& Options, const TExampleForm& Example,
+                                std::ostream& Err) {
+  if (Options.FormFile.empty()) return Example.Create();
   auto Form = std::make_unique<TForm>(nullptr);
   TFormReadOptions Read;
   Read.OnWarning = [&Err](const std::string& Message) { Err << Message << "\n"; };
@@ -175,13 +171,14 @@ void WriteToStream(const TStrings& Page, std::ostream& Out) {
 class TPublishRun {
  public:
   // Form, when given, is published instead of the one Options names.
-  TPublishRun(const TPublishOptions& Options, std::ostream& Out, std::ostream& Err,
-              TForm* Form = nullptr)
+  TPublishRun(const TPublishOptions& Options, const TExampleForm& Example, std::ostream& Out,
+              std::ostream& Err, TForm* Form = nullptr)
       : FOptions(Options),
+        FExample(Example),
         FGivenForm(Form),
         FOut(Out),
         FErr(Err),
-        FFormName(Options.FormFile.empty() ? PageFormFileName : Options.FormFile),
+        FFormName(Options.FormFile.empty() ? Example.FileName : Options.FormFile),
         FOutput(DefaultOutput(Options)) {}
 
   int Run() {
@@ -197,6 +194,10 @@ class TPublishRun {
 
  private:
   int Publish() {
+    if (FOptions.FormFile.empty() && !FExample.Create) {
+      FErr << "error: no form file named, and no example form to publish instead\n";
+      return PublishUsage;
+    }
     if (WouldOverwriteForm(FOptions, FOutput)) {
       FErr << FFormName << ": error: the page would overwrite the form file; name another "
            << "page with -o\n";
@@ -207,7 +208,7 @@ class TPublishRun {
     std::unique_ptr<TForm> ReadOne;
     if (FGivenForm == nullptr) {
       try {
-        ReadOne = ReadForm(FOptions, FErr);
+        ReadOne = ReadForm(FOptions, FExample, FErr);
       } catch (const Exception& E) {
         FErr << E.Message() << "\n";
         return PublishBadForm;
@@ -270,6 +271,7 @@ class TPublishRun {
   }
 
   const TPublishOptions& FOptions;
+  const TExampleForm& FExample;
   TForm* const FGivenForm;
   std::ostream& FOut;
   std::ostream& FErr;
@@ -280,10 +282,12 @@ class TPublishRun {
 
 }  // namespace
 
-int RunPublish(const TPublishOptions& Options, std::ostream& Out, std::ostream& Err) {
-  return TPublishRun(Options, Out, Err).Run();
+int RunPublish(const TPublishOptions& Options, const TExampleForm& Example, std::ostream& Out,
+               std::ostream& Err) {
+  return TPublishRun(Options, Example, Out, Err).Run();
 }
 
 int PublishForm(TForm& Form, const TPublishOptions& Options, std::ostream& Out, std::ostream& Err) {
-  return TPublishRun(Options, Out, Err, &Form).Run();
+  const TExampleForm NoExample;
+  return TPublishRun(Options, NoExample, Out, Err, &Form).Run();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "html/HtmlTag.h"
+#include "tests/support/CaseName.h"
 
 // --- Text functions ---------------------------------------------------------------------------
 
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"tag text self-closing", TagText("img", " src=\"a\"", true), "<img src=\"a\" />"},
         TextCase{"brace", BraceText("x"), "{x}"},
         TextCase{"placeholder", MakePlaceholder("", "font"), "{_font}"},
-        TextCase{"placeholder with prefix", MakePlaceholder("x", "font"), "{x_font}"}));
+        TextCase{"placeholder with prefix", MakePlaceholder("x", "font"), "{x_font}"}),
+    CaseNames(&TextCase::Label));
 
 // --- Tags -------------------------------------------------------------------------------------
 
@@ -202,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [] {
                   return Tag("img", {tfSelfClosing, tfDynamicWhole}, {}, {"src"});
                 },
-                "", tgPlaceholderOnly, "{_img}", ""}));
+                "", tgPlaceholderOnly, "{_img}", ""}),
+    CaseNames(&TagCase::Label));
 
 TEST(HtmlTag, NameIsLowerCasedAsciiOnly) {
   EXPECT_EQ(THtmlTag("TD").TagName(), "td");
