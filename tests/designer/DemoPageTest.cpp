@@ -47,11 +47,6 @@ std::vector<TEdit> Heading(const char* Caption, const char* Color = "clBtnHighli
       SmallVerdana);
 }
 
-// A label of the size the page has it: measured on another machine, so typed, not fitted.
-std::vector<TEdit> Fixed(const char* Caption, const char* Width, const char* Height) {
-  return {{"Caption", Caption}, {"AutoSize", "False"}, {"Width", Width}, {"Height", Height}};
-}
-
 TRect At(int Left, int Top, int Width, int Height) {
   return TRect::FromBounds(Left, Top, Width, Height);
 }
@@ -62,7 +57,7 @@ const std::vector<TPlacement>& DemoPage() {
       {"TKorvoCell", "KorvoCell1", At(16, 47, 100, 41),
        Joined({{"CellFormat.FixedMinimumSize", "True"}}, OwnColor("clLime"))},
       {"TKorvoLabel", "KorvoLabel1", At(16, 33, 53, 12),
-       Joined(Fixed("KorvoCell:", "53", "12"), SmallVerdana)},
+       Joined({{"Caption", "KorvoCell:"}}, SmallVerdana)},
       {"TKorvoImage",
        "KorvoImage1",
        At(216, 20, 273, 381),
@@ -74,7 +69,7 @@ const std::vector<TPlacement>& DemoPage() {
        At(8, 120, 193, 101),
        {{"BorderWidth", "4"}, {"BorderColor", "clBtnShadow"}}},
       {"TKorvoLabel", "KorvoLabel3", At(24, 137, 109, 12),
-       Joined(Fixed("KorvoGenericControl:", "109", "12"), SmallVerdana)},
+       Joined({{"Caption", "KorvoGenericControl:"}}, SmallVerdana)},
       {"TKorvoGenericControl",
        "KorvoGenericControl2",
        At(23, 152, 142, 57),
@@ -88,15 +83,16 @@ const std::vector<TPlacement>& DemoPage() {
       {"TKorvoPanel", "KorvoPanel1", At(8, 244, 192, 45),
        Joined({{"AutoSize", "False"}}, OwnColor("clWhite"))},
       {"TKorvoLabel", "KorvoLabel6", At(8, 232, 192, 12), Heading("KorvoPanel:")},
-      {"TKorvoLabel", "KorvoLabel7", At(36, 256, 79, 19),
-       Joined(Fixed("KorvoLabel7", "79", "19"), {{"HtmlFont.Default", "[]"}})},
+      {"TKorvoLabel", "KorvoLabel7", At(36, 256, 79, 19), {{"HtmlFont.Default", "[]"}}},
       {"TKorvoRepeater",
        "KorvoRepeater1",
        At(8, 316, 182, 81),
        {{"Count", "7"}, {"Width", "182"}, {"OnRepeat", "KorvoRepeater1Repeat"}}},
       {"TKorvoLabel", "KorvoLabel8", At(8, 304, 192, 12), Heading("KorvoRepeater")},
-      {"TKorvoLabel", "KorvoLabel9", At(16, 324, 8, 19),
-       Joined(Fixed("0", "8", "19"), {{"HtmlFont.Default", "[]"}})},
+      {"TKorvoLabel",
+       "KorvoLabel9",
+       At(16, 324, 8, 19),
+       {{"Caption", "0"}, {"HtmlFont.Default", "[]"}}},
   };
   return Page;
 }
@@ -122,9 +118,7 @@ std::string PublishedPage(const std::string& FormFile) {
 
 class DemoPageTest : public InspectorDriver {};
 
-// Off until the built page matches: the row of column widths at the top of the page still differs
-// (the controls' order in the form and the repeater's copy widths are the suspects).
-TEST_F(DemoPageTest, DISABLED_TheDemonstrationPageIsBuiltThroughTheInterfaceAlone) {
+TEST_F(DemoPageTest, TheDemonstrationPageIsBuiltThroughTheInterfaceAlone) {
   const std::string NewText = Text();
   for (const TPlacement& P : DemoPage()) {
     SCOPED_TRACE(P.Name);
