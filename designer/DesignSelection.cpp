@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-bool TDesignSelection::Contains(const TComponent* Component) const {
-  return std::find(FComponents.begin(), FComponents.end(), Component) != FComponents.end();
-}
-
 void TDesignSelection::Set(std::vector<TComponent*> Components) {
   if (Components == FComponents) return;
   FComponents = std::move(Components);
+  FLookUp = {FComponents.begin(), FComponents.end()};
   emit changed();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <unordered_set>
 #include <vector>
 
 class TComponent;
@@ -16,7 +17,8 @@ class TDesignSelection : public QObject {
 
   const std::vector<TComponent*>& Components() const { return FComponents; }
   bool Empty() const { return FComponents.empty(); }
-  bool Contains(const TComponent* Component) const;
+  // In constant time: a move of every control of a large form asks it for each one's parents.
+  bool Contains(const TComponent* Component) const { return FLookUp.count(Component) != 0; }
 
   void Set(std::vector<TComponent*> Components);
   void Select(TComponent* Component) { Set({Component}); }
@@ -37,4 +39,5 @@ class TDesignSelection : public QObject {
 
  private:
   std::vector<TComponent*> FComponents;
+  std::unordered_set<const TComponent*> FLookUp;  // FComponents, for Contains
 };

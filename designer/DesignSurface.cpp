@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QUndoStack>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "designer/MoveIntoCommand.h"
 #include "designer/PlaceCommand.h"
 #include "designer/SetBoundsCommand.h"
+#include "designer/SetPropertyCommand.h"
 #include "platform/ClassInfo.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -121,6 +123,10 @@ std::vector<QRect> TDesignSurface::HandleRects(const TControl& Control) const {
   std::vector<QRect> Handles;
   for (const auto& [I, J] : Order) Handles.emplace_back(X[I], Y[J], H, H);
   return Handles;
+}
+
+QRect TDesignSurface::FormSizeHandle() const {
+  return {FForm->ClientWidth(), FForm->ClientHeight(), HandleSize, HandleSize};
 }
 
 std::vector<TControl*> TDesignSurface::MovingControls() const {
@@ -240,6 +246,10 @@ void TDesignSurface::mousePressEvent(QMouseEvent* Event) {
         return;
       }
   }
+  if (FormSizeHandle().adjusted(-1, -1, 1, 1).contains(P.X, P.Y)) {
+    FDrag.Kind = dkFormSize;
+    return;
+  }
   if (TComponent* Icon = IconAt(P)) {
     if (Mods & Qt::ShiftModifier) {
       FSelection.Toggle(Icon);
@@ -298,6 +308,9 @@ void TDesignSurface::mouseReleaseEvent(QMouseEvent* Event) {
         break;
       case dkBand:
         FinishBand();
+        break;
+      case dkFormSize:
+        FinishFormSize();
         break;
       case dkIcon:
         if (FDrag.Moved) {
@@ -429,17 +442,39 @@ void TDesignSurface::FinishBand() {
   if (!Inside.empty()) FSelection.Set(std::move(Inside));
 }
 
+QSize TDesignSurface::FormSizeDragged() const {
+  const QRect Handle = FormSizeHandle();
+  return {std::max(1, Snapped(Handle.left() + FDrag.Now.X - FDrag.Start.X)),
+          std::max(1, Snapped(Handle.top() + FDrag.Now.Y - FDrag.Start.Y))};
+}
+
+void TDesignSurface::FinishFormSize() {
+  if (!FDrag.Moved) return;
+  const QSize Size = FormSizeDragged();
+  if (Size == QSize(FForm->ClientWidth(), FForm->ClientHeight())) return;
+  // Width and height are one step, as the drag was one.
+  QUndoStack& Stack = FDocument.UndoStack();
+  Stack.beginMacro(QStringLiteral("Size %1").arg(QString::fromStdString(FForm->Name())));
+  Stack.push(new TSetPropertyCommand({FForm}, "ClientWidth", std::to_string(Size.width())));
+  Stack.push(new TSetPropertyCommand({FForm}, "ClientHeight", std::to_string(Size.height())));
+  Stack.endMacro();
+}
+
 void TDesignSurface::Push(QUndoCommand* Command) { FDocument.UndoStack().push(Command); }
 
 // --- Painting ---------------------------------------------------------------------------------
 
-void TDesignSurface::paintEvent(QPaintEvent*) {
+void TDesignSurface::paintEvent(QPaintEvent* Event) {
+  // Only what the exposed rectangle holds is painted: on a large form most of the controls,
+  // handles and grid dots lie outside the scroll area's view.
   QPainter Painter(this);
-  Painter.fillRect(rect(), palette().dark());
+  Painter.setClipRect(Event->rect());
+  Painter.fillRect(Event->rect(), palette().dark());
   Painter.translate(Margin, Margin);
+  const QRect Exposed = Event->rect().translated(-Margin, -Margin);
   const QRect FormArea(0, 0, FForm->ClientWidth(), FForm->ClientHeight());
   Painter.save();
-  Painter.setClipRect(FormArea);
+  Painter.setClipRect(FormArea & Exposed);
   {
     TQtCanvas Canvas(Painter);
     try {
@@ -448,25 +483,33 @@ void TDesignSurface::paintEvent(QPaintEvent*) {
       Canvas.Brush().SetStyle(bsSolid);
       Canvas.Brush().SetColor(FForm->Color());
       Canvas.FillRect(FForm->ClientRect());
-      PaintGrid(Painter);
-      PaintControlTree(FForm, Canvas);
+      PaintGrid(Painter, Exposed);
+      PaintControlTree(
+          FForm, Canvas,
+          TRect::FromBounds(Exposed.x(), Exposed.y(), Exposed.width(), Exposed.height()));
     } catch (const std::exception& Error) {
       qWarning("Painting \"%s\" failed: %s", FForm->Name().c_str(), Error.what());
     }
   }
   Painter.restore();
   PaintIcons(Painter);
-  PaintSelection(Painter);
+  Painter.setPen(Qt::black);
+  Painter.setBrush(Qt::white);
+  Painter.drawRect(FormSizeHandle().adjusted(0, 0, -1, -1));
+  PaintSelection(Painter, Exposed);
   PaintDrag(Painter);
 }
 
-void TDesignSurface::PaintGrid(QPainter& Painter) const {
+void TDesignSurface::PaintGrid(QPainter& Painter, const QRect& Exposed) const {
   if (!FGridVisible) return;
   Painter.setPen(QColor(0, 0, 0, 140));
-  const int W = FForm->ClientWidth(), H = FForm->ClientHeight();
+  const QRect Area = Exposed & QRect(0, 0, FForm->ClientWidth(), FForm->ClientHeight());
+  if (Area.isEmpty()) return;
+  // The first dot on the grid at or after the area's corner.
+  const auto FirstAt = [this](int From) { return (From + FGridSize - 1) / FGridSize * FGridSize; };
   std::vector<QPoint> Dots;
-  for (int Y = 0; Y < H; Y += FGridSize)
-    for (int X = 0; X < W; X += FGridSize) Dots.emplace_back(X, Y);
+  for (int Y = FirstAt(Area.top()); Y <= Area.bottom(); Y += FGridSize)
+    for (int X = FirstAt(Area.left()); X <= Area.right(); X += FGridSize) Dots.emplace_back(X, Y);
   Painter.drawPoints(Dots.data(), static_cast<int>(Dots.size()));
 }
 
@@ -493,7 +536,7 @@ void TDesignSurface::PaintIcons(QPainter& Painter) const {
   }
 }
 
-void TDesignSurface::PaintSelection(QPainter& Painter) const {
+void TDesignSurface::PaintSelection(QPainter& Painter, const QRect& Exposed) const {
   for (TComponent* C : FSelection.Components()) {
     if (C == FForm) {
       Painter.setPen(QPen(Qt::darkBlue, 1, Qt::DashLine));
@@ -504,6 +547,10 @@ void TDesignSurface::PaintSelection(QPainter& Painter) const {
     if (auto* Control = dynamic_cast<TControl*>(C)) {
       Painter.setPen(Qt::black);
       Painter.setBrush(C == FSelection.Components().front() ? Qt::black : Qt::gray);
+      if (!ToQRect(FormRect(*Control, *FForm))
+               .adjusted(-HandleSize, -HandleSize, HandleSize, HandleSize)
+               .intersects(Exposed))
+        continue;
       for (const QRect& H : HandleRects(*Control)) Painter.drawRect(H.adjusted(0, 0, -1, -1));
       continue;
     }
@@ -543,6 +590,9 @@ void TDesignSurface::PaintDrag(QPainter& Painter) const {
       }
       break;
     }
+    case dkFormSize:
+      Painter.drawRect(QRect(QPoint(0, 0), FormSizeDragged()));
+      break;
     case dkIcon:
       Painter.drawRect(IconRect(FDrag.Icon)
                            .translated(FDrag.Now.X - FDrag.Start.X, FDrag.Now.Y - FDrag.Start.Y));

@@ -9,6 +9,7 @@
 //          container) selects with a rubber band within that container, a drag on a control
 //          moves the selection (onto another container: into it), the eight handles size.
 //          Moves and sizes snap to the grid while it is shown; Alt drags without snapping.
+//          The handle at the form's bottom-right corner sizes the form's client area.
 //  Keys    arrows move by 1 px, Shift+arrows size by 1 px, Ctrl+arrows move by the grid, Delete
 //          removes, Escape selects the parent.
 #pragma once
@@ -53,6 +54,8 @@ class TDesignSurface : public QWidget, private TFormHost {
   // The handle rectangles of a selected control (form coordinates), in the order top-left, top,
   // top-right, right, bottom-right, bottom, bottom-left, left.
   std::vector<QRect> HandleRects(const TControl& Control) const;
+  // The handle at the form's bottom-right corner that sizes its client area (form coordinates).
+  QRect FormSizeHandle() const;
 
   // The keyboard's steps, also for the menus: moves or sizes every selected control.
   void MoveSelection(int DX, int DY);
@@ -76,7 +79,7 @@ class TDesignSurface : public QWidget, private TFormHost {
   void keyPressEvent(QKeyEvent* Event) override;
 
  private:
-  enum TDragKind { dkNone, dkPlace, dkMove, dkSize, dkBand, dkIcon };
+  enum TDragKind { dkNone, dkPlace, dkMove, dkSize, dkBand, dkIcon, dkFormSize };
   struct TDrag {
     TDragKind Kind = dkNone;
     TPoint Start;                      // form coordinates of the press
@@ -107,16 +110,18 @@ class TDesignSurface : public QWidget, private TFormHost {
   TRect SizedRect() const;  // the dragged control's new rectangle (form coordinates)
   TRect PlacedRect() const;
   TRect BandRect() const;
+  QSize FormSizeDragged() const;  // the client size the form-size drag has reached
 
   void FinishPlace();
   void FinishMove();
   void FinishSize();
   void FinishBand();
+  void FinishFormSize();
   void Push(class QUndoCommand* Command);
 
-  void PaintGrid(class QPainter& Painter) const;
+  void PaintGrid(class QPainter& Painter, const QRect& Exposed) const;
   void PaintIcons(class QPainter& Painter) const;
-  void PaintSelection(class QPainter& Painter) const;
+  void PaintSelection(class QPainter& Painter, const QRect& Exposed) const;
   void PaintDrag(class QPainter& Painter) const;
 
   TDesignDocument& FDocument;

@@ -2,7 +2,7 @@
 // the container chosen, where the kit's own rules put it (a border group passes it to its inner
 // group, a repeater to its panel), at the rectangle given in form coordinates; a component that
 // is no control (a generator, a page header) only joins the form. It gets the next free name of
-// its class (KorvoLabel3).
+// its class (KorvoLabel3), and a captioned control (a label) that name as its caption.
 #pragma once
 
 #include <QUndoCommand>

@@ -426,16 +426,27 @@ void TGraphicControl::PaintTo(TCanvas& Canvas) {
 
 namespace {
 
-void PaintChild(TControl* Child, TCanvas& Canvas) {
+bool Overlaps(const TRect& A, const TRect& B) {
+  return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
+}
+
+void PaintChild(TControl* Child, TCanvas& Canvas, const TRect& Exposed) {
+  if (!Child->Visible() || !Overlaps(Child->BoundsRect(), Exposed)) return;
+  TRect Inside = Exposed;
+  Inside.Offset(-Child->Left(), -Child->Top());
   Canvas.Save();
   Canvas.Translate(Child->Left(), Child->Top());
-  PaintControlTree(Child, Canvas);
+  PaintControlTree(Child, Canvas, Inside);
   Canvas.Restore();
 }
 
 }  // namespace
 
 void PaintControlTree(TControl* Control, TCanvas& Canvas) {
+  PaintControlTree(Control, Canvas, Control->ClientRect());
+}
+
+void PaintControlTree(TControl* Control, TCanvas& Canvas, const TRect& Exposed) {
   Canvas.Save();
   Canvas.IntersectClip(Control->ClientRect());
   Control->PaintTo(Canvas);
@@ -444,13 +455,11 @@ void PaintControlTree(TControl* Control, TCanvas& Canvas) {
     // do on the desktop.
     for (int I = 0; I < Win->ControlCount(); ++I) {
       TControl* Child = Win->Controls(I);
-      if (Child->Visible() && dynamic_cast<TWinControl*>(Child) == nullptr)
-        PaintChild(Child, Canvas);
+      if (dynamic_cast<TWinControl*>(Child) == nullptr) PaintChild(Child, Canvas, Exposed);
     }
     for (int I = 0; I < Win->ControlCount(); ++I) {
       TControl* Child = Win->Controls(I);
-      if (Child->Visible() && dynamic_cast<TWinControl*>(Child) != nullptr)
-        PaintChild(Child, Canvas);
+      if (dynamic_cast<TWinControl*>(Child) != nullptr) PaintChild(Child, Canvas, Exposed);
     }
   }
   Canvas.Restore();

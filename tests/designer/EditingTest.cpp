@@ -68,6 +68,24 @@ TEST_F(DesignerTest, HandlesSizeAndDragsMoveAsOneStepEach) {
   CheckUndoRedo(Texts);
 }
 
+TEST_F(DesignerTest, TheFormsCornerHandleSizesItsClientAreaInOneStep) {
+  std::vector<std::string> Texts{Text()};
+  const QRect Corner = Surface().FormSizeHandle();
+  EXPECT_EQ(Corner.topLeft(), QPoint(Form().ClientWidth(), Form().ClientHeight()));
+  Drag(Corner.left() + 2, Corner.top() + 2, Corner.left() + 102, Corner.top() - 98,
+       Qt::AltModifier);
+  Texts.push_back(Text());
+  EXPECT_EQ(Form().ClientWidth(), 611);
+  EXPECT_EQ(Form().ClientHeight(), 352);
+  EXPECT_EQ(Surface().size(), QSize(611, 352) + 2 * QSize(Surface().Margin, Surface().Margin));
+  // To the grid, and never below one pixel.
+  Drag(613, 354, 650, -400);
+  Texts.push_back(Text());
+  EXPECT_EQ(Form().ClientWidth(), 648);
+  EXPECT_EQ(Form().ClientHeight(), 1);
+  CheckUndoRedo(Texts);
+}
+
 TEST_F(DesignerTest, TheRubberBandSelectsWithinOneContainer) {
   TComponent* Panel = Place("TKorvoPanel", 16, 16, 208, 152);
   TComponent* Inner = Place("TKorvoCell", 32, 32, 64, 64);

@@ -2,56 +2,13 @@
 // its dotted path, the rows' Qt::UserRole data), its value typed into column 1 and confirmed with
 // Enter. Each edit is one undoable step; a refused value leaves the component and its file as
 // they were and says why.
-//
-// These tests need the real inspector (designer/inspector); while it shows no rows they skip.
-#include <QAbstractItemModel>
-#include <QLineEdit>
-#include <QTreeView>
-
-#include "designer/inspector/Inspector.h"
 #include "designer/inspector/PropertyAccess.h"
-#include "tests/designer/DesignerFixture.h"
+#include "tests/designer/InspectorDriver.h"
 
 namespace designertest {
 namespace {
 
-// The index of the row whose path is Path, column 1; invalid when none.
-QModelIndex ValueIndex(const QAbstractItemModel& Model, const QString& Path,
-                       const QModelIndex& Parent = {}) {
-  for (int Row = 0; Row < Model.rowCount(Parent); ++Row) {
-    const QModelIndex Name = Model.index(Row, 0, Parent);
-    if (Model.data(Name, Qt::UserRole).toString() == Path) return Model.index(Row, 1, Parent);
-    const QModelIndex Inside = ValueIndex(Model, Path, Name);
-    if (Inside.isValid()) return Inside;
-  }
-  return {};
-}
-
-class InspectorEditTest : public DesignerTest {
- protected:
-  void SetUp() override {
-    DesignerTest::SetUp();
-    QTreeView* View = Window->Inspector().View();
-    if (View->model() == nullptr || View->model()->rowCount() == 0)
-      GTEST_SKIP() << "the inspector shows no properties yet";
-  }
-
-  // Types Text as the value of Path on the selection and confirms it with Enter.
-  void Edit(const char* Path, const char* Text) const {
-    QTreeView* View = Window->Inspector().View();
-    const QModelIndex Index = ValueIndex(*View->model(), QString::fromLatin1(Path));
-    ASSERT_TRUE(Index.isValid()) << "no row " << Path;
-    View->scrollTo(Index);
-    View->setCurrentIndex(Index);
-    View->edit(Index);
-    auto* Editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (Editor == nullptr) Editor = View->findChild<QLineEdit*>();
-    ASSERT_NE(Editor, nullptr) << "no text editor for " << Path;
-    Editor->selectAll();
-    QTest::keyClicks(Editor, QString::fromUtf8(Text));
-    QTest::keyClick(Editor, Qt::Key_Return);
-  }
-};
+using InspectorEditTest = InspectorDriver;
 
 struct TEditCase {
   const char* ClassName;
@@ -64,8 +21,8 @@ struct TEditCase {
 const TEditCase EditCases[] = {
     {"TKorvoLabel", "Left", "72", "72"},
     {"TKorvoLabel", "AutoSize", "False", "False"},
-    {"TKorvoLabel", "Caption", "It''s", "'It''s'"},
-    {"TKorvoLabel", "CellFormat.Color", "clLime", "clLime"},
+    {"TKorvoLabel", "Caption", "It's", "'It''s'"},
+    {"TKorvoBorderGroup", "BorderColor", "clLime", "clLime"},
     {"TKorvoLabel", "CellFormat.AlignV", "vaBottom", "vaBottom"},
     {"TKorvoLabel", "HtmlFont.FontStyle", "[fsBold]", "[fsBold]"},
     {"TKorvoLabel", "HtmlLink.Href", "next.html", "'next.html'"},

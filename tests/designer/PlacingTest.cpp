@@ -3,6 +3,7 @@
 // default size. Moving a control into another container keeps its place on the screen. Every
 // step undoes to the text before it and redoes to the text after it.
 #include "designer/DesignTree.h"
+#include "designer/inspector/PropertyAccess.h"
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoExtCtrls.h"
 #include "tests/designer/DesignerFixture.h"
@@ -77,6 +78,24 @@ TEST_F(DesignerTest, NamesAreTheNextFreeNumberOfTheClass) {
   Click(200, 200);
   EXPECT_EQ(Selected().front()->Name(), "KorvoHeader2");
   EXPECT_TRUE(Surface().IconRect(Selected().front()).contains(200, 200));
+}
+
+TEST_F(DesignerTest, ACaptionedControlStartsWithItsNameAsCaption) {
+  const struct {
+    const char* ClassName;
+    const char* Caption;  // as the form file writes it
+  } Cases[] = {{"TKorvoLabel", "'KorvoLabel1'"},
+               {"TKorvoGenericControl", "'KorvoGenericControl1'"}};
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.ClassName);
+    const std::string Before = Text();
+    TComponent* Placed = Place(Case.ClassName, 16, 16, 160, 64);
+    EXPECT_EQ(PropertyValueText(*Placed, "Caption"), Case.Caption);
+    const std::string After = Text();
+    // Undone and redone, the caption comes back with the component.
+    CheckUndoRedo({Before, After});
+    Document().New();
+  }
 }
 
 TEST_F(DesignerTest, MovingIntoAnotherContainerKeepsThePlaceOnTheScreen) {
