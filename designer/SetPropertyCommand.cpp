@@ -5,7 +5,14 @@
 TSetPropertyCommand::TSetPropertyCommand(std::vector<TComponent*> Targets, std::string Path,
                                          std::string Text)
     : FTargets(std::move(Targets)), FPath(std::move(Path)), FText(std::move(Text)) {
-  for (TComponent* T : FTargets) FOld.push_back(PropertyValueText(*T, FPath));
+  for (TComponent* T : FTargets) {
+    std::vector<TOldValue>& Old = FOld.emplace_back();
+    Old.push_back({FPath, PropertyValueText(*T, FPath)});
+    for (std::string& Path : NeighbourPropertyPaths(*T, FPath)) {
+      std::string Text = PropertyValueText(*T, Path);
+      if (Path != FPath) Old.push_back({std::move(Path), std::move(Text)});
+    }
+  }
   setText(QStringLiteral("Set %1").arg(QString::fromStdString(FPath)));
 }
 
@@ -14,7 +21,7 @@ void TSetPropertyCommand::Apply() {
   try {
     for (; Done < FTargets.size(); ++Done) SetPropertyValueText(*FTargets[Done], FPath, FText);
   } catch (...) {
-    while (Done-- > 0) SetPropertyValueText(*FTargets[Done], FPath, FOld[Done]);
+    while (Done-- > 0) Restore(Done);
     throw;
   }
   FApplied = true;
@@ -26,5 +33,12 @@ void TSetPropertyCommand::redo() {
 }
 
 void TSetPropertyCommand::undo() {
-  for (size_t I = FTargets.size(); I-- > 0;) SetPropertyValueText(*FTargets[I], FPath, FOld[I]);
+  for (size_t I = FTargets.size(); I-- > 0;) Restore(I);
+}
+
+void TSetPropertyCommand::Restore(size_t Target) {
+  TComponent& Component = *FTargets[Target];
+  for (const TOldValue& Old : FOld[Target])
+    if (PropertyValueText(Component, Old.Path) != Old.Text)
+      SetPropertyValueText(Component, Old.Path, Old.Text);
 }

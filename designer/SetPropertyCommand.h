@@ -1,6 +1,8 @@
 // TSetPropertyCommand: one property, by its dotted path, set to a value on every target, as the
 // inspector confirms an edit. The old values are kept as the texts a form file writes (so the
-// undo gives back exactly what was stored).
+// undo gives back exactly what was stored), and so are those of the properties beside it, which
+// a write accessor may change alongside: the undo sets back the edited property first, then
+// every neighbour that is no longer what it was.
 #pragma once
 
 #include <QUndoCommand>
@@ -26,6 +28,12 @@ class TSetPropertyCommand : public QUndoCommand {
   std::vector<TComponent*> FTargets;
   std::string FPath;
   std::string FText;
-  std::vector<std::string> FOld;
+  // Per target, the edited property's old text and then each neighbour's.
+  struct TOldValue {
+    std::string Path;
+    std::string Text;
+  };
+  std::vector<std::vector<TOldValue>> FOld;
+  void Restore(size_t Target);
   bool FApplied = false;
 };

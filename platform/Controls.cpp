@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/ClassInfo.h"
 
@@ -443,7 +444,10 @@ void PaintChild(TControl* Child, TCanvas& Canvas, const TRect& Exposed) {
 }  // namespace
 
 void PaintControlTree(TControl* Control, TCanvas& Canvas) {
-  PaintControlTree(Control, Canvas, Control->ClientRect());
+  // Every visible control is painted, even one that lies wholly outside its parent: painting is
+  // also when a picture is loaded and an auto-sized image takes the picture's size.
+  constexpr int Far = std::numeric_limits<int>::max() / 4;
+  PaintControlTree(Control, Canvas, TRect{-Far, -Far, Far, Far});
 }
 
 void PaintControlTree(TControl* Control, TCanvas& Canvas, const TRect& Exposed) {

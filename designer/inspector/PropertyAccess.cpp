@@ -126,6 +126,26 @@ void SetPropertyValueText(TComponent& Component, std::string_view Path, std::str
   }
 }
 
+std::vector<std::string> NeighbourPropertyPaths(TComponent& Component, std::string_view Path) {
+  const size_t Dot = Path.rfind('.');
+  const std::string Prefix(Dot == std::string_view::npos ? std::string_view()
+                                                         : Path.substr(0, Dot + 1));
+  const TClassInfo* Holder = nullptr;
+  if (Prefix.empty()) {
+    Holder = FindClassInfo(Component);
+    if (!Holder) throw Exception("the class " + Component.ClassName() + " is not registered");
+  } else {
+    const TPropertyPath Object = FindComponentProperty(Component, Path.substr(0, Dot));
+    if (Object.Property->Kind() != pkObject)
+      throw Exception("'" + std::string(Path.substr(0, Dot)) + "' is not an object");
+    Holder = &static_cast<const TObjectPropertyInfo&>(*Object.Property).ObjectClass();
+  }
+  std::vector<std::string> Paths;
+  for (const auto& Property : Holder->Properties())
+    if (Property->Kind() != pkObject) Paths.push_back(Prefix + Property->Name());
+  return Paths;
+}
+
 bool IsPropertyStored(TComponent& Component, std::string_view Path) {
   const TPropertyPath Found = FindComponentProperty(Component, Path);
   if (!Found.Property) return true;

@@ -12,6 +12,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/FormFileReader.h"
 
@@ -26,6 +27,12 @@ std::string PropertyValueText(TComponent& Component, std::string_view Path);
 // Exception whose message says why, and leaves the component as it was. Text that gives the
 // property the value it has calls no write accessor, so it changes nothing either.
 void SetPropertyValueText(TComponent& Component, std::string_view Path, std::string_view Text);
+
+// The paths of the properties with values (no sub-objects) held by the same object as Path, in
+// declared order, Path among them: an edit's undo sets back those that the write accessor of
+// Path changed alongside (a font's colour takes it out of the defaults; an alignment moves and
+// sizes the control).
+std::vector<std::string> NeighbourPropertyPaths(TComponent& Component, std::string_view Path);
 
 // The path of a component's name.
 inline constexpr std::string_view NamePath = "Name";

@@ -112,7 +112,7 @@ std::string PublishedPage(const std::string& FormFile) {
   Options.FormFile = FormFile;
   Options.Output = "-";
   std::ostringstream Out, Err;
-  EXPECT_EQ(RunPublish(Options, Out, Err), PublishOk) << Err.str();
+  EXPECT_EQ(RunPublish(Options, TExampleForm{}, Out, Err), PublishOk) << Err.str();
   return Out.str();
 }
 

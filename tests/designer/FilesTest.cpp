@@ -146,7 +146,7 @@ TEST_F(DesignerTest, PublishWritesThePageBesideTheFormWithThePublishersWarnings)
   Options.FormFile = File.string();
   Options.Output = (Folder / "expected.html").string();
   std::ostringstream Out, Err;
-  ASSERT_EQ(RunPublish(Options, Out, Err), PublishOk);
+  ASSERT_EQ(RunPublish(Options, TExampleForm{}, Out, Err), PublishOk);
   EXPECT_EQ(ReadFile(Page), ReadFile(Options.Output));
   EXPECT_NE(Err.str().find("warning: "), std::string::npos) << "the form overlaps on purpose";
   EXPECT_EQ(Window->PublishPanel().toPlainText().toStdString(),

@@ -17,7 +17,7 @@ struct TEditCase {
   const char* Expected;  // as the form file writes it afterwards
 };
 
-// One property of each kind.
+// One property of each kind, and two whose write accessors change their neighbours.
 const TEditCase EditCases[] = {
     {"TKorvoLabel", "Left", "72", "72"},
     {"TKorvoLabel", "AutoSize", "False", "False"},
@@ -28,6 +28,9 @@ const TEditCase EditCases[] = {
     {"TKorvoLabel", "HtmlLink.Href", "next.html", "'next.html'"},
     {"TKorvoBorderGroup", "Borders", "[tbLeft, tbTop]", "[tbLeft, tbTop]"},
     {"TKorvoLabel", "OnGetHtml", "LabelGetHtml", "LabelGetHtml"},
+    // Write accessors that change more than their property: the undo gives all of it back.
+    {"TKorvoLabel", "HtmlFont.FontColor", "clRed", "clRed"},
+    {"TKorvoPanel", "Align", "alClient", "alClient"},
 };
 
 TEST_F(InspectorEditTest, EveryKindOfPropertyIsAnUndoableStep) {

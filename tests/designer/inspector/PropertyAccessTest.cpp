@@ -190,10 +190,11 @@ TEST_F(PropertyAccess, SetsEachKindFromItsText) {
     SetPropertyValueText(Label1, Case.Path, Case.Text);
     EXPECT_EQ(PropertyValueText(Label1, Case.Path), Case.Read) << Case.Path << " = " << Case.Text;
     const std::string Written = WriteComponent(*Form);
-    if (*Case.Written)
+    if (*Case.Written) {
       EXPECT_NE(Written.find(Case.Written), std::string::npos)
           << Case.Path << " = " << Case.Text << "\n"
           << Written;
+    }
   }
 }
 
@@ -238,7 +239,9 @@ TEST_F(PropertyAccess, ARefusedValueSaysWhyAndChangesNothing) {
     } catch (const Exception& E) {
       EXPECT_EQ(E.Message(), Case.Reason) << Case.Path << " = " << Case.Text;
     }
-    if (!Text.empty()) EXPECT_EQ(PropertyValueText(Label1, Case.Path), Text) << Case.Path;
+    if (!Text.empty()) {
+      EXPECT_EQ(PropertyValueText(Label1, Case.Path), Text) << Case.Path;
+    }
     EXPECT_EQ(WriteComponent(*Form), Before) << Case.Path << " = " << Case.Text;
   }
 }
