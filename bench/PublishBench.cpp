@@ -9,17 +9,15 @@
 #include <string>
 
 #include "bench/BenchForms.h"
+#include "platform/FileReplace.h"
 #include "tools/PublishCommand.h"
 
 namespace {
 
-std::filesystem::path BenchFolder() {
-  static const std::filesystem::path Folder = [] {
-    auto Path = std::filesystem::temp_directory_path() / "korvo-bench-publish";
-    std::filesystem::create_directories(Path);
-    return Path;
-  }();
-  return Folder;
+// A folder of its own, so that two runs side by side do not share files; removed at exit.
+const std::filesystem::path& BenchFolder() {
+  static const TTemporaryFolder Folder("korvo-bench-publish-");
+  return Folder.Path();
 }
 
 void BM_Publish(benchmark::State& State, TBenchForm Form) {
@@ -37,7 +35,7 @@ void BM_Publish(benchmark::State& State, TBenchForm Form) {
   int Status = PublishOk;
   for (auto _ : State) {
     Err.str({});
-    Status = RunPublish(Options, Out, Err);
+    Status = RunPublish(Options, {}, Out, Err);
   }
   if (Status != PublishOk || !Err.str().empty())
     State.SkipWithError(("publishing failed: " + Err.str().substr(0, 200)).c_str());

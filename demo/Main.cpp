@@ -30,6 +30,7 @@
 #include "kit/KorvoExtCtrls.h"
 #include "kit/KorvoGenerator.h"
 #include "kit/KorvoProps.h"
+#include "platform/FileReplace.h"
 #include "platform/Picture.h"
 
 namespace {

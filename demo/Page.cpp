@@ -38,6 +38,12 @@ void TPageForm::LoadDesign() {
   DoCreate();
 }
 
+std::unique_ptr<TPageForm> LoadExamplePage() {
+  auto Page = std::make_unique<TPageForm>(nullptr);
+  Page->LoadDesign();
+  return Page;
+}
+
 template <typename T>
 T* TPageForm::Component(const std::string& Name) const {
   TComponent* Found = FindComponent(Name);

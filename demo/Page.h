@@ -10,6 +10,7 @@
 // and the headless publisher reads and publishes the very same form.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/ClassInfo.h"
@@ -110,3 +111,7 @@ class TPageForm : public TForm {
   const TPageContentSource* FContentSource = nullptr;
   TComponents FComponents;
 };
+
+// A new page form with its design loaded (LoadDesign): the example page as a program that never
+// shows it, the headless publisher, takes it.
+std::unique_ptr<TPageForm> LoadExamplePage();

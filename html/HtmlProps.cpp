@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "html/HtmlText.h"
+#include "platform/ClassInfo.h"
 
 // --- THtmlProperty ----------------------------------------------------------------------------
 
@@ -133,4 +134,37 @@ std::string THtmlLinkPropertyBase::CloseLink() {
   std::string Text = FLinkTag->CloseTag();
   FLinkTag.reset();
   return Text;
+}
+
+// --- Published for form files -----------------------------------------------------------------
+
+const TClassInfo& THtmlTableDataProperty::Published() {
+  using T = THtmlTableDataProperty;
+  static const auto Info =
+      TClassInfo::Derived<T, TPersistent>("THtmlTableDataProperty")
+          .Summary("How the table cell that holds a control is formatted (a control's CellFormat).")
+          .Property("AlignV", &T::AlignV, &T::SetAlignV,
+                    Describe("The cell's valign; also places the content inside the control."))
+          .Property("AlignH", &T::AlignH, &T::SetAlignH,
+                    Describe("The cell's align; also places the content inside the control."))
+          .Property("FixedMinimumSize", &T::FixedMinimumSize, &T::SetFixedMinimumSize,
+                    Describe("Writes the control's height into the cell's height attribute."))
+          .Color("Color", &T::Color, &T::SetColor,
+                 Describe("The cell's background colour, written while ParentColor is off."))
+          .Property("ParentColor", &T::ParentColor, &T::SetParentColor, Default(true),
+                    Describe("Leaves the cell without a background colour of its own."));
+  return Info;
+}
+
+const TClassInfo& THtmlLinkProperty::Published() {
+  using T = THtmlLinkProperty;
+  static const auto Info =
+      TClassInfo::Derived<T, TPersistent>("THtmlLinkProperty")
+          .Summary("A hyperlink around a control's content (a control's HtmlLink).")
+          .Property("Href", &T::Href, &T::SetHref,
+                    Describe("The link's address, written unchanged; empty for no link."))
+          .Property(
+              "Target", &T::Target, &T::SetTarget,
+              Describe("The link's target attribute (_blank for a new window); empty for none."));
+  return Info;
 }

@@ -10,6 +10,10 @@
 
 enum THtmlAlignH : uint8_t { haDefault, haLeft, haCenter, haRight };
 enum THtmlAlignV : uint8_t { vaDefault, vaTop, vaMiddle, vaBottom };
+// Their names in form files (HtmlTypes.cpp).
+class TEnumInfo;
+const TEnumInfo& EnumInfo(THtmlAlignH);
+const TEnumInfo& EnumInfo(THtmlAlignV);
 
 // Indexed by the ordinal of the alignment: AlignHNames[haCenter] == "center".
 inline constexpr std::array<std::string_view, 4> AlignHNames{"", "left", "center", "right"};

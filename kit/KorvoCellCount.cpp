@@ -6,6 +6,7 @@
 #include "kit/KorvoChecks.h"
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoExtCtrls.h"
+#include "kit/PublishedTable.h"
 
 namespace {
 

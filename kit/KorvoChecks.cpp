@@ -16,116 +16,10 @@
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoExtCtrls.h"
 #include "kit/OverlapSearch.h"
+#include "kit/PublishedTable.h"
 #include "platform/Picture.h"
 #include "platform/TextMeasure.h"
-
-// --- TPublishedTable --------------------------------------------------------------------------
-
-namespace {
-
-// The strips of one direction as the cell table makes them: one per edge of non-zero size. A
-// strip starts where the previous edge lies (the first one at 0), so for a layout without
-// negative coordinates the starts are the edges' positions.
-struct TStrips {
-  std::vector<int> Starts;
-  std::vector<int> Sizes;
-};
-
-TStrips MakeStrips(const TCellControlList& Entries, int Total, bool Horizontal) {
-  std::vector<int> Coordinates;
-  Coordinates.reserve(Entries.size() * 2);
-  for (const TCellControl& Entry : Entries) {
-    const TRect& R = Entry.BoundsRect();
-    Coordinates.push_back(Horizontal ? R.Left : R.Top);
-    Coordinates.push_back(Horizontal ? R.Right : R.Bottom);
-  }
-  TStrips Strips;
-  for (const TCellEdge& Edge : MakeEdges(Coordinates, Total)) {
-    if (Edge.Size == 0) continue;
-    Strips.Starts.push_back(ClampedDifference(Edge.Position, Edge.Size));
-    Strips.Sizes.push_back(Edge.Size);
-  }
-  return Strips;
-}
-
-}  // namespace
-
-TPublishedTable::TPublishedTable(const TWinControl& Owner, TCellControlList Entries, int Width,
-                                 int Height, bool IsPage)
-    : FOwner(&Owner),
-      FEntries(std::move(Entries)),
-      FWidth(Width),
-      FHeight(Height),
-      FIsPage(IsPage) {
-  FTable.Build(FEntries, FWidth, FHeight);
-  PlaceCells();
-}
-
-TPublishedTable TPublishedTable::Page(const TWinControl& Container) {
-  return TPublishedTable(Container, GetCellControls(Container), Container.Width(), 0, true);
-}
-
-TPublishedTable TPublishedTable::Nested(TKorvoCustomContainer& Container) {
-  return TPublishedTable(Container, Container.GetChildCells(), Container.GetTableWidth(),
-                         Container.GetTableHeight(), false);
-}
-
-void TPublishedTable::PlaceCells() {
-  const TStrips Columns = MakeStrips(FEntries, FWidth, true);
-  const TStrips RowStrips = MakeStrips(FEntries, FHeight, false);
-  const size_t ColumnCount = Columns.Starts.size();
-  const size_t RowCount = static_cast<size_t>(FTable.RowCount());
-  // The cell table makes one row per row strip; the two can only disagree if it changes.
-  for (size_t Row = 0; Row < RowCount && Row < RowStrips.Starts.size(); ++Row)
-    FRows.push_back({RowStrips.Starts[Row], RowStrips.Sizes[Row]});
-  if (ColumnCount > 0) FExtentWidth = ClampedSum(Columns.Starts.back(), Columns.Sizes.back());
-  if (!FRows.empty()) FExtentHeight = ClampedSum(FRows.back().Top, FRows.back().Height);
-
-  // Slots taken by cells that started in an earlier row (or further left in this one).
-  std::vector<char> Taken(RowCount * ColumnCount, 0);
-  for (size_t Row = 0; Row < RowCount; ++Row) {
-    size_t Column = 0;
-    int Index = 0;
-    const int Top = Row < FRows.size() ? FRows[Row].Top : 0;
-    for (const TTableCell& Cell : FTable.Rows(static_cast<int>(Row))) {
-      while (Column < ColumnCount && Taken[Row * ColumnCount + Column]) ++Column;
-      const int Left = Column < ColumnCount ? Columns.Starts[Column] : FExtentWidth;
-      for (size_t R = Row; R < std::min(RowCount, Row + Cell.RowSpan); ++R)
-        for (size_t C = Column; C < std::min(ColumnCount, Column + Cell.ColSpan); ++C)
-          Taken[R * ColumnCount + C] = 1;
-      FCells.push_back({Cell, static_cast<int>(Row), Index++,
-                        TRect::FromBounds(Left, Top, Cell.Width, Cell.Height)});
-      Column += Cell.ColSpan;
-    }
-  }
-}
-
-const TCellControl* TPublishedTable::EntryOf(const TControl* Control) const {
-  for (const TCellControl& Entry : FEntries)
-    if (Entry.Control() == Control) return &Entry;
-  return nullptr;
-}
-
-// --- Publishing questions ---------------------------------------------------------------------
-
-TKorvoCustomContainer* PublishedContainer(TControl* Control) {
-  auto* Container = dynamic_cast<TKorvoCustomContainer*>(Control);
-  if (Container == nullptr || dynamic_cast<TKorvoCustomGroup*>(Control) != nullptr) return nullptr;
-  // A handler's lines replace the nested table.
-  return Container->OnGetHtml().Assigned() ? nullptr : Container;
-}
-
-std::string PublishedTableName(const TPublishedTable& Table) {
-  return PublishedTableName(Table.Owner(), Table.IsPage());
-}
-
-std::string PublishedTableName(const TWinControl& Owner, bool IsPage) {
-  if (IsPage) return "the page";
-  const std::string Name = ComponentDisplayName(Owner);
-  if (dynamic_cast<const TKorvoExpander*>(&Owner) != nullptr)
-    return "the repeater panel of " + Name;
-  return Name;
-}
+#include "platform/WordWrap.h"
 
 // --- TDesignFinding ---------------------------------------------------------------------------
 
@@ -200,14 +94,10 @@ struct TOverflow {
   std::string Message;
 };
 
+// The words of a line of text, blanks in a row taken as one: a browser collapses them.
 std::vector<std::string_view> Words(std::string_view Text) {
-  std::vector<std::string_view> List;
-  size_t Start = 0;
-  while (Start <= Text.size()) {
-    const size_t End = std::min(Text.find(' ', Start), Text.size());
-    if (End > Start) List.push_back(Text.substr(Start, End - Start));
-    Start = End + 1;
-  }
+  std::vector<std::string_view> List = SplitAtBlanks(Text);
+  std::erase_if(List, [](std::string_view Word) { return Word.empty(); });
   return List;
 }
 
@@ -235,22 +125,6 @@ TTextFace BrowserFace(const TKorvoHtmlFont& HtmlFont) {
           NormalLineHeight(Browser.Font), std::move(Name)};
 }
 
-// Lines the text takes when it wraps at blanks within Width (each word fits by itself).
-int WrappedLineCount(const TTextFace& Face, std::span<const std::string_view> WordList, int Width) {
-  int Lines = 0;
-  std::string Line;
-  for (const std::string_view Word : WordList) {
-    const std::string Candidate = Line.empty() ? std::string(Word) : Line + " " + std::string(Word);
-    if (!Line.empty() && Face.Width(Candidate) > Width) {
-      ++Lines;
-      Line = std::string(Word);
-    } else {
-      Line = Candidate;
-    }
-  }
-  return std::max(Lines + (Line.empty() ? 0 : 1), 1);
-}
-
 // How messages name what is measured: "KorvoLabel1's caption" and "the label".
 struct TContentNames {
   std::string Content;
@@ -270,21 +144,21 @@ std::optional<TOverflow> TextOverflow(const TTextFace& Face, const std::vector<s
       const int Wide = Face.Width(Word);
       if (Wide > Widest) Widest = Wide, WidestWord = Word;
     }
-    LineCount += WrappedLineCount(Face, WordList, Control.Width());
+    LineCount += static_cast<int>(WrapWords(WordList, Control.Width(), Face.Width).size());
   }
   if (Widest > Control.Width())
     return TOverflow{dcContentTooWide, ClampedDifference(Widest, Control.Width()),
-                     Names.Content + " is " + Px(ClampedDifference(Widest, Control.Width())) + " px wider than " +
-                         Names.Holder + ": \"" + std::string(WidestWord) + "\" is " + Px(Widest) +
-                         " px in " + Face.Name + " and cannot wrap, " + Names.Holder + " is " +
-                         Px(Control.Width()) + " px wide"};
+                     Names.Content + " is " + Px(ClampedDifference(Widest, Control.Width())) +
+                         " px wider than " + Names.Holder + ": \"" + std::string(WidestWord) +
+                         "\" is " + Px(Widest) + " px in " + Face.Name + " and cannot wrap, " +
+                         Names.Holder + " is " + Px(Control.Width()) + " px wide"};
   const int Tall = ClampToInt(int64_t{LineCount} * Face.LineHeight);
   if (Tall <= Control.Height()) return std::nullopt;
   return TOverflow{dcContentTooTall, ClampedDifference(Tall, Control.Height()),
-                   Names.Content + " is " + Px(ClampedDifference(Tall, Control.Height())) + " px taller than " +
-                       Names.Holder + ": it wraps into " + Px(LineCount) + " lines of " +
-                       Px(Face.LineHeight) + " px in " + Face.Name + ", " + Names.Holder + " is " +
-                       Px(Control.Height()) + " px high"};
+                   Names.Content + " is " + Px(ClampedDifference(Tall, Control.Height())) +
+                       " px taller than " + Names.Holder + ": it wraps into " + Px(LineCount) +
+                       " lines of " + Px(Face.LineHeight) + " px in " + Face.Name + ", " +
+                       Names.Holder + " is " + Px(Control.Height()) + " px high"};
 }
 
 // The findings of two measurements of the same text: the larger of the same cause, both of

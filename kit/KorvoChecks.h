@@ -1,11 +1,10 @@
 // Design checks: where a page of tables cannot reproduce a form's absolute layout, control by
 // control.
 //
-//  1. TPublishedTable  one table as the generator writes it: a container's cell entries built
-//                      into rows over the container's table size, with every cell's place
-//  2. TDesignFinding   one reason why the page will differ from the form
-//  3. CheckDesign      every finding of a container, walked as the generator publishes it;
-//                      findings of one cause past a limit are only counted, and summed up
+//  1. TDesignFinding   one reason why the page will differ from the form
+//  2. CheckDesign      every finding of a container, walked as the generator publishes it
+//                      (the tables of kit/PublishedTable.h); findings of one cause past a
+//                      limit are only counted, and summed up
 //
 // A table reproduces the design exactly only when every control gets a block of grid squares of
 // its own, inside the table, with content that fits, and every row has a cell that holds the
@@ -20,81 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "layout/CellTable.h"
 #include "platform/Types.h"
 
 class TControl;
 class TWinControl;
-class TKorvoCustomContainer;
 
-// --- 1. TPublishedTable -----------------------------------------------------------------------
-
-class TPublishedTable {
- public:
-  // A cell as the browser places it: rows are the tr elements in order, and each cell takes the
-  // first grid column that no cell from above still covers (the HTML table model).
-  struct TPlacedCell {
-    TTableCell Cell;
-    int Row = 0;    // index of its tr in the table
-    int Index = 0;  // index of its td in the tr
-    TRect Rect;     // in the table's coordinates
-  };
-  // One tr: its top and height, and the cells that start in it.
-  struct TRowBand {
-    int Top = 0;
-    int Height = 0;
-  };
-
-  // IsPage marks the page body, which grows freely to the right and downwards.
-  TPublishedTable(const TWinControl& Owner, TCellControlList Entries, int Width, int Height,
-                  bool IsPage = false);
-
-  // The page body: the container's entries over its width, with no height of its own.
-  static TPublishedTable Page(const TWinControl& Container);
-  // A container's nested table: for a repeater one copy of its panel's table.
-  static TPublishedTable Nested(TKorvoCustomContainer& Container);
-
-  // The container the table belongs to (a repeater for its panel's table).
-  const TWinControl& Owner() const { return *FOwner; }
-  bool IsPage() const { return FIsPage; }
-  const TCellControlList& Entries() const { return FEntries; }
-  // The size the table was built over; Height 0 for the page body.
-  int Width() const { return FWidth; }
-  int Height() const { return FHeight; }
-  const TCellTable& Table() const { return FTable; }
-  // Every cell in document order.
-  const std::vector<TPlacedCell>& Cells() const { return FCells; }
-  const std::vector<TRowBand>& Rows() const { return FRows; }
-  // The table's size as written: the far edges of its last column and its last row.
-  int ExtentWidth() const { return FExtentWidth; }
-  int ExtentHeight() const { return FExtentHeight; }
-  // The entry of Control, or null when the control has none in this table.
-  const TCellControl* EntryOf(const TControl* Control) const;
-
- private:
-  void PlaceCells();
-
-  const TWinControl* FOwner;
-  TCellControlList FEntries;
-  int FWidth = 0;
-  int FHeight = 0;
-  bool FIsPage = false;
-  TCellTable FTable;
-  std::vector<TPlacedCell> FCells;
-  std::vector<TRowBand> FRows;
-  int FExtentWidth = 0;
-  int FExtentHeight = 0;
-};
-
-// The container whose nested table Control's cell holds: a panel or repeater without an
-// OnGetHtml handler (whose lines would replace the table). Null for any other control, groups
-// included, which have no cell at all.
-TKorvoCustomContainer* PublishedContainer(TControl* Control);
-// How messages name a table: "the page", "KorvoPanel1", "the repeater panel of KorvoRepeater1".
-std::string PublishedTableName(const TPublishedTable& Table);
-std::string PublishedTableName(const TWinControl& Owner, bool IsPage);
-
-// --- 2. TDesignFinding ------------------------------------------------------------------------
+// --- 1. TDesignFinding ------------------------------------------------------------------------
 
 enum TDesignCause : uint8_t {
   dcOverlap,           // two controls share pixels: one of them loses cells, or its cell
@@ -133,7 +63,7 @@ struct TDesignFinding {
   uint64_t Omitted = 0;
 };
 
-// --- 3. CheckDesign ---------------------------------------------------------------------------
+// --- 2. CheckDesign ---------------------------------------------------------------------------
 
 // How many findings of one cause are reported in full.
 inline constexpr size_t DesignFindingsPerCause = 20;

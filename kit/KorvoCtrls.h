@@ -474,6 +474,7 @@ class TKorvoImage : public TKorvoWrappedControl {
 
 enum TKorvoBorder : uint8_t { tbLeft, tbTop, tbRight, tbBottom };
 using TKorvoBorders = TSet<TKorvoBorder>;
+const TEnumInfo& EnumInfo(TKorvoBorder);
 
 // A group framed by solid colour: eight plain cells (four side strips, four corner squares) that
 // publish as coloured table cells around the content, and an inner group that holds everything

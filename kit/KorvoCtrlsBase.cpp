@@ -5,6 +5,7 @@
 #include "kit/ComponentRef.h"
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoGenerator.h"
+#include "platform/ClassInfo.h"
 #include "platform/ExtCtrls.h"
 
 namespace {
@@ -256,4 +257,56 @@ TCellControlList GetCellControls(const TWinControl& Container) {
     if (Control != nullptr && Control->Visible()) Control->AddCells(List);
   }
   return List;
+}
+
+// --- Published for form files -----------------------------------------------------------------
+
+const TClassInfo& TKorvoHeader::Published() {
+  using T = TKorvoHeader;
+  static const auto Info =
+      TClassInfo::Derived<T, TComponent>("TKorvoHeader")
+          .Summary("Writes the page's head and tail: <html>, <head> with title and style, <body>.")
+          .Property("Priority", &T::Priority, &T::SetPriority,
+                    Describe("Order among page components: lower opens earlier and closes later."))
+          .Property("Title", &T::Title, &T::SetTitle,
+                    Describe("The page's title element; empty for none."))
+          .Property("RefreshSeconds", &T::RefreshSeconds, &T::SetRefreshSeconds,
+                    Describe("Seconds after which the browser reloads the page; 0 for never."))
+          .Property("PreventCache", &T::PreventCache, &T::SetPreventCache,
+                    Describe("Writes the lines that ask browsers not to keep the page."));
+  return Info;
+}
+
+// What every kit control publishes; subclasses add their own choice after it.
+const TClassInfo& TKorvoCustomControl::Published() {
+  using T = TKorvoCustomControl;
+  static const auto Info =
+      TClassInfo::Derived<T, TComponent>("TKorvoCustomControl")
+          .Summary("The base of every kit control: a rectangle on the form, one cell on the page.")
+          .Property("Left", &T::Left, &T::SetLeft,
+                    Describe("Distance from the parent's left edge, in pixels."))
+          .Property("Top", &T::Top, &T::SetTop,
+                    Describe("Distance from the parent's top edge, in pixels."))
+          .Property("Width", &T::Width, &T::SetWidth,
+                    Describe("Width in pixels: the width of the control's cell."))
+          .Property("Height", &T::Height, &T::SetHeight,
+                    Describe("Height in pixels: the height of the control's cell."))
+          .Property(
+              "Cursor", &T::Cursor, &T::SetCursor, Default(0), CursorIdents,
+              Describe("Mouse pointer over the control in a window (crHandPoint or a number)."))
+          .Property("Hint", &T::Hint, &T::SetHint,
+                    Describe("Kept for the designer's form files; not written to the page."))
+          .Property("HelpContext", &T::HelpContext, &T::SetHelpContext, Default(0),
+                    Describe("Kept for the designer's form files; not written to the page."))
+          .Property("OnGenerateContent", &T::OnGenerateContent, &T::SetOnGenerateContent,
+                    Describe("Handler that reads and may replace the content text (ioContent)."))
+          .Property(
+              "OnGetHtml", &T::OnGetHtml, &T::SetOnGetHtml,
+              Describe(
+                  "Handler that writes the control's lines instead of the control (inStrings)."))
+          .Property("OnUpdateTag", &T::OnUpdateTag, &T::SetOnUpdateTag,
+                    Describe("Handler with the last say over the control's td tag (inTag)."))
+          .Property("Visible", &T::Visible, &T::SetVisible, Default(true),
+                    Describe("A hidden control has no cell; the space it took stays empty."));
+  return Info;
 }

@@ -1,4 +1,5 @@
 #include "kit/KorvoCtrls.h"
+#include "platform/ClassInfo.h"
 #include "platform/ExtCtrls.h"
 
 namespace {
@@ -145,4 +146,28 @@ void TKorvoBorderGroup::GetChildren(const TGetChildProc& Proc, TComponent* Root)
 void TKorvoCustomControl::RemoveOutline() {
   delete FOutline;
   FOutline = nullptr;
+}
+
+// --- Published for form files -----------------------------------------------------------------
+
+const TEnumInfo& EnumInfo(TKorvoBorder) {
+  return EnumNames<TKorvoBorder>({"tbLeft", "tbTop", "tbRight", "tbBottom"});
+}
+
+const TClassInfo& TKorvoBorderGroup::Published() {
+  using T = TKorvoBorderGroup;
+  static const auto Info =
+      TClassInfo::Derived<T, TKorvoCustomControl>("TKorvoBorderGroup")
+          .Summary("A group framed by coloured cells; frame and children join the parent's table.")
+          .Property("Align", &T::Align, &T::SetAlign, Default(alNone),
+                    Describe("Docks the control to a side of its parent, or fills it."))
+          .Property("BorderWidth", &T::BorderWidth, &T::SetBorderWidth,
+                    Describe("Thickness of every side of the frame, in pixels."))
+          .Color("BorderColor", &T::BorderColor, &T::SetBorderColor,
+                 Describe("Colour of the frame's cells."))
+          .Property("Borders", &T::Borders, &T::SetBorders,
+                    Describe("The sides that have a frame."))
+          .Property("BorderGraphic", &T::BorderGraphic, &T::SetBorderGraphic,
+                    Describe("Stored and read back; no effect on the window or the page."));
+  return Info;
 }

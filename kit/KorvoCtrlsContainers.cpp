@@ -6,6 +6,7 @@
 #include "kit/ComponentRef.h"
 #include "kit/KorvoCtrls.h"
 #include "layout/HtmlGenerator.h"
+#include "platform/ClassInfo.h"
 
 // --- TKorvoCustomContainer --------------------------------------------------------------------
 
@@ -71,3 +72,31 @@ void TKorvoCustomGroup::AddCells(TCellControlList& List) {
 }
 
 void TKorvoCustomGroup::GenerateHtml(TStrings& Strings) {}
+
+// --- Published for form files -----------------------------------------------------------------
+
+const TClassInfo& TKorvoGroup::Published() {
+  using T = TKorvoGroup;
+  static const auto Info =
+      TClassInfo::Derived<T, TKorvoCustomControl>("TKorvoGroup")
+          .Summary(
+              "Holds controls for the designer; on the page its children join the parent's table.")
+          .Property("Align", &T::Align, &T::SetAlign, Default(alNone),
+                    Describe("Docks the control to a side of its parent, or fills it."))
+          .Object("CellFormat", &T::CellFormat,
+                  Describe("Kept with the group; a group has no cell of its own."));
+  return Info;
+}
+
+const TClassInfo& TKorvoPanel::Published() {
+  using T = TKorvoPanel;
+  static const auto Info =
+      TClassInfo::Derived<T, TKorvoCustomControl>("TKorvoPanel")
+          .Summary("Holds controls in a cell of its own, as a nested table of its children.")
+          .Property("Align", &T::Align, &T::SetAlign, Default(alNone),
+                    Describe("Docks the control to a side of its parent, or fills it."))
+          .Property("AutoSize", &T::AutoSize, &T::SetAutoSize,
+                    Describe("Sizes the panel to its children."))
+          .Object("CellFormat", &T::CellFormat, Describe("How the panel's cell is formatted."));
+  return Info;
+}

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "kit/KorvoCtrls.h"
+#include "platform/ClassInfo.h"
 #include "platform/StdCtrls.h"
 
 namespace {
@@ -154,4 +155,52 @@ void TKorvoGenericControl::Paint() {
 TKorvoCell::TKorvoCell(TComponent* AOwner) : TKorvoCustomControl(AOwner) {
   // Through the accessor, so the control hears of it like of any other cell-format change.
   if (THtmlTableDataProperty* Format = CellFormat()) Format->SetFixedMinimumSize(true);
+}
+
+// --- Published for form files -----------------------------------------------------------------
+
+const TClassInfo& TKorvoLabel::Published() {
+  using T = TKorvoLabel;
+  static const auto Info =
+      TClassInfo::Derived<T, TKorvoCustomControl>("TKorvoLabel")
+          .Summary("Text in a cell, in its HTML font, optionally linked.")
+          .Property("Align", &T::Align, &T::SetAlign, Default(alNone),
+                    Describe("Docks the control to a side of its parent, or fills it."))
+          .Property("AutoSize", &T::AutoSize, &T::SetAutoSize, Default(true),
+                    Describe("Sizes the control to its caption in the HTML font."))
+          .Property("Caption", &T::Caption, &T::SetCaption,
+                    Describe("The text, written unescaped: markup in it reaches the page."))
+          .Object("CellFormat", &T::CellFormat, Describe("How the control's cell is formatted."))
+          .Object("HtmlFont", &T::HtmlFont, Describe("The font element around the caption."))
+          .Object("HtmlLink", &T::HtmlLink, Describe("The link around the caption."));
+  return Info;
+}
+
+const TClassInfo& TKorvoGenericControl::Published() {
+  using T = TKorvoGenericControl;
+  static const auto Info =
+      TClassInfo::Derived<T, TKorvoCustomControl>("TKorvoGenericControl")
+          .Summary("A free block of HTML: its caption, or what OnGenerateContent makes of it.")
+          .Property("UseFont", &T::UseFont, &T::SetUseFont,
+                    Describe("Stored and read back; the font markup is written either way."))
+          .Property("Align", &T::Align, &T::SetAlign, Default(alNone),
+                    Describe("Docks the control to a side of its parent, or fills it."))
+          .Property("Caption", &T::Caption, &T::SetCaption,
+                    Describe("The content, written unescaped: HTML in it reaches the page."))
+          .Object("CellFormat", &T::CellFormat, Describe("How the control's cell is formatted."))
+          .Object("HtmlFont", &T::HtmlFont, Describe("The font element around the content."))
+          .Object("HtmlLink", &T::HtmlLink, Describe("The link around the content."));
+  return Info;
+}
+
+const TClassInfo& TKorvoCell::Published() {
+  using T = TKorvoCell;
+  static const auto Info =
+      TClassInfo::Derived<T, TKorvoCustomControl>("TKorvoCell")
+          .Summary("An empty cell: a coloured area or a spacer.")
+          .Property("Align", &T::Align, &T::SetAlign, Default(alNone),
+                    Describe("Docks the control to a side of its parent, or fills it."))
+          .Object("CellFormat", &T::CellFormat,
+                  Describe("How the cell is formatted; its colour is the cell's colour."));
+  return Info;
 }

@@ -4,6 +4,7 @@
 
 #include "html/HtmlText.h"
 #include "kit/KorvoCtrls.h"
+#include "platform/ClassInfo.h"
 #include "platform/Picture.h"
 
 namespace {
@@ -147,4 +148,37 @@ void TKorvoImage::GenerateHtml(TStrings& Strings) {
   Line += Tag->OpenTag();
   Line += Link.CloseLink();
   Strings.Add(std::move(Line));
+}
+
+// --- Published for form files -----------------------------------------------------------------
+
+const TClassInfo& TKorvoImage::Published() {
+  using T = TKorvoImage;
+  static const auto Info =
+      TClassInfo::Derived<T, TKorvoCustomControl>("TKorvoImage")
+          .Summary("A picture: an img element whose src leads from the server root to the file.")
+          .Property("Align", &T::Align, &T::SetAlign, Default(alNone),
+                    Describe("Docks the control to a side of its parent, or fills it."))
+          .Property("AutoSize", &T::AutoSize, &T::SetAutoSize, Default(true),
+                    Describe("Sizes the control to the picture and writes its width and height."))
+          .Object("CellFormat", &T::CellFormat,
+                  Describe("How the control's cell is formatted; also aligns the picture."))
+          .Object("HtmlLink", &T::HtmlLink, Describe("The link around the picture."))
+          .Property(
+              "Image", &T::Image, &T::SetImage,
+              Describe(
+                  "The picture file on the designing machine (bmp, jpg, png, gif, ico, wmf, emf)."))
+          .Property("AltText", &T::AltText, &T::SetAltText,
+                    Describe("The alt attribute; empty for the file name of Image."))
+          .Property("Stretch", &T::Stretch, &T::SetStretch,
+                    Describe("Shows and publishes the picture at the control's size."))
+          .Property(
+              "LocalRoot", &T::LocalRoot, &T::SetLocalRoot,
+              Describe(
+                  "The local folder that stands for the server root; src is Image relative to it."))
+          .Property("ServerRoot", &T::ServerRoot, &T::SetServerRoot,
+                    Describe("What src starts with on the server."))
+          .Property("Border", &T::Border, &T::SetBorder,
+                    Describe("The img element's border attribute."));
+  return Info;
 }

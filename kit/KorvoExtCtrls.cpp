@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "layout/HtmlGenerator.h"
+#include "platform/ClassInfo.h"
 
 namespace {
 
@@ -151,4 +152,31 @@ void TKorvoExpander::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
 void TKorvoRepeater::SetCount(int Value) {
   FCount = Value;
   SetCopyCount(Value);
+}
+
+// --- Published for form files -----------------------------------------------------------------
+
+const TEnumInfo& EnumInfo(TKorvoExpanderOrientation) {
+  return EnumNames<TKorvoExpanderOrientation>({"eoHorizontal", "eoVertical"});
+}
+
+const TClassInfo& TKorvoRepeater::Published() {
+  using T = TKorvoRepeater;
+  static const auto Info =
+      TClassInfo::Derived<T, TKorvoCustomControl>("TKorvoRepeater")
+          .Summary("Content designed once and published several times, side by side or stacked.")
+          .Property("Align", &T::Align, &T::SetAlign, Default(alNone),
+                    Describe("Docks the control to a side of its parent, or fills it."))
+          .Property("Anchors", &T::Anchors, &T::SetAnchors, Default(DefaultAnchors),
+                    Describe("The parent's edges whose distance the control keeps when the parent "
+                             "is resized."))
+          .Object("CellFormat", &T::CellFormat, Describe("How the repeater's cell is formatted."))
+          .Property("Orientation", &T::Orientation, &T::SetOrientation,
+                    Describe("Whether the copies follow each other across or down."))
+          .Property("OnRepeat", &T::OnRepeat, &T::SetOnRepeat,
+                    Describe("Handler run before each copy (inIndex) and once after; it may stop "
+                             "the copies (outStop)."))
+          .Property("Count", &T::Count, &T::SetCount,
+                    Describe("How many copies are written; the control is as long as that many."));
+  return Info;
 }

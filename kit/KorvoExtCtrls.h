@@ -16,6 +16,7 @@ class TClassInfo;
 #include "kit/KorvoCtrls.h"
 
 enum TKorvoExpanderOrientation : uint8_t { eoHorizontal, eoVertical };
+const TEnumInfo& EnumInfo(TKorvoExpanderOrientation);
 
 // (inIndex, outStop): raised before each copy with the copy's index, and once more at the end.
 // outStop arrives preset to the default decision (index >= copy count); the handler may change it.

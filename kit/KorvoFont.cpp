@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "html/HtmlText.h"
+#include "platform/ClassInfo.h"
 #include "platform/SysUtils.h"
 
 namespace {
@@ -133,4 +134,31 @@ void TKorvoHtmlFont::ApplyToFont(TFont& Font) const {
   } catch (const Exception&) {
     // Not a number: the browser ignores such a size, so the window keeps the base size too.
   }
+}
+
+// --- Published for form files -----------------------------------------------------------------
+
+const TEnumInfo& EnumInfo(TKorvoFontElement) {
+  return EnumNames<TKorvoFontElement>({"feColor", "feName", "feSize"});
+}
+
+const TClassInfo& TKorvoHtmlFont::Published() {
+  using T = TKorvoHtmlFont;
+  static const auto Info =
+      TClassInfo::Derived<T, TPersistent>("TKorvoHtmlFont")
+          .Summary("The font element written around a control's content, and its screen font.")
+          .Color("FontColor", &T::FontColor, &T::SetFontColor,
+                 Describe("The color attribute; setting it takes feColor out of Default."))
+          .Property("FontName", &T::FontName, &T::SetFontName,
+                    Describe("The face attribute; setting it takes feName out of Default."))
+          .Property("FontSize", &T::FontSize, &T::SetFontSize,
+                    Describe("The size attribute as written: 1 to 7, or relative as +1 or -2."))
+          .Property("FontStyle", &T::FontStyle, &T::SetFontStyle,
+                    Describe("b, i and u elements around the content (strike-out is not written)."))
+          .Property("Default", &T::Default, &T::SetDefault,
+                    Describe("Attributes left to the browser: not written at all."))
+          .Property(
+              "Dynamics", &T::Dynamics, &T::SetDynamics,
+              Describe("Attributes a page template fills in: written as the {_font} placeholder."));
+  return Info;
 }

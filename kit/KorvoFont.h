@@ -25,6 +25,7 @@ class TClassInfo;
 
 enum TKorvoFontElement : uint8_t { feColor, feName, feSize };
 using TKorvoFontElementSet = TSet<TKorvoFontElement>;
+const TEnumInfo& EnumInfo(TKorvoFontElement);
 
 // --- 2. TKorvoHtmlFont ------------------------------------------------------------------------
 

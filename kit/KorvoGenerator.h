@@ -4,7 +4,9 @@
 //  2. TKorvoHtmlGenerator  one run: header stage, body stage (the kit controls of one container
 //                          as nested tables), footer stage; saving and opening the page
 //  3. Gathering            GetPageComponents, GetAllControls
-//  4. Files and the shell  replacing a file whole, opening it in the desktop's application
+//
+// Replacing the page file whole and starting the desktop's opener are the platform's
+// (platform/FileReplace.h, platform/Process.h).
 //
 // A run is synchronous and keeps its two gathered lists in the generator only while it runs; one
 // generator runs one page at a time.
@@ -137,26 +139,3 @@ std::vector<TKorvoComponent*> GetPageComponents(const TComponent* Owner);
 // Appends every control below Container to List, depth-first, each parent before its children.
 void GetAllControls(const TWinControl& Container, std::vector<TControl*>& List);
 std::vector<TControl*> GetAllControls(const TWinControl& Container);
-
-// --- 4. Files and the shell -------------------------------------------------------------------
-
-// Writes Lines to a new file beside FileName and renames it over FileName, keeping the mode of
-// the file it replaces (and writing through a symbolic link to the file it names). Raises
-// EFCreateError naming the file and the cause; on failure FileName is as it was and no
-// temporary file is left. Exceptions to the replacement:
-//  - an existing device or FIFO (/dev/null, /dev/stdout) is written into, never replaced;
-//  - a file without write permission (for root: without any write bit) is refused, as a plain
-//    write would refuse it;
-//  - a writable file in a folder that takes no new file (no permission, a name too long for the
-//    temporary one) is written in place: complete, or the failure says it is incomplete.
-void ReplaceFileWithLines(const TStrings& Lines, const std::string& FileName);
-
-// The argument vector that opens FileName in the desktop's default application: xdg-open and
-// the name as one argument. A name starting with "-" gets "./" before it, so that the opener
-// cannot read it as an option.
-std::vector<std::string> ShellOpenArguments(const std::string& FileName);
-
-// Starts Arguments[0], found on PATH, with Arguments as its argument vector: no shell, so no
-// character of an argument has a meaning. The program runs detached (a grandchild adopted by
-// init), so it leaves no zombie and is not waited for. Raises Exception when it cannot fork.
-void SpawnDetached(const std::vector<std::string>& Arguments);

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "html/HtmlTag.h"
+// The table writes a kit control's cell itself: the control fills the td and writes its lines.
 #include "kit/KorvoCtrls.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <limits>
 #include <map>
 
-#include "platform/Controls.h"
 #include "platform/Graphics.h"
 
 // --- Enumeration names ------------------------------------------------------------------------
@@ -19,31 +18,6 @@ int TEnumInfo::Ordinal(std::string_view Name) const {
   for (int I = 0; I < Count(); ++I)
     if (SameText(FNames[I], Name)) return I;
   return -1;
-}
-
-const TEnumInfo& EnumInfo(TAlign) {
-  return EnumNames<TAlign>(
-      {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"});
-}
-const TEnumInfo& EnumInfo(TAnchorKind) {
-  return EnumNames<TAnchorKind>({"akLeft", "akTop", "akRight", "akBottom"});
-}
-const TEnumInfo& EnumInfo(TFontStyle) {
-  return EnumNames<TFontStyle>({"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"});
-}
-const TEnumInfo& EnumInfo(TBrushStyle) {
-  return EnumNames<TBrushStyle>({"bsSolid", "bsClear", "bsHorizontal", "bsVertical", "bsFDiagonal",
-                                 "bsBDiagonal", "bsCross", "bsDiagCross"});
-}
-const TEnumInfo& EnumInfo(TPenStyle) {
-  return EnumNames<TPenStyle>(
-      {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear"});
-}
-const TEnumInfo& EnumInfo(TAlignment) {
-  return EnumNames<TAlignment>({"taLeftJustify", "taRightJustify", "taCenter"});
-}
-const TEnumInfo& EnumInfo(TTextLayout) {
-  return EnumNames<TTextLayout>({"tlTop", "tlCenter", "tlBottom"});
 }
 
 // --- Conversions ------------------------------------------------------------------------------
@@ -164,6 +138,7 @@ TClassInfo::TClassInfo(std::string ClassName, std::type_index Type)
 TClassInfo::TClassInfo(std::string ClassName, std::type_index Type, const TClassInfo& Base)
     : FClassName(std::move(ClassName)),
       FType(Type),
+      FBase(&Base),
       FProperties(Base.FProperties),
       FMethods(Base.FMethods) {}
 
@@ -253,6 +228,12 @@ const TClassInfo* FindClassInfo(std::string_view ClassName) {
   return Found != R.ByName.end() ? Found->second : nullptr;
 }
 
+std::vector<const TClassInfo*> RegisteredClasses() {
+  std::vector<const TClassInfo*> Result;
+  for (const auto& [Name, Info] : Registry().ByName) Result.push_back(Info);
+  return Result;
+}
+
 const TClassInfo* FindClassInfo(const TObject& Object) {
   const TClassRegistry& R = Registry();
   const auto Found = R.ByType.find(typeid(Object));
@@ -310,44 +291,3 @@ const TIdentMap CharsetIdents{
 const TIdentMap CursorIdents{
     [](int Value, std::string& Ident) { return EntryToIdent(Cursors, Value, Ident); },
     [](const std::string& Ident, int& Value) { return IdentToEntry(Cursors, Ident, Value); }};
-
-// --- Platform classes -------------------------------------------------------------------------
-
-const TClassInfo& PlatformClassInfo(const TPersistent*) {
-  static const TClassInfoOf<TPersistent> Info("TPersistent");
-  return Info;
-}
-
-const TClassInfo& PlatformClassInfo(const TComponent*) {
-  using T = TComponent;
-  // clang-format off
-  static const auto Info = TClassInfo::Derived<T, TPersistent>("TComponent")
-      .Property("Tag", &T::Tag, &T::SetTag, Default(0));
-  // clang-format on
-  return Info;
-}
-
-const TClassInfo& PlatformClassInfo(const TFont*) {
-  using T = TFont;
-  // clang-format off
-  static const auto Info = TClassInfo::Derived<T, TPersistent>("TFont")
-      .Property("Charset", &T::Charset, &T::SetCharset, CharsetIdents)
-      .Color("Color", &T::Color, &T::SetColor)
-      .Property("Height", &T::Height, &T::SetHeight)
-      .Property("Name", &T::Name, &T::SetName)
-      .Property("Style", &T::Style, &T::SetStyle);
-  // clang-format on
-  return Info;
-}
-
-const TClassInfo& PlatformClassInfo(const TSizeConstraints*) {
-  using T = TSizeConstraints;
-  // clang-format off
-  static const auto Info = TClassInfo::Derived<T, TPersistent>("TSizeConstraints")
-      .Property("MaxHeight", &T::MaxHeight, &T::SetMaxHeight, Default(0))
-      .Property("MaxWidth", &T::MaxWidth, &T::SetMaxWidth, Default(0))
-      .Property("MinHeight", &T::MinHeight, &T::SetMinHeight, Default(0))
-      .Property("MinWidth", &T::MinWidth, &T::SetMinWidth, Default(0));
-  // clang-format on
-  return Info;
-}

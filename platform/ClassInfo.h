@@ -6,7 +6,7 @@
 //  3. Methods            published handlers of a root form, bound to it by name
 //  4. TClassInfo         a class's published properties (base class first), methods and factory
 //  5. Registration       TClassInfo::Derived<T, Base>("T").Property(...).Color(...).Object(...)
-//  6. Class registry     RegisterClass, FindClassInfo
+//  6. Class registry     RegisterClass, FindClassInfo, RegisteredClasses
 //  7. Platform classes   the published properties of TComponent, TFont and TSizeConstraints
 //
 // A class declares its table once, next to the class, in declared order:
@@ -42,6 +42,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -73,10 +74,12 @@ class TEnumInfo {
   std::vector<std::string> FNames;
 };
 
-// Each enumeration type names its members once, in an overload of EnumInfo next to the type,
-// which property registration finds by argument-dependent lookup:
+// Each enumeration type names its members once, in an overload of EnumInfo declared beside the
+// type (so that a class anywhere may publish a property of it) and defined in the type's .cpp;
+// property registration finds it by argument-dependent lookup:
 //
-//   inline const TEnumInfo& EnumInfo(TKorvoBorder) {
+//   const TEnumInfo& EnumInfo(TKorvoBorder);                       // KorvoCtrls.h
+//   const TEnumInfo& EnumInfo(TKorvoBorder) {                      // KorvoCtrlsBorder.cpp
 //     return EnumNames<TKorvoBorder>({"tbLeft", "tbTop", "tbRight", "tbBottom"});
 //   }
 template <typename E>
@@ -90,18 +93,6 @@ template <typename E>
 concept CPublishedEnum = std::is_enum_v<E> && sizeof(E) == 1 && requires(E Value) {
   { EnumInfo(Value) } -> std::same_as<const TEnumInfo&>;
 };
-
-// The platform's own enumerations. Those of Controls.h are declared here, so that Controls.h
-// may one day include this header for tables of its own.
-enum TAlign : uint8_t;
-enum TAnchorKind : uint8_t;
-const TEnumInfo& EnumInfo(TAlign);
-const TEnumInfo& EnumInfo(TAnchorKind);
-const TEnumInfo& EnumInfo(TFontStyle);
-const TEnumInfo& EnumInfo(TBrushStyle);
-const TEnumInfo& EnumInfo(TPenStyle);
-const TEnumInfo& EnumInfo(TAlignment);
-const TEnumInfo& EnumInfo(TTextLayout);
 
 // --- 2. Property infos ------------------------------------------------------------------------
 
@@ -123,7 +114,8 @@ class TMethodInfo;
 
 class TPropertyInfo {
  public:
-  TPropertyInfo(std::string Name, TPropertyKind Kind) : FName(std::move(Name)), FKind(Kind) {}
+  TPropertyInfo(std::string Name, TPropertyKind Kind, std::string Description = {})
+      : FName(std::move(Name)), FKind(Kind), FDescription(std::move(Description)) {}
   virtual ~TPropertyInfo() = default;
   TPropertyInfo(const TPropertyInfo&) = delete;
   TPropertyInfo& operator=(const TPropertyInfo&) = delete;
@@ -133,9 +125,18 @@ class TPropertyInfo {
   // Whether a form file holds this property of Instance (the stored-default rules above).
   virtual bool IsStored(const TObject& Instance) const = 0;
 
+  // What the class reference tells of the property: one line on what it does (Describe), the
+  // stored default as a form file writes it (none without Default), whether Stored adds a
+  // condition, and the member names of an enumeration or a set (null for other kinds).
+  const std::string& Description() const { return FDescription; }
+  virtual std::optional<TFormValue> DefaultValue() const { return std::nullopt; }
+  virtual bool HasStoredCondition() const { return false; }
+  virtual const TEnumInfo* Members() const { return nullptr; }
+
  private:
   std::string FName;
   TPropertyKind FKind;
+  std::string FDescription;
 };
 
 // Integers, booleans, numbers, strings, colours, enumerations, sets and string lists: values that
@@ -162,6 +163,8 @@ class TReferencePropertyInfo : public TPropertyInfo {
   virtual TComponent* Reference(const TObject& Instance) const = 0;
   // False, and the accessor is not called, when Component is not of the property's class.
   virtual bool SetReference(TObject& Instance, TComponent* Component) const = 0;
+  // Whether the property can refer to Component (nil always fits).
+  virtual bool Fits(const TComponent* Component) const = 0;
 };
 
 class TEventPropertyInfo : public TPropertyInfo {
@@ -215,6 +218,10 @@ class TClassInfo {
 
   const std::string& ClassName() const { return FClassName; }
   std::type_index Type() const { return FType; }
+  // The base class's table; null for TPersistent's.
+  const TClassInfo* Base() const { return FBase; }
+  // One line on what the class is, for the class reference (Summary when registering).
+  const std::string& Summary() const { return FSummary; }
   // In declared order, the base class's first.
   const TPropertyList& Properties() const { return FProperties; }
   // ASCII case-insensitive; null when the class publishes no such property.
@@ -235,10 +242,13 @@ class TClassInfo {
   void AddProperty(std::shared_ptr<const TPropertyInfo> Property);
   void AddMethod(std::shared_ptr<const TMethodInfo> Method);
   void SetFactory(std::function<TComponent*(TComponent*)> Create) { FCreate = std::move(Create); }
+  void SetSummary(std::string Text) { FSummary = std::move(Text); }
 
  private:
   std::string FClassName;
   std::type_index FType;
+  const TClassInfo* FBase = nullptr;
+  std::string FSummary;
   TPropertyList FProperties;
   std::vector<std::shared_ptr<const TMethodInfo>> FMethods;
   std::function<TComponent*(TComponent*)> FCreate;
@@ -270,6 +280,12 @@ template <typename F>
 TStored<F> Stored(F Predicate) {
   return {Predicate};
 }
+
+// One line on what the property does, for the class reference: Describe("the link's address").
+struct TDescription {
+  const char* Text;
+};
+inline TDescription Describe(const char* Text) { return {Text}; }
 
 // Names for some integer values, read and written by name where one exists: colours
 // (clBtnFace), character sets (DEFAULT_CHARSET), cursors (crHandPoint). An option of an int
@@ -352,22 +368,24 @@ struct TCodec<std::string> {
 template <CPublishedEnum E>
 struct TCodec<E> {
   static constexpr TPropertyKind Kind = pkEnumeration;
+  static const TEnumInfo& Names() { return EnumInfo(E{}); }
   static E Read(const TFormValue& V, const std::string& P, const TIdentMap*) {
-    return static_cast<E>(ReadEnum(V, EnumInfo(E{}), P));
+    return static_cast<E>(ReadEnum(V, Names(), P));
   }
   static TFormValue Write(E Value, const std::string& P, const TIdentMap*) {
-    return EnumValue(static_cast<int>(Value), EnumInfo(E{}), P);
+    return EnumValue(static_cast<int>(Value), Names(), P);
   }
   static bool StoredWithoutDefault(E) { return true; }
 };
 template <CPublishedEnum E>
 struct TCodec<TSet<E>> {
   static constexpr TPropertyKind Kind = pkSet;
+  static const TEnumInfo& Names() { return EnumInfo(E{}); }
   static TSet<E> Read(const TFormValue& V, const std::string& P, const TIdentMap*) {
-    return TSet<E>::FromBits(ReadSet(V, EnumInfo(E{}), P));
+    return TSet<E>::FromBits(ReadSet(V, Names(), P));
   }
   static TFormValue Write(TSet<E> Value, const std::string& P, const TIdentMap*) {
-    return SetValue(Value.Bits(), EnumInfo(E{}), P);
+    return SetValue(Value.Bits(), Names(), P);
   }
   static bool StoredWithoutDefault(TSet<E>) { return true; }
 };
@@ -400,38 +418,64 @@ decltype(auto) Get(const G& Getter, const TObject& Instance) {
   return std::invoke(Getter, static_cast<const T&>(Instance));
 }
 
-// The options common to all kinds: the Stored predicate.
+// The text of the Describe option among Options; empty without one.
+inline std::string DescriptionOf() { return {}; }
+template <typename First, typename... O>
+std::string DescriptionOf(const First& Option, const O&... Rest) {
+  if constexpr (std::is_same_v<First, TDescription>)
+    return Option.Text;
+  else
+    return DescriptionOf(Rest...);
+}
+
+// The options common to all kinds: the Stored predicate, and Describe, whose text the
+// constructors hand to TPropertyInfo (DescriptionOf).
 template <typename T>
-class TStoredOption {
+class TCommonOptions {
  public:
   bool StoredByPredicate(const TObject& Instance) const {
     return !FStored || FStored(static_cast<const T&>(Instance));
   }
+  bool HasPredicate() const { return static_cast<bool>(FStored); }
   template <typename F>
   void Apply(const TStored<F>& Option) {
     FStored = [P = Option.Predicate](const T& Object) {
       return static_cast<bool>(std::invoke(P, Object));
     };
   }
+  void Apply(const TDescription&) {}
 
  private:
   std::function<bool(const T&)> FStored;
 };
 
 template <typename T, typename G, typename S>
-class TValueProperty final : public TValuePropertyInfo, private TStoredOption<T> {
+class TValueProperty final : public TValuePropertyInfo, private TCommonOptions<T> {
  public:
   using V = TGetterValue<T, G>;
   using Codec = TCodec<V>;
   template <typename... O>
   TValueProperty(std::string Name, G Getter, S Setter, const O&... Options)
-      : TValuePropertyInfo(std::move(Name), KindOf(Options...)), FGet(Getter), FSet(Setter) {
+      : TValuePropertyInfo(std::move(Name), KindOf(Options...), DescriptionOf(Options...)),
+        FGet(Getter),
+        FSet(Setter) {
     (Apply(Options), ...);
   }
+  bool HasStoredCondition() const override { return this->HasPredicate(); }
   bool IsStored(const TObject& Instance) const override {
     if (!this->StoredByPredicate(Instance)) return false;
     const V Value = Get<T>(FGet, Instance);
     return FHasDefault ? !(Value == FDefault) : Codec::StoredWithoutDefault(Value);
+  }
+  std::optional<TFormValue> DefaultValue() const override {
+    if (!FHasDefault) return std::nullopt;
+    return Codec::Write(FDefault, Name(), FIdents);
+  }
+  const TEnumInfo* Members() const override {
+    if constexpr (requires { Codec::Names(); })
+      return &Codec::Names();
+    else
+      return nullptr;
   }
   TFormValue Value(const TObject& Instance) const override {
     return Codec::Write(Get<T>(FGet, Instance), Name(), FIdents);
@@ -450,7 +494,7 @@ class TValueProperty final : public TValuePropertyInfo, private TStoredOption<T>
     else
       return KindOf(Rest...);
   }
-  using TStoredOption<T>::Apply;
+  using TCommonOptions<T>::Apply;
   template <typename D>
   void Apply(const TDefault<D>& Option) {
     FDefault = V(Option.Value);
@@ -469,14 +513,17 @@ class TValueProperty final : public TValuePropertyInfo, private TStoredOption<T>
 };
 
 template <typename T, typename G, typename S>
-class TStringListProperty final : public TValuePropertyInfo, private TStoredOption<T> {
+class TStringListProperty final : public TValuePropertyInfo, private TCommonOptions<T> {
  public:
   using TList = std::remove_cv_t<std::remove_pointer_t<TGetterValue<T, G>>>;
   template <typename... O>
   TStringListProperty(std::string Name, G Getter, S Setter, const O&... Options)
-      : TValuePropertyInfo(std::move(Name), pkStringList), FGet(Getter), FSet(Setter) {
+      : TValuePropertyInfo(std::move(Name), pkStringList, DescriptionOf(Options...)),
+        FGet(Getter),
+        FSet(Setter) {
     (this->Apply(Options), ...);
   }
+  bool HasStoredCondition() const override { return this->HasPredicate(); }
   bool IsStored(const TObject& Instance) const override {
     const TStrings* Lines = Get<T>(FGet, Instance);
     return this->StoredByPredicate(Instance) && Lines && Lines->Count() > 0;
@@ -497,14 +544,15 @@ class TStringListProperty final : public TValuePropertyInfo, private TStoredOpti
 };
 
 template <typename T, typename G>
-class TObjectProperty final : public TObjectPropertyInfo, private TStoredOption<T> {
+class TObjectProperty final : public TObjectPropertyInfo, private TCommonOptions<T> {
  public:
   using U = std::remove_cv_t<std::remove_pointer_t<TGetterValue<T, G>>>;
   template <typename... O>
   TObjectProperty(std::string Name, G Getter, const O&... Options)
-      : TObjectPropertyInfo(std::move(Name), pkObject), FGet(Getter) {
+      : TObjectPropertyInfo(std::move(Name), pkObject, DescriptionOf(Options...)), FGet(Getter) {
     (this->Apply(Options), ...);
   }
+  bool HasStoredCondition() const override { return this->HasPredicate(); }
   bool IsStored(const TObject& Instance) const override {
     return this->StoredByPredicate(Instance) && Object(Instance) != nullptr;
   }
@@ -518,14 +566,17 @@ class TObjectProperty final : public TObjectPropertyInfo, private TStoredOption<
 };
 
 template <typename T, typename G, typename S>
-class TReferenceProperty final : public TReferencePropertyInfo, private TStoredOption<T> {
+class TReferenceProperty final : public TReferencePropertyInfo, private TCommonOptions<T> {
  public:
   using U = std::remove_cv_t<std::remove_pointer_t<TGetterValue<T, G>>>;
   template <typename... O>
   TReferenceProperty(std::string Name, G Getter, S Setter, const O&... Options)
-      : TReferencePropertyInfo(std::move(Name), pkReference), FGet(Getter), FSet(Setter) {
+      : TReferencePropertyInfo(std::move(Name), pkReference, DescriptionOf(Options...)),
+        FGet(Getter),
+        FSet(Setter) {
     (this->Apply(Options), ...);
   }
+  bool HasStoredCondition() const override { return this->HasPredicate(); }
   bool IsStored(const TObject& Instance) const override {
     return this->StoredByPredicate(Instance) && Reference(Instance) != nullptr;
   }
@@ -538,6 +589,9 @@ class TReferenceProperty final : public TReferencePropertyInfo, private TStoredO
     std::invoke(FSet, static_cast<T&>(Instance), Typed);
     return true;
   }
+  bool Fits(const TComponent* Component) const override {
+    return !Component || dynamic_cast<const U*>(Component) != nullptr;
+  }
 
  private:
   G FGet;
@@ -545,14 +599,17 @@ class TReferenceProperty final : public TReferencePropertyInfo, private TStoredO
 };
 
 template <typename T, typename G, typename S>
-class TEventProperty final : public TEventPropertyInfo, private TStoredOption<T> {
+class TEventProperty final : public TEventPropertyInfo, private TCommonOptions<T> {
  public:
   using TEvent = TGetterValue<T, G>;
   template <typename... O>
   TEventProperty(std::string Name, G Getter, S Setter, const O&... Options)
-      : TEventPropertyInfo(std::move(Name), pkEvent), FGet(Getter), FSet(Setter) {
+      : TEventPropertyInfo(std::move(Name), pkEvent, DescriptionOf(Options...)),
+        FGet(Getter),
+        FSet(Setter) {
     (this->Apply(Options), ...);
   }
+  bool HasStoredCondition() const override { return this->HasPredicate(); }
   bool IsStored(const TObject& Instance) const override {
     return this->StoredByPredicate(Instance) && !HandlerName(Instance).empty();
   }
@@ -588,8 +645,15 @@ class TClassInfoOf : public TClassInfo {
     InitFactory();
   }
 
+  // One line on what the class is, for the class reference.
+  TClassInfoOf&& Summary(std::string Text) && {
+    SetSummary(std::move(Text));
+    return std::move(*this);
+  }
+
   // A property with a getter and a setter (member functions of T or a base, or callables taking
-  // the object); its kind follows from the getter's type. Options: Default(v), Stored(p).
+  // the object); its kind follows from the getter's type. Options: Default(v), Stored(p),
+  // Describe(text).
   template <typename G, typename S, typename... O>
   TClassInfoOf&& Property(std::string Name, G Getter, S Setter, const O&... Options) && {
     using namespace ClassInfoImpl;
@@ -620,7 +684,7 @@ class TClassInfoOf : public TClassInfo {
   }
 
   // A sub-object that T owns, reached through a getter returning a TPersistent pointer; its
-  // properties are those of its own table. Option: Stored(p).
+  // properties are those of its own table. Options: Stored(p), Describe(text).
   template <typename G, typename... O>
   TClassInfoOf&& Object(std::string Name, G Getter, const O&... Options) && {
     using namespace ClassInfoImpl;
@@ -681,12 +745,15 @@ void UnRegisterClass(const TClassInfo& Info);
 const TClassInfo* FindClassInfo(std::string_view ClassName);
 // The table registered for the exact dynamic type of Object; null when none.
 const TClassInfo* FindClassInfo(const TObject& Object);
+// Every registered table, by class name (ASCII case-insensitive order): what the class reference
+// lists and a designer offers.
+std::vector<const TClassInfo*> RegisteredClasses();
 
 // --- 7. Platform classes ----------------------------------------------------------------------
 
-// TPersistent publishes nothing; TComponent publishes Tag (default 0; the name is the object's
-// header in a form file); TFont publishes Charset, Color, Height, Name and Style, all stored;
-// TSizeConstraints publishes MaxHeight, MaxWidth, MinHeight and MinWidth, default 0.
+// The tables of platform classes that do not declare Published() themselves, each defined beside
+// its class: TPersistent (publishes nothing) and TComponent (Tag; the name is the object's header
+// in a form file) in Classes.cpp, TFont in Graphics.cpp, TSizeConstraints in Controls.cpp.
 const TClassInfo& PlatformClassInfo(const TPersistent*);
 const TClassInfo& PlatformClassInfo(const TComponent*);
 const TClassInfo& PlatformClassInfo(const TFont*);

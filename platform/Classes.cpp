@@ -7,6 +7,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "platform/ClassInfo.h"
+
 std::string TObject::ClassName() const {
   const char* Mangled = typeid(*this).name();
   int Status = 0;
@@ -147,3 +149,21 @@ TComponent* TComponent::GetChildOwner() { return nullptr; }
 TComponent* TComponent::GetChildParent() { return this; }
 
 void TComponent::GetChildren(const TGetChildProc& Proc, TComponent* Root) {}
+
+// --- Published for form files -----------------------------------------------------------------
+
+const TClassInfo& PlatformClassInfo(const TPersistent*) {
+  static const auto Info = TClassInfoOf<TPersistent>("TPersistent")
+                               .Summary("The root of every table; publishes nothing.");
+  return Info;
+}
+
+const TClassInfo& PlatformClassInfo(const TComponent*) {
+  using T = TComponent;
+  static const auto Info =
+      TClassInfo::Derived<T, TPersistent>("TComponent")
+          .Summary("A component of a form. Its name heads its block: object Name: TClass ... end.")
+          .Property("Tag", &T::Tag, &T::SetTag, Default(0),
+                    Describe("A number for the program's own use; nothing in the kit reads it."));
+  return Info;
+}

@@ -41,6 +41,11 @@ class TPersistent : public TObject {
 
 // --- 2. TSet ----------------------------------------------------------------------------------
 
+// The member names of an enumeration that form files store (ClassInfo.h). Each such enumeration
+// declares `const TEnumInfo& EnumInfo(TheEnumeration);` in its own header, so that any class may
+// publish a property of its type.
+class TEnumInfo;
+
 template <typename E>
 class TSet {
  public:

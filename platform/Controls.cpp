@@ -1,6 +1,9 @@
 #include "platform/Controls.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "platform/ClassInfo.h"
 
 // --- TSizeConstraints -------------------------------------------------------------------------
 
@@ -424,16 +427,30 @@ void TGraphicControl::PaintTo(TCanvas& Canvas) {
 
 namespace {
 
-void PaintChild(TControl* Child, TCanvas& Canvas) {
+bool Overlaps(const TRect& A, const TRect& B) {
+  return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
+}
+
+void PaintChild(TControl* Child, TCanvas& Canvas, const TRect& Exposed) {
+  if (!Child->Visible() || !Overlaps(Child->BoundsRect(), Exposed)) return;
+  TRect Inside = Exposed;
+  Inside.Offset(-Child->Left(), -Child->Top());
   Canvas.Save();
   Canvas.Translate(Child->Left(), Child->Top());
-  PaintControlTree(Child, Canvas);
+  PaintControlTree(Child, Canvas, Inside);
   Canvas.Restore();
 }
 
 }  // namespace
 
 void PaintControlTree(TControl* Control, TCanvas& Canvas) {
+  // Every visible control is painted, even one that lies wholly outside its parent: painting is
+  // also when a picture is loaded and an auto-sized image takes the picture's size.
+  constexpr int Far = std::numeric_limits<int>::max() / 4;
+  PaintControlTree(Control, Canvas, TRect{-Far, -Far, Far, Far});
+}
+
+void PaintControlTree(TControl* Control, TCanvas& Canvas, const TRect& Exposed) {
   Canvas.Save();
   Canvas.IntersectClip(Control->ClientRect());
   Control->PaintTo(Canvas);
@@ -442,14 +459,38 @@ void PaintControlTree(TControl* Control, TCanvas& Canvas) {
     // do on the desktop.
     for (int I = 0; I < Win->ControlCount(); ++I) {
       TControl* Child = Win->Controls(I);
-      if (Child->Visible() && dynamic_cast<TWinControl*>(Child) == nullptr)
-        PaintChild(Child, Canvas);
+      if (dynamic_cast<TWinControl*>(Child) == nullptr) PaintChild(Child, Canvas, Exposed);
     }
     for (int I = 0; I < Win->ControlCount(); ++I) {
       TControl* Child = Win->Controls(I);
-      if (Child->Visible() && dynamic_cast<TWinControl*>(Child) != nullptr)
-        PaintChild(Child, Canvas);
+      if (dynamic_cast<TWinControl*>(Child) != nullptr) PaintChild(Child, Canvas, Exposed);
     }
   }
   Canvas.Restore();
+}
+
+// --- Published for form files -----------------------------------------------------------------
+
+const TEnumInfo& EnumInfo(TAlign) {
+  return EnumNames<TAlign>(
+      {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"});
+}
+const TEnumInfo& EnumInfo(TAnchorKind) {
+  return EnumNames<TAnchorKind>({"akLeft", "akTop", "akRight", "akBottom"});
+}
+
+const TClassInfo& PlatformClassInfo(const TSizeConstraints*) {
+  using T = TSizeConstraints;
+  static const auto Info =
+      TClassInfo::Derived<T, TPersistent>("TSizeConstraints")
+          .Summary("The smallest and largest size a control takes; 0 sets no limit.")
+          .Property("MaxHeight", &T::MaxHeight, &T::SetMaxHeight, Default(0),
+                    Describe("Largest height in pixels."))
+          .Property("MaxWidth", &T::MaxWidth, &T::SetMaxWidth, Default(0),
+                    Describe("Largest width in pixels."))
+          .Property("MinHeight", &T::MinHeight, &T::SetMinHeight, Default(0),
+                    Describe("Smallest height in pixels."))
+          .Property("MinWidth", &T::MinWidth, &T::SetMinWidth, Default(0),
+                    Describe("Smallest width in pixels."));
+  return Info;
 }

@@ -29,6 +29,8 @@ enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient, alCu
 enum TAnchorKind : uint8_t { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind>;
 inline constexpr TAnchors DefaultAnchors{akLeft, akTop};
+const TEnumInfo& EnumInfo(TAlign);
+const TEnumInfo& EnumInfo(TAnchorKind);
 
 enum TControlStyleItem : uint8_t { csAcceptsControls, csOpaque, csSetCaption };
 using TControlStyle = TSet<TControlStyleItem>;
@@ -281,6 +283,10 @@ class TGraphicControl : public TControl {
 
 // --- 6. Painting a tree -----------------------------------------------------------------------
 
-// Paints Control and its visible children, parents before children, each clipped to its own
+// Paints Control and all its visible children, parents before children, each clipped to its own
 // bounds, in coordinates relative to Control's top-left corner.
 void PaintControlTree(TControl* Control, TCanvas& Canvas);
+// The same for the part Exposed (in those coordinates) of a host that repaints only what changed:
+// children wholly outside it are not painted at all (nor their pictures loaded), which a large
+// form's repaint needs.
+void PaintControlTree(TControl* Control, TCanvas& Canvas, const TRect& Exposed);

@@ -34,7 +34,7 @@ TFormLexer::TFormLexer(std::string_view Text, std::string FileName)
 }
 
 void TFormLexer::Fail(TFormPos Pos, const std::string& Cause) const {
-  throw EReadError(FormErrorText(FFileName, Pos, Cause));
+  throw EFormSyntaxError(FFileName, Pos, Cause);
 }
 
 char TFormLexer::Peek(size_t Ahead) const {
@@ -238,6 +238,12 @@ class TFormParser {
     return Root;
   }
 
+  TFormValue ParseLoneValue() {
+    TFormValue Value = ParseValue();
+    if (FToken.Kind != ftEndOfFile) Expected("end of the value");
+    return Value;
+  }
+
  private:
   void Advance() { FToken = FLexer.Next(); }
 
@@ -424,4 +430,12 @@ class TFormParser {
 
 TFormObject ParseForm(std::string_view Text, const std::string& FileName) {
   return TFormParser(Text, FileName).ParseFile();
+}
+
+TFormValue ParseFormValue(std::string_view Text) {
+  try {
+    return TFormParser(Text, "value").ParseLoneValue();
+  } catch (const EFormSyntaxError& E) {
+    throw EFormValueError(E.Cause(), E.Pos());
+  }
 }

@@ -29,6 +29,9 @@
 
 #include "platform/Classes.h"
 
+class TClassInfo;
+class TPropertyInfo;
+
 struct TFormReadOptions {
   // Names the file in messages.
   std::string FileName = "form";
@@ -58,3 +61,17 @@ std::unique_ptr<TComponent> ReadComponentFile(const std::string& FileName,
                                               TFormReadOptions Options = {});
 void ReadRootComponentFile(TComponent& Root, const std::string& FileName,
                            TFormReadOptions Options = {});
+
+// The component a form file's reference names within Root: a component owned by Root ("Name"),
+// one owned by another component ("Owner.Name"), or Root itself. Null when there is none.
+TComponent* FindFormReference(TComponent& Root, std::string_view Name);
+
+// The property a form file's dotted property name leads to from Instance, of class Info:
+// "Caption", "CellFormat.AlignV" through sub-objects, "Lines.Strings" for a string list.
+struct TPropertyPath {
+  TObject* Instance = nullptr;  // the object holding Property
+  const TPropertyInfo* Property = nullptr;
+};
+// Property is null when there is no such property. Raises Exception when a sub-object on the
+// way is missing.
+TPropertyPath FindPropertyPath(TObject& Instance, const TClassInfo& Info, std::string_view Name);

@@ -65,21 +65,40 @@ const TClassInfo& TForm::Published() {
   const auto Never = Stored([](const T&) { return false; });
   static const auto Info =
       TClassInfo::Derived<T, TComponent>("TForm")
-          .Property("Left", &T::Left, &T::SetLeft)
-          .Property("Top", &T::Top, &T::SetTop)
-          .Property("Width", &T::Width, &T::SetWidth, Never)
-          .Property("Height", &T::Height, &T::SetHeight, Never)
-          .Property("BorderIcons", &T::BorderIcons, &T::SetBorderIcons)
-          .Property("AutoScroll", &T::AutoScroll, &T::SetAutoScroll, Default(true))
-          .Property("Caption", &T::Caption, &T::SetCaption)
-          .Property("ClientHeight", &T::ClientHeight, &T::SetClientHeight)
-          .Property("ClientWidth", &T::ClientWidth, &T::SetClientWidth)
-          .Color("Color", &T::Color, &T::SetColor)
-          .Object("Font", &T::Font)
-          .Property("Scaled", &T::Scaled, &T::SetScaled, Default(true))
-          .Property("Visible", &T::Visible, &T::SetVisible, Default(false))
-          .Property("OnCreate", &T::OnCreate, &T::SetOnCreate)
-          .Property("PixelsPerInch", &T::PixelsPerInch, &T::SetPixelsPerInch)
-          .Property("TextHeight", &T::TextHeight, &T::SetTextHeight);
+          .Summary(
+              "A window of controls: the root of a form file, and the usual container a generator "
+              "publishes.")
+          .Property("Left", &T::Left, &T::SetLeft,
+                    Describe("Distance of the window from the screen's left edge."))
+          .Property("Top", &T::Top, &T::SetTop,
+                    Describe("Distance of the window from the screen's top edge."))
+          .Property("Width", &T::Width, &T::SetWidth, Never,
+                    Describe("Outer width; read but never written, as the client size gives it."))
+          .Property("Height", &T::Height, &T::SetHeight, Never,
+                    Describe("Outer height; read but never written, as the client size gives it."))
+          .Property("BorderIcons", &T::BorderIcons, &T::SetBorderIcons,
+                    Describe("The buttons of the window's title bar."))
+          .Property("AutoScroll", &T::AutoScroll, &T::SetAutoScroll, Default(true),
+                    Describe("Kept for the designer's form files; no effect on the page."))
+          .Property("Caption", &T::Caption, &T::SetCaption, Describe("The window's title."))
+          .Property(
+              "ClientHeight", &T::ClientHeight, &T::SetClientHeight,
+              Describe("Height of the area inside the frame: the height of the page's table."))
+          .Property("ClientWidth", &T::ClientWidth, &T::SetClientWidth,
+                    Describe("Width of the area inside the frame: the width of the page's table."))
+          .Color("Color", &T::Color, &T::SetColor,
+                 Describe("Background colour; the header writes it as the page's background."))
+          .Object("Font", &T::Font,
+                  Describe("The font of the window and of controls that take their parent's."))
+          .Property("Scaled", &T::Scaled, &T::SetScaled, Default(true),
+                    Describe("Kept for the designer's form files; no effect on the page."))
+          .Property("Visible", &T::Visible, &T::SetVisible, Default(false),
+                    Describe("Whether the window shows once the form is read."))
+          .Property("OnCreate", &T::OnCreate, &T::SetOnCreate,
+                    Describe("Handler run once every component of the form has been read."))
+          .Property("PixelsPerInch", &T::PixelsPerInch, &T::SetPixelsPerInch,
+                    Describe("Screen resolution the form was designed at; kept for form files."))
+          .Property("TextHeight", &T::TextHeight, &T::SetTextHeight,
+                    Describe("Height of the designer's font; kept for form files."));
   return Info;
 }

@@ -13,6 +13,7 @@ class TClassInfo;
 
 enum TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = TSet<TBorderIcon>;
+const TEnumInfo& EnumInfo(TBorderIcon);
 
 constexpr int FormFrameLeft = 8, FormFrameRight = 8, FormFrameTop = 31, FormFrameBottom = 8;
 

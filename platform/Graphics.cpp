@@ -3,7 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "platform/ClassInfo.h"
 #include "platform/TextMeasure.h"
+#include "platform/WordWrap.h"
 
 // --- Colours ----------------------------------------------------------------------------------
 
@@ -119,6 +121,12 @@ bool IdentToColor(const std::string& Ident, TColor& Color) {
   return false;
 }
 
+std::vector<std::string> ColorIdentList() {
+  std::vector<std::string> Names;
+  for (const auto& [Value, Name] : ColorNames) Names.push_back(Name);
+  return Names;
+}
+
 bool ColorToIdent(TColor Color, std::string& Ident) {
   for (const auto& [Value, Name] : ColorNames)
     if (Value == Color) {
@@ -218,33 +226,6 @@ void TPen::Assign(const TPersistent* Source) {
 
 TCanvas::TCanvas() = default;
 
-namespace {
-
-// Splits a paragraph into lines no wider than MaxWidth, breaking at blanks; a word wider than
-// MaxWidth stands on a line of its own.
-void WrapParagraph(const TFont& Font, const std::string& Paragraph, int MaxWidth,
-                   std::vector<std::string>& Lines) {
-  std::string Line;
-  size_t Pos = 0;
-  while (Pos <= Paragraph.size()) {
-    size_t Blank = Paragraph.find(' ', Pos);
-    std::string Word =
-        Paragraph.substr(Pos, Blank == std::string::npos ? std::string::npos : Blank - Pos);
-    std::string Candidate = Line.empty() ? Word : Line + " " + Word;
-    if (!Line.empty() && TextWidth(Font, Candidate) > MaxWidth) {
-      Lines.push_back(Line);
-      Line = Word;
-    } else {
-      Line = Candidate;
-    }
-    if (Blank == std::string::npos) break;
-    Pos = Blank + 1;
-  }
-  Lines.push_back(Line);
-}
-
-}  // namespace
-
 void TCanvas::TextRect(const TRect& R, const std::string& Text, TAlignment Alignment,
                        TTextLayout Layout, bool WordWrap) {
   std::vector<std::string> Lines;
@@ -253,10 +234,14 @@ void TCanvas::TextRect(const TRect& R, const std::string& Text, TAlignment Align
     size_t Break = Text.find_first_of("\r\n", Start);
     std::string Paragraph =
         Text.substr(Start, Break == std::string::npos ? std::string::npos : Break - Start);
-    if (WordWrap)
-      WrapParagraph(FFont, Paragraph, R.Width(), Lines);
-    else
+    if (WordWrap) {
+      const std::vector<std::string> Wrapped =
+          WrapWords(SplitAtBlanks(Paragraph), R.Width(),
+                    [this](std::string_view Line) { return TextWidth(FFont, Line); });
+      Lines.insert(Lines.end(), Wrapped.begin(), Wrapped.end());
+    } else {
       Lines.push_back(Paragraph);
+    }
     if (Break == std::string::npos) break;
     Start = Break +
             ((Text[Break] == '\r' && Break + 1 < Text.size() && Text[Break + 1] == '\n') ? 2 : 1);
@@ -276,4 +261,43 @@ void TCanvas::TextRect(const TRect& R, const std::string& Text, TAlignment Align
     TextOut(X, Y, Line);
     Y += LineHeight;
   }
+}
+
+// --- Published for form files -----------------------------------------------------------------
+
+const TEnumInfo& EnumInfo(TFontStyle) {
+  return EnumNames<TFontStyle>({"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"});
+}
+const TEnumInfo& EnumInfo(TBrushStyle) {
+  return EnumNames<TBrushStyle>({"bsSolid", "bsClear", "bsHorizontal", "bsVertical", "bsFDiagonal",
+                                 "bsBDiagonal", "bsCross", "bsDiagCross"});
+}
+const TEnumInfo& EnumInfo(TPenStyle) {
+  return EnumNames<TPenStyle>(
+      {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear"});
+}
+const TEnumInfo& EnumInfo(TAlignment) {
+  return EnumNames<TAlignment>({"taLeftJustify", "taRightJustify", "taCenter"});
+}
+const TEnumInfo& EnumInfo(TTextLayout) {
+  return EnumNames<TTextLayout>({"tlTop", "tlCenter", "tlBottom"});
+}
+
+const TClassInfo& PlatformClassInfo(const TFont*) {
+  using T = TFont;
+  static const auto Info =
+      TClassInfo::Derived<T, TPersistent>("TFont")
+          .Summary("The font a control is drawn with on the screen.")
+          .Property("Charset", &T::Charset, &T::SetCharset, CharsetIdents,
+                    Describe("Character set, by name (DEFAULT_CHARSET) or number."))
+          .Color("Color", &T::Color, &T::SetColor, Describe("Colour of the text."))
+          .Property(
+              "Height", &T::Height, &T::SetHeight,
+              Describe("Size in pixels; negative for the character height (-11 is 8 points)."))
+          .Property(
+              "Name", &T::Name, &T::SetName,
+              Describe("Family name; fontconfig finds an installed font of the same metrics."))
+          .Property("Style", &T::Style, &T::SetStyle,
+                    Describe("Bold, italic, underlined, struck out."));
+  return Info;
 }

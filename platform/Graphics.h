@@ -51,6 +51,9 @@ constexpr TColor clScrollBar = SystemColor(0), clBackground = SystemColor(1),
 // The RGB value of a colour: system colours come from one fixed table holding the default
 // Windows scheme (clBtnFace = #F0F0F0, clBtnShadow = #A0A0A0, ...); others lose their top byte.
 TColor ColorToRGB(TColor Color);
+// Every colour that has a name, as form files write it: the standard colours, then the system
+// colours (what a colour editor offers to pick from).
+std::vector<std::string> ColorIdentList();
 constexpr int GetRValue(TColor C) { return C & 0xFF; }
 constexpr int GetGValue(TColor C) { return (C >> 8) & 0xFF; }
 constexpr int GetBValue(TColor C) { return (C >> 16) & 0xFF; }
@@ -64,6 +67,7 @@ bool ColorToIdent(TColor Color, std::string& Ident);
 
 enum TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;
+const TEnumInfo& EnumInfo(TFontStyle);
 
 constexpr int ScreenPixelsPerInch = 96;
 
@@ -110,6 +114,8 @@ enum TBrushStyle : uint8_t {
   bsDiagCross
 };
 enum TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
+const TEnumInfo& EnumInfo(TBrushStyle);
+const TEnumInfo& EnumInfo(TPenStyle);
 
 class TBrush : public TPersistent {
  public:
@@ -176,6 +182,8 @@ class TGraphic : public TPersistent {
 
 enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
 enum TTextLayout : uint8_t { tlTop, tlCenter, tlBottom };
+const TEnumInfo& EnumInfo(TAlignment);
+const TEnumInfo& EnumInfo(TTextLayout);
 
 // The painter every control draws through. Coordinates are the painted control's own; the
 // host moves the origin and clips for each control. Derived canvases implement the primitives;

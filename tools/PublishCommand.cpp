@@ -7,13 +7,12 @@
 #include <memory>
 #include <ostream>
 
-#include "demo/Page.h"
-#include "demo/PageFormResource.h"
 #include "kit/KorvoCellCount.h"
 #include "kit/KorvoChecks.h"
 #include "kit/KorvoGenerator.h"
 #include "kit/KorvoPictures.h"
 #include "kit/KorvoRegistration.h"
+#include "platform/FileReplace.h"
 #include "platform/FormFileReader.h"
 #include "platform/Forms.h"
 #include "tools/BrowserVerify.h"
@@ -123,13 +122,10 @@ bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOp
 
 namespace {
 
-// The form to publish: the file read into a plain form, or the example page.
-std::unique_ptr<TForm> ReadForm(const TPublishOptions& Options, std::ostream& Err) {
-  if (Options.FormFile.empty()) {
-    auto Page = std::make_unique<TPageForm>(nullptr);
-    Page->LoadDesign();
-    return Page;
-  }
+// The form to publish: the file read into a plain form, or the example form.
+std::unique_ptr<TForm> ReadForm(const TPublishOptions& Options, const TExampleForm& Example,
+                                std::ostream& Err) {
+  if (Options.FormFile.empty()) return Example.Create();
   auto Form = std::make_unique<TForm>(nullptr);
   TFormReadOptions Read;
   Read.OnWarning = [&Err](const std::string& Message) { Err << Message << "\n"; };
@@ -174,11 +170,15 @@ void WriteToStream(const TStrings& Page, std::ostream& Out) {
 // tells no more than its kind (out of memory).
 class TPublishRun {
  public:
-  TPublishRun(const TPublishOptions& Options, std::ostream& Out, std::ostream& Err)
+  // Form, when given, is published instead of the one Options names.
+  TPublishRun(const TPublishOptions& Options, const TExampleForm& Example, std::ostream& Out,
+              std::ostream& Err, TForm* Form = nullptr)
       : FOptions(Options),
+        FExample(Example),
+        FGivenForm(Form),
         FOut(Out),
         FErr(Err),
-        FFormName(Options.FormFile.empty() ? PageFormFileName : Options.FormFile),
+        FFormName(Options.FormFile.empty() ? Example.FileName : Options.FormFile),
         FOutput(DefaultOutput(Options)) {}
 
   int Run() {
@@ -194,6 +194,10 @@ class TPublishRun {
 
  private:
   int Publish() {
+    if (FOptions.FormFile.empty() && !FExample.Create) {
+      FErr << "error: no form file named, and no example form to publish instead\n";
+      return PublishUsage;
+    }
     if (WouldOverwriteForm(FOptions, FOutput)) {
       FErr << FFormName << ": error: the page would overwrite the form file; name another "
            << "page with -o\n";
@@ -201,14 +205,18 @@ class TPublishRun {
     }
     RegisterKorvoClasses();
     FStep = "reading the form";
-    std::unique_ptr<TForm> Form;
-    try {
-      Form = ReadForm(FOptions, FErr);
-    } catch (const Exception& E) {
-      FErr << E.Message() << "\n";
-      return PublishBadForm;
+    std::unique_ptr<TForm> ReadOne;
+    if (FGivenForm == nullptr) {
+      try {
+        ReadOne = ReadForm(FOptions, FExample, FErr);
+      } catch (const Exception& E) {
+        FErr << E.Message() << "\n";
+        return PublishBadForm;
+      }
     }
+    TForm* Form = FGivenForm != nullptr ? FGivenForm : ReadOne.get();
     TKorvoHtmlGenerator* Generator = FindGenerator(*Form, FOptions.Generator);
+    std::unique_ptr<TKorvoHtmlGenerator> DefaultGenerator;  // leaves the form with the run
     if (Generator == nullptr && !FOptions.Generator.empty()) {
       FErr << FFormName << ": error: no TKorvoHtmlGenerator named " << FOptions.Generator << "\n";
       return PublishUsage;
@@ -217,7 +225,8 @@ class TPublishRun {
       FErr << FFormName
            << ": warning: no TKorvoHtmlGenerator on the form; publishing the whole "
               "form with a default one\n";
-      Generator = new TKorvoHtmlGenerator(Form.get());
+      DefaultGenerator = std::make_unique<TKorvoHtmlGenerator>(Form);
+      Generator = DefaultGenerator.get();
     }
     // The pictures a paint would read: a form that is never shown still gets their sizes.
     FStep = "reading the pictures";
@@ -262,6 +271,8 @@ class TPublishRun {
   }
 
   const TPublishOptions& FOptions;
+  const TExampleForm& FExample;
+  TForm* const FGivenForm;
   std::ostream& FOut;
   std::ostream& FErr;
   const std::string FFormName;
@@ -271,6 +282,12 @@ class TPublishRun {
 
 }  // namespace
 
-int RunPublish(const TPublishOptions& Options, std::ostream& Out, std::ostream& Err) {
-  return TPublishRun(Options, Out, Err).Run();
+int RunPublish(const TPublishOptions& Options, const TExampleForm& Example, std::ostream& Out,
+               std::ostream& Err) {
+  return TPublishRun(Options, Example, Out, Err).Run();
+}
+
+int PublishForm(TForm& Form, const TPublishOptions& Options, std::ostream& Out, std::ostream& Err) {
+  const TExampleForm NoExample;
+  return TPublishRun(Options, NoExample, Out, Err, &Form).Run();
 }

@@ -1,12 +1,16 @@
-// korvo-publish: reads a form file (or the built-in example page), publishes it with its
+// korvo-publish: reads a form file (or the program's example form), publishes it with its
 // generator and writes the page, headless. The command line and the run are kept apart from
 // main() so that tests drive them with their own streams.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
+
+class TForm;
 
 // Exit statuses.
 inline constexpr int PublishOk = 0;
@@ -22,7 +26,7 @@ inline constexpr int PublishNotWritten = 3;  // the page cannot be generated or 
 inline constexpr uint64_t DefaultMaxPageCells = 10'000'000;
 
 struct TPublishOptions {
-  std::string FormFile;   // empty: the built-in example page
+  std::string FormFile;   // empty: the example form
   std::string Output;     // empty: beside the form file (page.html for the example); "-": stdout
   std::string Generator;  // empty: the form's first generator
   uint64_t MaxCells = DefaultMaxPageCells;  // a larger page is refused before it is made
@@ -35,6 +39,20 @@ bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOp
                            std::string& Error);
 const char* PublishUsageText();
 
+// The form published when no form file is named, given by the program that runs the command:
+// the name its form file goes by in messages, and how to make it (read, its handlers bound).
+// Without Create, a run needs a form file.
+struct TExampleForm {
+  std::string FileName;
+  std::function<std::unique_ptr<TForm>()> Create;
+};
+
 // The whole run: the page goes to its file or to Out; warnings and errors go to Err. Every
 // failure is a status and a message, running out of memory included.
-int RunPublish(const TPublishOptions& Options, std::ostream& Out, std::ostream& Err);
+int RunPublish(const TPublishOptions& Options, const TExampleForm& Example, std::ostream& Out,
+               std::ostream& Err);
+
+// The same run on a form already in memory (a designer's), from the pictures on: Options.FormFile
+// names the form in messages and places the page beside it. A default generator that a form
+// without one needs is made for the run only: the form is left with the components it had.
+int PublishForm(TForm& Form, const TPublishOptions& Options, std::ostream& Out, std::ostream& Err);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/ExampleForm.h"
 #include "tools/PublishCommand.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
       std::cout << PublishUsageText();
       return PublishOk;
     }
-    return RunPublish(Options, std::cout, std::cerr);
+    return RunPublish(Options, PublishedExampleForm(), std::cout, std::cerr);
   } catch (const std::exception& E) {
     // RunPublish reports its own failures; this catches those of the command line itself.
     std::cerr << "korvo-publish: error: " << E.what() << "\n";

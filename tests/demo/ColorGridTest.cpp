@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTest>
 #include <functional>
+#include <string>
 
 #include "demo/ColorGrid.h"
 
@@ -60,4 +61,5 @@ TEST_P(ColorGridFocus, FramesTheFocusedGridAndItsSelectedCell) {
 }
 
 // A dark corner cell, a dark cell inside the grid, a light one on its edge.
-INSTANTIATE_TEST_SUITE_P(Cells, ColorGridFocus, ::testing::Values(0, 5, 15));
+INSTANTIATE_TEST_SUITE_P(Cells, ColorGridFocus, ::testing::Values(0, 5, 15),
+                         [](const auto& Info) { return "Cell" + std::to_string(Info.param); });

@@ -26,6 +26,8 @@
 
 #include "demo/DemoProgram.h"
 #include "kit/KorvoGenerator.h"
+#include "tests/support/Bitmap.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 namespace demotest {
@@ -71,54 +73,6 @@ void WhenOpen(std::function<void(T*)> Action, int Milliseconds = 5000) {
     }
   });
   Timer->start(10);
-}
-
-inline std::string ReadFile(const std::string& FileName) {
-  std::ifstream In(FileName, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(In), {});
-}
-
-// A 24-bit bitmap file of the given size whose pixels are Color(x, y) as 0xRRGGBB.
-inline void WriteBmp(const std::string& FileName, int Width, int Height,
-                     const std::function<uint32_t(int, int)>& Color) {
-  const int RowBytes = (Width * 3 + 3) / 4 * 4;
-  const uint32_t PixelBytes = static_cast<uint32_t>(RowBytes) * Height;
-  std::vector<uint8_t> Data;
-  const auto U16 = [&Data](uint32_t V) {
-    Data.push_back(V & 0xFF);
-    Data.push_back((V >> 8) & 0xFF);
-  };
-  const auto U32 = [&](uint32_t V) {
-    U16(V & 0xFFFF);
-    U16(V >> 16);
-  };
-  Data.push_back('B');
-  Data.push_back('M');
-  U32(14 + 40 + PixelBytes);
-  U32(0);
-  U32(14 + 40);
-  U32(40);
-  U32(Width);
-  U32(Height);
-  U16(1);
-  U16(24);
-  U32(0);
-  U32(PixelBytes);
-  U32(2835);
-  U32(2835);
-  U32(0);
-  U32(0);
-  for (int Y = Height - 1; Y >= 0; --Y) {  // bottom row first
-    for (int X = 0; X < Width; ++X) {
-      const uint32_t C = Color(X, Y);
-      Data.push_back(C & 0xFF);
-      Data.push_back((C >> 8) & 0xFF);
-      Data.push_back((C >> 16) & 0xFF);
-    }
-    Data.resize(Data.size() + (RowBytes - Width * 3), 0);
-  }
-  std::ofstream(FileName, std::ios::binary)
-      .write(reinterpret_cast<const char*>(Data.data()), Data.size());
 }
 
 class RunningDemo : public ::testing::Test {

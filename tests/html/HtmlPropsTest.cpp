@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "html/HtmlProps.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                          F.SetCellClass("box");
                          F.SetCellId("c1");
                        },
-                       R"(<td width="120" height="30" id="c1" class="box" valign="bottom">)"}));
+                       R"(<td width="120" height="30" id="c1" class="box" valign="bottom">)"}),
+    CaseNames(&CellFormatCase::Label));
 
 TEST(CellFormat, ApplyMovesAlignmentBehindAnEarlierColour) {
   THtmlTableDataProperty Format;
@@ -139,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               false},
                     WriteCase{"Href same", [](auto&, auto& L) { L.SetHref(""); }, true},
-                    WriteCase{"Target", [](auto&, auto& L) { L.SetTarget("_blank"); }, true}));
+                    WriteCase{"Target", [](auto&, auto& L) { L.SetTarget("_blank"); }, true}),
+    CaseNames(&WriteCase::Label));
 
 TEST(CellFormat, WithoutHandlerWritesStillStore) {
   THtmlTableDataProperty Format;
@@ -245,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
         OffsetCase{haCenter, vaMiddle, 39, 20, Ten, 0, 0},
         // Unequal margins: centring uses both, the result is not shifted by the near one.
         OffsetCase{haCenter, vaMiddle, 100, 20, TRect{30, 30, 0, 0}, 25, 25},
-        OffsetCase{haRight, vaBottom, 100, 20, TRect{30, 0, 5, 5}, 75, 75}));
+        OffsetCase{haRight, vaBottom, 100, 20, TRect{30, 0, 5, 5}, 75, 75}),
+    NumberedCaseNames(PrintedCase));
 
 // --- Link -------------------------------------------------------------------------------------
 
@@ -271,12 +275,12 @@ TEST_P(LinkMarkup, OpensAndClosesOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LinkMarkup,
-    testing::Values(LinkCase{"page2.html", "", R"(<a href="page2.html">)", "</a>"},
-                    LinkCase{"page2.html", "_blank", R"(<a href="page2.html" target="_blank">)",
-                             "</a>"},
-                    LinkCase{"", "", "", ""}, LinkCase{"", "_blank", "", ""},
-                    LinkCase{R"(a.html?x="1"&y=<2>)", "",
-                             R"(<a href="a.html?x=&quot;1&quot;&y=<2>">)", "</a>"}));
+    testing::Values(
+        LinkCase{"page2.html", "", R"(<a href="page2.html">)", "</a>"},
+        LinkCase{"page2.html", "_blank", R"(<a href="page2.html" target="_blank">)", "</a>"},
+        LinkCase{"", "", "", ""}, LinkCase{"", "_blank", "", ""},
+        LinkCase{R"(a.html?x="1"&y=<2>)", "", R"(<a href="a.html?x=&quot;1&quot;&y=<2>">)", "</a>"}),
+    NumberedCaseNames(&LinkCase::Href));
 
 TEST(Link, SecondOpenReplacesTheOpenLink) {
   THtmlLinkProperty Link;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "html/HtmlTag.h"
+#include "tests/support/CaseName.h"
 
 // --- Text functions ---------------------------------------------------------------------------
 
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"tag text self-closing", TagText("img", " src=\"a\"", true), "<img src=\"a\" />"},
         TextCase{"brace", BraceText("x"), "{x}"},
         TextCase{"placeholder", MakePlaceholder("", "font"), "{_font}"},
-        TextCase{"placeholder with prefix", MakePlaceholder("x", "font"), "{x_font}"}));
+        TextCase{"placeholder with prefix", MakePlaceholder("x", "font"), "{x_font}"}),
+    CaseNames(&TextCase::Label));
 
 // --- Tags -------------------------------------------------------------------------------------
 
@@ -259,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [] {
                   return Tag("img", {tfSelfClosing, tfDynamicWhole}, {}, {"src"});
                 },
-                "", tgPlaceholderOnly, "{_img}", ""}));
+                "", tgPlaceholderOnly, "{_img}", ""}),
+    CaseNames(&TagCase::Label));
 
 // A cell nobody fills is written without its tag; the line must be the tag's own.
 struct UnchangedCellCase {

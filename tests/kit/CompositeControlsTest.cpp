@@ -13,6 +13,7 @@
 #include "platform/FormFileWriter.h"
 #include "platform/Forms.h"
 #include "platform/Strings.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/RecordingCanvas.h"
 
 namespace {
@@ -295,9 +296,10 @@ TEST_F(RepeaterTest, PaintingAHugeCountDrawsOnlyWhatCanShow) {
   ASSERT_EQ(Repeater->Panel()->Width(), 0);
   TRecordingCanvas Canvas;
   PaintControlTree(Repeater, Canvas);
-  const auto Hatched = std::count_if(
-      Canvas.Operations.begin(), Canvas.Operations.end(),
-      [](const std::string& Op) { return Op.find("brush bdiagonal #C0C0C0") != std::string::npos; });
+  const auto Hatched =
+      std::count_if(Canvas.Operations.begin(), Canvas.Operations.end(), [](const std::string& Op) {
+        return Op.find("brush bdiagonal #C0C0C0") != std::string::npos;
+      });
   EXPECT_LE(Hatched, 2);
 }
 
@@ -357,7 +359,8 @@ INSTANTIATE_TEST_SUITE_P(
         StoredRepeater{"eoVertical", 50, 47, 3, "3,4 50x45 | 0,0 50x15"},
         // no copies: sized like one
         StoredRepeater{"eoHorizontal", 11, 40, 0, "3,4 11x40 | 0,0 11x40"},
-        StoredRepeater{"eoVertical", 50, 13, -2, "3,4 50x13 | 0,0 50x13"}));
+        StoredRepeater{"eoVertical", 50, 13, -2, "3,4 50x13 | 0,0 50x13"}),
+    CaseNames(PrintedCase));
 
 // What the kit writes reads back to the same sizes, whatever the orientation, so a second write
 // gives the same text.

@@ -9,9 +9,11 @@
 
 #include "html/HtmlTag.h"
 #include "kit/KorvoCtrls.h"
+#include "platform/ClassInfo.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
 #include "platform/TextMeasure.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/RecordingCanvas.h"
 
 namespace {
@@ -190,6 +192,10 @@ struct TAlignmentCase {
   TTextLayout Layout;
   TAlignment Alignment;
 };
+// "vaTop haLeft": the case's name in test listings.
+std::string AlignmentText(const TAlignmentCase& Case) {
+  return EnumInfo(Case.AlignV).Name(Case.AlignV) + " " + EnumInfo(Case.AlignH).Name(Case.AlignH);
+}
 
 class LabelAlignment : public ContentControls,
                        public testing::WithParamInterface<TAlignmentCase> {};
@@ -208,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TAlignmentCase{vaDefault, haDefault, tlCenter, taLeftJustify},
                     TAlignmentCase{vaTop, haLeft, tlTop, taLeftJustify},
                     TAlignmentCase{vaMiddle, haCenter, tlCenter, taCenter},
-                    TAlignmentCase{vaBottom, haRight, tlBottom, taRightJustify}));
+                    TAlignmentCase{vaBottom, haRight, tlBottom, taRightJustify}),
+    CaseNames(AlignmentText));
 
 TEST_F(ContentControls, FillingLabelDrawsItsTextWhereTheCellFormatSays) {
   TKorvoLabel* Label = Make<TKorvoLabel>();

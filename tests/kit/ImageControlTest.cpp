@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +13,8 @@
 #include "kit/KorvoPictures.h"
 #include "platform/Forms.h"
 #include "platform/Picture.h"
+#include "tests/support/Bitmap.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/TempFolder.h"
 
@@ -27,40 +28,17 @@ const std::string& TestFiles() {
   return Path;
 }
 
-// Writes a Width x Height 24-bit bitmap into the test's temporary folder and returns its path.
+// Writes a grey Width x Height 24-bit bitmap into the test's temporary folder and returns its
+// path.
 std::string WriteBitmap(const std::string& Name, int Width, int Height) {
-  const uint32_t RowSize = (static_cast<uint32_t>(Width) * 3 + 3) / 4 * 4;
-  const uint32_t PixelBytes = RowSize * static_cast<uint32_t>(Height);
-  const uint32_t HeaderBytes = 14 + 40;
-  std::vector<uint8_t> Data;
-  auto Put = [&Data](uint32_t Value, int Bytes) {
-    for (int I = 0; I < Bytes; ++I) Data.push_back(static_cast<uint8_t>(Value >> (8 * I)));
-  };
-  Data = {'B', 'M'};
-  Put(HeaderBytes + PixelBytes, 4);
-  Put(0, 4);
-  Put(HeaderBytes, 4);
-  Put(40, 4);  // BITMAPINFOHEADER
-  Put(static_cast<uint32_t>(Width), 4);
-  Put(static_cast<uint32_t>(Height), 4);
-  Put(1, 2);   // planes
-  Put(24, 2);  // bits per pixel
-  Put(0, 4);   // BI_RGB
-  Put(PixelBytes, 4);
-  Put(2835, 4);
-  Put(2835, 4);
-  Put(0, 4);
-  Put(0, 4);
-  Data.resize(HeaderBytes + PixelBytes, 0x80);
   const std::string Path = TestFiles() + Name;
-  std::ofstream(Path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(Data.data()), static_cast<std::streamsize>(Data.size()));
+  WriteBmp(Path, Width, Height, [](int, int) { return 0x808080u; });
   return Path;
 }
 
-std::string WriteFile(const std::string& Name, const std::string& Content) {
+std::string WriteTestFile(const std::string& Name, const std::string& Content) {
   const std::string Path = TestFiles() + Name;
-  std::ofstream(Path, std::ios::binary) << Content;
+  WriteFile(Path, Content);
   return Path;
 }
 
@@ -145,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         TSourceCase{"", R"(\)", "", ""},
         TSourceCase{R"(http://host\pics\)", R"(D:\Site\)", R"(d:\site\a b\é.png)",
                     "http://host/pics/a b/é.png"},
-        TSourceCase{"", "/srv/www/", "/srv/www/pics/a.png", "pics/a.png"}));
+        TSourceCase{"", "/srv/www/", "/srv/www/pics/a.png", "pics/a.png"}),
+    NumberedCaseNames(&TSourceCase::Image));
 
 // --- The img line -----------------------------------------------------------------------------
 
@@ -349,8 +328,8 @@ TEST_P(FailedLoad, KeepsThePicture) {
 
   const std::string& Name = GetParam();
   const std::string File = Name == "corrupt.bmp"
-                               ? WriteFile("korvo_corrupt.bmp", "BM not really a bitmap")
-                           : Name == "text.xyz" ? WriteFile("korvo_text.xyz", "some text")
+                               ? WriteTestFile("korvo_corrupt.bmp", "BM not really a bitmap")
+                           : Name == "text.xyz" ? WriteTestFile("korvo_text.xyz", "some text")
                            : Name.empty()       ? std::string()
                                                 : TestFiles() + Name;
   Image->SetImage(File);
@@ -363,7 +342,8 @@ TEST_P(FailedLoad, KeepsThePicture) {
 
 INSTANTIATE_TEST_SUITE_P(Causes, FailedLoad,
                          testing::Values("no_such_folder/missing.bmp", "corrupt.bmp", "text.xyz",
-                                         ""));
+                                         ""),
+                         CaseNames(PrintedCase));
 
 TEST_F(ImageControl, ChangesThatShowRequestARepaint) {
   FForm->SetHost(&FHost);
@@ -486,9 +466,10 @@ INSTANTIATE_TEST_SUITE_P(
                                         },
                                         "it is a folder"},
                     TPictureFailureCase{"UnknownExtension",
-                                        [] { return WriteFile("korvo_text.xyz", "some text"); },
+                                        [] { return WriteTestFile("korvo_text.xyz", "some text"); },
                                         "unknown picture file extension \".xyz\""},
-                    TPictureFailureCase{"Empty", [] { return WriteFile("korvo_empty.bmp", ""); },
+                    TPictureFailureCase{"Empty",
+                                        [] { return WriteTestFile("korvo_empty.bmp", ""); },
                                         "the file is empty"}),
     [](const testing::TestParamInfo<TPictureFailureCase>& Info) {
       return std::string(Info.param.Name);

@@ -13,8 +13,10 @@
 #include "kit/KorvoChecks.h"
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoExtCtrls.h"
+#include "kit/PublishedTable.h"
 #include "platform/Forms.h"
 #include "platform/Picture.h"
+#include "tests/support/MakeControl.h"
 
 namespace {
 
@@ -26,11 +28,7 @@ class DesignForm {
  public:
   template <typename T>
   T* Make(const std::string& Name, TWinControl* Parent, TRect Bounds) {
-    auto* Control = new T(FForm.get());
-    Control->SetName(Name);
-    Control->SetParent(Parent != nullptr ? Parent : FForm.get());
-    Control->SetBoundsRect(Bounds);
-    return Control;
+    return MakeControl<T>(*FForm, Name, Parent, Bounds);
   }
   // A label with AutoSize off, so that it keeps the size it is given.
   TKorvoLabel* FixedLabel(const std::string& Name, TWinControl* Parent, TRect Bounds,

@@ -12,6 +12,7 @@
 #include "kit/KorvoCtrls.h"
 #include "platform/Controls.h"
 #include "platform/ExtCtrls.h"
+#include "tests/support/CaseName.h"
 
 // --- Allocation failures on demand ------------------------------------------------------------
 //
@@ -191,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                        [](THtmlTag* Tag) { Tag->SetAttribute("nowrap", "!"); }));
                  },
                  R"(<td valign="top" width="100" nowrap>)",
-                 {"Hello"}}));
+                 {"Hello"}}),
+    CaseNames(&CellCase::Label));
 
 // A double quote in an attribute value would end the attribute; it is written as &quot; in
 // every value, whoever set it. Content between the tags stays as written.
@@ -297,7 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
                     });
                   },
                   DefaultTag,
-                  {R"(<span title="q">"Hi" &amp; bye</span>)"}}));
+                  {R"(<span title="q">"Hi" &amp; bye</span>)"}}),
+    CaseNames(&QuoteCase::Label));
 
 TEST_F(KitControlTest, OnlyTheEventTouchesATagThatIsNoCell) {
   int Calls = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/KorvoFont.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -100,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                      F.SetDynamics({feColor});
                      F.Assign(std::make_unique<TKorvoHtmlFont>().get());
                    },
-                   "", ""}));
+                   "", ""}),
+    CaseNames(&MarkupCase::Label));
 
 // --- Element sets -----------------------------------------------------------------------------
 
@@ -181,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {feSize},
                  {feColor},
-                 5}));
+                 5}),
+    CaseNames(&SetsCase::Label));
 
 TEST(KorvoHtmlFont, DefaultResetsSizeThenColourThenName) {
   TKorvoHtmlFont Font;
@@ -282,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DisplaySize,
                                          SizeCase{"", 12}, SizeCase{"None", 12},
                                          SizeCase{"none", 12}, SizeCase{"big", 12},
                                          SizeCase{"+", 12}, SizeCase{" 3", 12},
-                                         SizeCase{"99999999999", 12}));
+                                         SizeCase{"99999999999", 12}),
+                         NumberedCaseNames(&SizeCase::FontSize));
 
 TEST(KorvoHtmlFont, DisplayFontShowsStoredValuesWhateverTheSets) {
   TKorvoHtmlFont Font;

@@ -23,6 +23,9 @@
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoGenerator.h"
 #include "platform/Controls.h"
+#include "platform/FileReplace.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -30,17 +33,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using TLines = std::vector<std::string>;
-
-std::string ReadFile(const fs::path& Path) {
-  std::ifstream File(Path, std::ios::binary);
-  std::ostringstream Bytes;
-  Bytes << File.rdbuf();
-  return Bytes.str();
-}
-
-void WriteFile(const fs::path& Path, const std::string& Bytes) {
-  std::ofstream(Path, std::ios::binary) << Bytes;
-}
 
 std::string Golden(const std::string& Name) {
   return ReadFile(fs::path(KORVO_TEST_DATA) / "pages" / Name);
@@ -256,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"<html>", "<head>", " <title>T</title>", Style, BodyStyle("#123456"),
                     " </style>", R"( <META HTTP-EQUIV=Refresh CONTENT="1">)", "</head>", "<body>",
                     R"( <META HTTP-EQUIV="Pragma" CONTENT="no-cache">)",
-                    R"( <META HTTP-EQUIV="Expires" CONTENT="-1">)"}}));
+                    R"( <META HTTP-EQUIV="Expires" CONTENT="-1">)"}}),
+    CaseNames(&HeaderCase::Label));
 
 TEST_F(PageTest, HeaderOfAnUnknownPartWritesNothingButStillRecords) {
   TKorvoHeader* Header = AddHeader("Kept");
@@ -340,7 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
         PriorityCase{"WholeIntegerRange",
                      {INT_MAX, INT_MIN, 0},
                      {"open C1", "open C2", "open C0", "close C0", "close C2", "close C1"}},
-        PriorityCase{"Single", {5}, {"open C0", "close C0"}}));
+        PriorityCase{"Single", {5}, {"open C0", "close C0"}}),
+    CaseNames(&PriorityCase::Label));
 
 // --- The run ----------------------------------------------------------------------------------
 
@@ -389,7 +383,8 @@ TEST_P(BeforeGenerateForeignFailure, LeavesAtOnceWithHtmlUntouched) {
 INSTANTIATE_TEST_SUITE_P(Cases, BeforeGenerateForeignFailure,
                          testing::Values(ForeignFailure{"StdException",
                                                         [] { throw std::runtime_error("std"); }},
-                                         ForeignFailure{"NotAnException", [] { throw 42; }}));
+                                         ForeignFailure{"NotAnException", [] { throw 42; }}),
+                         CaseNames(&ForeignFailure::Label));
 
 TEST_F(PageTest, GatheredListsExistOnlyDuringTheRun) {
   AddControl(Form.get(), {0, 0, 10, 10}, "a");
@@ -532,7 +527,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          {"Gen1", "no container control", "Container"}},
                     MissingContainerCase{"OwnerNotWindowed",
                                          true,
-                                         {"Gen1", "DataModule1", "not a windowed control"}}));
+                                         {"Gen1", "DataModule1", "not a windowed control"}}),
+    CaseNames(&MissingContainerCase::Label));
 
 // --- Saving -----------------------------------------------------------------------------------
 
@@ -678,7 +674,7 @@ TEST_P(ShowInBrowserArguments, PassesTheNameAsOneArgument) {
   EXPECT_EQ(Launcher.Calls[0], (std::vector<std::string>{"xdg-open", GetParam().Argument}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShowInBrowserArguments, OpenCases);
+INSTANTIATE_TEST_SUITE_P(Cases, ShowInBrowserArguments, OpenCases, CaseNames(&OpenCase::Label));
 
 TEST(ShowInBrowser, FailingLauncherIsAbsorbed) {
   auto Previous = TKorvoHtmlGenerator::SetShellLauncher(
@@ -742,4 +738,4 @@ TEST_P(SpawnedOpener, StartsTheOpenerDetachedWithoutAShell) {
   EXPECT_EQ(errno, ECHILD);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpawnedOpener, OpenCases);
+INSTANTIATE_TEST_SUITE_P(Cases, SpawnedOpener, OpenCases, CaseNames(&OpenCase::Label));

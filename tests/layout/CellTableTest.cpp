@@ -8,6 +8,7 @@
 
 #include "layout/CellTable.h"
 #include "platform/Controls.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -145,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"A", {-2147483647 - 1, 0, 2147483647, 1}}},
                    0,
                    0,
-                   "_{-2147483648,1,1,1} A{2147483647,1,2,1}"}));
+                   "_{-2147483648,1,1,1} A{2147483647,1,2,1}"}),
+    CaseNames(&LayoutCase::Label));
 
 TEST(CellTable, EdgesOfTheWorkedExample) {
   const std::vector<int> Columns{0, 100, 0, 50, 60, 100};

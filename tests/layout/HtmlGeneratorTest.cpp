@@ -11,6 +11,7 @@
 #include "kit/KorvoCtrls.h"
 #include "layout/HtmlGenerator.h"
 #include "platform/Controls.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -189,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {TableOpen, "<tr>", R"(<td rowspan="2" valign="top" width="50">)", "A</td>",
                    R"(<td valign="top" width="50">)", "B</td>", "</tr>", "<tr>",
-                   R"(<td width="50" height="30"></td>)", "</tr>", "</table>"}}));
+                   R"(<td width="50" height="30"></td>)", "</tr>", "</table>"}}),
+    CaseNames(&TableCase::Label));
 
 // --- Repeat handler ---------------------------------------------------------------------------
 
@@ -233,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TableRepeat,
     testing::Values(RepeatCase{"TrueTrueFalse", {true, true, false}, {false, true, true}, 2},
                     RepeatCase{"FalseAtOnce", {false}, {false}, 0},
-                    RepeatCase{"TrueFalse", {true, false}, {false, true}, 1}));
+                    RepeatCase{"TrueFalse", {true, false}, {false, true}, 1}),
+    CaseNames(&RepeatCase::Label));
 
 TEST(TableGenerator, GeneratesAgainFromTheSameBuild) {
   THtmlTableGenerator Generator;
@@ -339,4 +342,5 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AppendToLastLineCases,
     testing::Values(AppendCase{"EmptyList", {}, "</td>", {"</td>"}},
                     AppendCase{"LastOfTwo", {"a", "b"}, "</td>", {"a", "b</td>"}},
-                    AppendCase{"EmptyLastLine", {"a", ""}, "</td>", {"a", "</td>"}}));
+                    AppendCase{"EmptyLastLine", {"a", ""}, "</td>", {"a", "</td>"}}),
+    CaseNames(&AppendCase::Label));

@@ -7,6 +7,8 @@
 
 #include "platform/Classes.h"
 #include "platform/Strings.h"
+#include "tests/support/FileText.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -222,16 +224,12 @@ TEST(StringList, ChangeNotificationsWaitForTheEndOfAnUpdate) {
 }
 
 TEST(StringList, SaveToFileWritesCrLfAfterEveryLineAndNoByteOrderMark) {
-  const std::string Path = testing::TempDir() + "lines.txt";
+  const TTempFolder Folder;
+  const std::string Path = (Folder / "lines.txt").string();
   TStringList L;
   L.Add("<html>");
   L.Add("\xC3\xA4");
   L.SaveToFile(Path);
-  std::FILE* F = std::fopen(Path.c_str(), "rb");
-  ASSERT_NE(F, nullptr);
-  char Buffer[64];
-  size_t N = std::fread(Buffer, 1, sizeof Buffer, F);
-  std::fclose(F);
-  EXPECT_EQ(std::string(Buffer, N), "<html>\r\n\xC3\xA4\r\n");
+  EXPECT_EQ(ReadFile(Path), "<html>\r\n\xC3\xA4\r\n");
   EXPECT_THROW(L.SaveToFile("/nonexistent-dir/x.txt"), EFCreateError);
 }

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <string>
 
 #include "platform/FormFileReader.h"
 #include "platform/FormFileWriter.h"
 #include "tests/platform/FormFileFixtures.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/FileText.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -140,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(Text, "measured 4");
                         EXPECT_EQ(C.OnMeasure().Name(), "MeasureText");
                       }},
-        TPropertyCase{"Picture.Data = {\n      0A0B0C}", [](auto& C) { EXPECT_EQ(C.Left(), 0); }}));
+        TPropertyCase{"Picture.Data = {\n      0A0B0C}", [](auto& C) { EXPECT_EQ(C.Left(), 0); }}),
+    NumberedCaseNames(&TPropertyCase::Line));
 
 // --- Where children go ------------------------------------------------------------------------
 
@@ -244,8 +247,9 @@ TEST_F(FormFileReader, ReadsIntoTheCallersRootWhateverItsClassIsCalledInTheFile)
 }
 
 TEST_F(FormFileReader, ReadsAFile) {
-  const std::string FileName = testing::TempDir() + "form_file_reader.dfm";
-  std::ofstream(FileName) << "object Form1: TFixtureForm\n  Left = 3\nend\n";
+  const TTempFolder Folder;
+  const std::string FileName = (Folder / "form_file_reader.dfm").string();
+  WriteFile(FileName, "object Form1: TFixtureForm\n  Left = 3\nend\n");
   auto Root = ReadComponentFile(FileName);
   EXPECT_EQ(static_cast<TControl*>(Root.get())->Left(), 3);
   std::remove(FileName.c_str());
@@ -410,7 +414,8 @@ INSTANTIATE_TEST_SUITE_P(
         TErrorCase{FormWithFailingLine("object W1: TFixtureWidget\n      Tag = 13\n    end"),
                    "t.dfm:9:5: error: loading 'W1' failed: unlucky tag"},
         TErrorCase{FormWithFailingLine("object 1"),
-                   "t.dfm:9:12: error: syntax error: expected a component name, found '1'"}));
+                   "t.dfm:9:12: error: syntax error: expected a component name, found '1'"}),
+    NumberedCaseNames(&TErrorCase::Message));
 
 TEST_F(FormFileReader, ReportsAnUnknownRootClass) {
   try {

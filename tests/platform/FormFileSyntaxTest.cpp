@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/FormFileParser.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TValueCase{"(\n 'a'\n 'b')", "list (string a) (string b)"},
                     TValueCase{"( 1 x 'y' + 'z' 2.5 )",
                                "list (int 1) (ident x) (string yz) (float 2.5)"},
-                    TValueCase{"{}", "binary "}, TValueCase{"{ 0A1b\n   ff }", "binary 0A1BFF"}));
+                    TValueCase{"{}", "binary "}, TValueCase{"{ 0A1b\n   ff }", "binary 0A1BFF"}),
+    NumberedCaseNames(&TValueCase::Text));
 
 // #0 cannot go through a const char* expectation; it is checked here.
 TEST(FormFileSyntax, KeepsNulCharacters) {
@@ -219,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         TErrorCase{Body("S = <\n item\n end>"),
                    "t.dfm:2:7: error: collection values are not supported"},
         TErrorCase{Nested(MaxFormNesting + 1),
-                   "t.dfm:65:1: error: objects nested deeper than 64 levels"}));
+                   "t.dfm:65:1: error: objects nested deeper than 64 levels"}),
+    NumberedCaseNames(&TErrorCase::Message));
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -12,6 +11,9 @@
 #include "platform/FormFileReader.h"
 #include "platform/FormFileWriter.h"
 #include "tests/platform/FormFileFixtures.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/FileText.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -318,7 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
         TStoredCase{"a reference to a component of the form",
                     [](auto& C, auto&) { C.SetBuddy(&C); }, "Buddy = C1\n"},
         TStoredCase{"a reference outside the form",
-                    [](auto& C, auto& Outside) { C.SetBuddy(&Outside); }, ""}));
+                    [](auto& C, auto& Outside) { C.SetBuddy(&Outside); }, ""}),
+    CaseNames(&TStoredCase::What));
 
 // --- Quoting ----------------------------------------------------------------------------------
 
@@ -414,7 +417,8 @@ INSTANTIATE_TEST_SUITE_P(
             [](auto&, auto& C) { C.SetOnClick(TNotifyEvent([](TObject*) {}, "not a name")); }},
         TWriteErrorCase{"a number that is not finite cannot be written",
                         [](auto&, auto& C) { C.SetRatio(std::nan("")); }},
-        TWriteErrorCase{"components nested deeper than 64 levels", [](auto& Form, auto&) {
+        TWriteErrorCase{"components nested deeper than 64 levels",
+                        [](auto& Form, auto&) {
                           TWinControl* Parent = &Form;
                           for (int I = 1; I < MaxFormNesting + 1; ++I) {
                             auto* P = new TFixturePanel(&Form);
@@ -422,7 +426,8 @@ INSTANTIATE_TEST_SUITE_P(
                             P->SetParent(Parent);
                             Parent = P;
                           }
-                        }}));
+                        }}),
+    NumberedCaseNames(&TWriteErrorCase::Message));
 
 TEST_F(FormFileWriter, WritesAndReadsTheDeepestNestingAFormFileAllows) {
   TFixtureForm Form(nullptr);
@@ -441,29 +446,29 @@ TEST_F(FormFileWriter, WritesAndReadsTheDeepestNestingAFormFileAllows) {
 
 // --- Files ------------------------------------------------------------------------------------
 
-std::string FileText(const std::string& FileName) {
-  std::ifstream In(FileName, std::ios::binary);
-  std::ostringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
-}
-
 TEST_F(FormFileWriter, ReplacesAFileOnlyWithACompleteForm) {
-  const std::string FileName = testing::TempDir() + "form_file_writer.dfm";
+  const TTempFolder Folder;
+  const std::string FileName = (Folder / "form_file_writer.dfm").string();
   TFixtureForm Form(nullptr);
   Form.SetName("Form1");
   WriteComponentFile(FileName, Form);
-  const std::string Written = FileText(FileName);
+  const std::string Written = ReadFile(FileName);
   EXPECT_EQ(Written, WriteComponent(Form));
 
   auto* C1 = Add<TFixtureControl>(&Form, &Form, "C1");
   C1->SetShape(static_cast<TFixtureShape>(9));
   EXPECT_THROW(WriteComponentFile(FileName, Form), EWriteError);
-  EXPECT_EQ(FileText(FileName), Written);
-  std::remove(FileName.c_str());
+  EXPECT_EQ(ReadFile(FileName), Written);
 
-  const std::string Missing = testing::TempDir() + "no_such_folder/form.dfm";
+  // The new form is written under a name of its own, never over a file of the folder.
   C1->SetShape(shCircle);
+  WriteFile(FileName + ".tmp", "someone's file");
+  WriteComponentFile(FileName, Form);
+  EXPECT_EQ(ReadFile(FileName + ".tmp"), "someone's file");
+  EXPECT_EQ(Folder.Names(),
+            (std::vector<std::string>{"form_file_writer.dfm", "form_file_writer.dfm.tmp"}));
+
+  const std::string Missing = (Folder / "no_such_folder/form.dfm").string();
   try {
     WriteComponentFile(Missing, Form);
     FAIL();

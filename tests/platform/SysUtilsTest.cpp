@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/SysUtils.h"
+#include "tests/support/CaseName.h"
 
 TEST(TextFunctions, CaseFoldingTouchesAsciiLettersOnly) {
   EXPECT_EQ(LowerCase("AbC-\xC3\x84"), "abc-\xC3\x84");
@@ -69,4 +70,5 @@ INSTANTIATE_TEST_SUITE_P(
                     // A POSIX destination keeps its full path unless the base is POSIX too.
                     RelativeCase{"\\", "/home/u/logo.jpg", "/home/u/logo.jpg"},
                     RelativeCase{"/srv/www/", "/srv/www/img/logo.jpg", "img\\logo.jpg"},
-                    RelativeCase{"/srv/www/pages/", "/srv/www/img/a.png", "..\\img\\a.png"}));
+                    RelativeCase{"/srv/www/pages/", "/srv/www/img/a.png", "..\\img\\a.png"}),
+    NumberedCaseNames(&RelativeCase::Dest));

@@ -23,6 +23,8 @@
 #include "kit/KorvoExtCtrls.h"
 #include "kit/KorvoGenerator.h"
 #include "platform/Forms.h"
+#include "tests/support/FileText.h"
+#include "tests/support/MakeControl.h"
 #include "tests/support/TempFolder.h"
 #include "tools/BrowserVerify.h"
 
@@ -35,17 +37,6 @@ using testing::StartsWith;
 
 TRect Bounds(int Left, int Top, int Width, int Height) {
   return TRect::FromBounds(Left, Top, Width, Height);
-}
-
-std::string ReadFile(const fs::path& File) {
-  std::ifstream In(File, std::ios::binary);
-  std::ostringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
-}
-
-void WriteFile(const fs::path& File, const std::string& Text) {
-  std::ofstream(File, std::ios::binary) << Text;
 }
 
 // --- Reading the layout -----------------------------------------------------------------------
@@ -374,16 +365,6 @@ TEST_F(Comparison, ReportNamesEachOffCellAndSumsUp) {
 }
 
 // --- The designed layout ----------------------------------------------------------------------
-
-// A named control owned by Form, on Parent (the form itself when null), at R.
-template <typename T>
-T* MakeControl(TForm& Form, const std::string& Name, TWinControl* Parent, TRect R) {
-  auto* Control = new T(&Form);
-  Control->SetName(Name);
-  Control->SetParent(Parent ? Parent : &Form);
-  Control->SetBoundsRect(R);
-  return Control;
-}
 
 class DesignedPage : public testing::Test {
  protected:

@@ -497,7 +497,7 @@ TEST_P(PublishRunFailure, IsAStatusAndAMessageAndLeavesThePage) {
   Options.FormFile = (Folder / "form.dfm").string();
   Options.Output = (Folder / "page.html").string();
   std::ostringstream Out, Err;
-  const int Status = RunPublish(Options, Out, Err);
+  const int Status = RunPublish(Options, {}, Out, Err);
   Failure() = nullptr;
 
   EXPECT_EQ(Status, Case.Status) << Err.str();

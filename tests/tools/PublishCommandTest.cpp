@@ -13,6 +13,8 @@
 #include "platform/Forms.h"
 #include "tests/support/FileText.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/TempFolder.h"
+#include "tools/ExampleForm.h"
 #include "tools/PublishCommand.h"
 
 namespace fs = std::filesystem;
@@ -31,20 +33,13 @@ TRun Publish(std::vector<std::string> Arguments) {
   std::string Error;
   if (!ParsePublishArguments(Arguments, Options, Error)) return {PublishUsage, "", Error};
   std::ostringstream Out, Err;
-  const int Status = RunPublish(Options, Out, Err);
+  const int Status = RunPublish(Options, PublishedExampleForm(), Out, Err);
   return {Status, Out.str(), Err.str()};
 }
 
 class PublishCommand : public testing::Test {
  protected:
-  void SetUp() override {
-    Folder =
-        fs::path(testing::TempDir()) /
-        ("publish-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(Folder);
-    fs::create_directories(Folder);
-  }
-  fs::path Folder;
+  const TTempFolder Folder;
 };
 
 }  // namespace
@@ -100,7 +95,7 @@ TEST_F(PublishCommand, WithoutAFormFileTheExamplePageGoesToPageHtmlOrStandardOut
             std::string::npos);
 
   const fs::path Previous = fs::current_path();
-  fs::current_path(Folder);
+  fs::current_path(Folder.Path());
   const TRun ToFile = Publish({});
   fs::current_path(Previous);
   ASSERT_EQ(ToFile.Status, PublishOk) << ToFile.Err;
@@ -249,11 +244,9 @@ struct BrokenForm {
 class PublishBrokenForm : public testing::TestWithParam<BrokenForm> {};
 
 TEST_P(PublishBrokenForm, ExitsWithTwoNamingFileLineColumnAndCause) {
-  const fs::path Folder = fs::path(testing::TempDir()) / "broken";
-  fs::create_directories(Folder);
+  const TTempFolder Folder;
   const fs::path Form = Folder / (std::string(GetParam().Name) + ".dfm");
   const fs::path Out = Folder / (std::string(GetParam().Name) + ".html");
-  fs::remove(Out);
   WriteFile(Form, GetParam().Text);
   const TRun Run = Publish({Form.string(), "-o", Out.string()});
   EXPECT_EQ(Run.Status, PublishBadForm);
@@ -321,7 +314,7 @@ TEST_F(PublishCommand, AnUnwritablePageExitsWithThreeAndWritesNothing) {
   EXPECT_EQ(Taken.Status, PublishNotWritten);
   EXPECT_TRUE(fs::is_directory(Folder / "taken.html"));
   EXPECT_TRUE(fs::is_empty(Folder / "taken.html"));
-  for (const auto& Entry : fs::directory_iterator(Folder))
+  for (const auto& Entry : fs::directory_iterator(Folder.Path()))
     EXPECT_EQ(Entry.path().filename().string().find(".tmp"), std::string::npos) << Entry.path();
 }
 
@@ -338,7 +331,8 @@ struct RuleBreach {
 class PublishRuleBreach : public testing::TestWithParam<RuleBreach> {};
 
 TEST_P(PublishRuleBreach, StaticCheckAndBrowserNameTheControlAndTheCause) {
-  const fs::path Out = fs::path(testing::TempDir()) / (std::string(GetParam().Form) + ".html");
+  const TTempFolder Folder;
+  const fs::path Out = Folder / (std::string(GetParam().Form) + ".html");
   const fs::path Form = Data / "forms/rules" / (std::string(GetParam().Form) + ".dfm");
   const bool Browser = fs::exists("/usr/bin/chromium");
   std::vector<std::string> Arguments{Form.string(), "-o", Out.string()};
@@ -412,7 +406,8 @@ class PublishPrediction : public testing::TestWithParam<Prediction> {};
 
 TEST_P(PublishPrediction, ChecksWarnAboutTheControlsThatMoveCellsInTheBrowser) {
   const Prediction& Case = GetParam();
-  const fs::path Out = fs::path(testing::TempDir()) / (std::string(Case.Form) + ".html");
+  const TTempFolder Folder;
+  const fs::path Out = Folder / (std::string(Case.Form) + ".html");
   const fs::path Form = Data / "forms/predict" / (std::string(Case.Form) + ".dfm");
   const bool Browser = fs::exists("/usr/bin/chromium");
   std::vector<std::string> Arguments{Form.string(), "-o", Out.string()};

@@ -6,24 +6,20 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <cstdlib>
+#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
+
+#include "platform/Process.h"
+#include "tests/support/FileText.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
-
-std::string ReadFile(const fs::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream S;
-  S << In.rdbuf();
-  return S.str();
-}
 
 struct TProgramRun {
   int Status = -1;
@@ -33,9 +29,10 @@ struct TProgramRun {
 // Runs the program on Form, the page going to Page, and collects its standard error.
 TProgramRun RunPublish(const fs::path& Form, const fs::path& Page) {
   const fs::path Err = fs::path(Page).replace_extension(".err");
-  const std::string Command = "'" KORVO_PUBLISH_PROGRAM "' '" + Form.string() + "' -o '" +
-                              Page.string() + "' 2> '" + Err.string() + "'";
-  const int Raw = std::system(Command.c_str());
+  // CTest's own time limit stops a program that hangs; this one only bounds the run.
+  const int Raw = RunProcess({KORVO_PUBLISH_PROGRAM, Form.string(), "-o", Page.string()},
+                             Err.string(), std::chrono::minutes(10), 1u << 20)
+                      .Status;
   TProgramRun Run;
   Run.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : 128 + WTERMSIG(Raw);
   Run.Err = ReadFile(Err);
@@ -80,13 +77,10 @@ class PublishAtTheLimits : public testing::TestWithParam<TLimitCase> {};
 
 TEST_P(PublishAtTheLimits, PublishesWithoutUndefinedBehaviourAndWarns) {
   const TLimitCase& Case = GetParam();
-  const fs::path Folder = fs::path(testing::TempDir()) / "publish-limits";
-  fs::create_directories(Folder);
+  const TTempFolder Folder;
   const fs::path Form = Folder / (std::string(Case.Name) + ".dfm");
   const fs::path Page = Folder / (std::string(Case.Name) + ".html");
-  fs::remove(Page);
-  std::ofstream(Form, std::ios::binary)
-      << (Case.Form.empty() ? FormText(Case.Components) : Case.Form);
+  WriteFile(Form, Case.Form.empty() ? FormText(Case.Components) : Case.Form);
 
   const TProgramRun Run = RunPublish(Form, Page);
   EXPECT_EQ(Run.Status, 0) << Run.Err;

@@ -1,0 +1,39 @@
+// Publishes a form file as an HTML page:
+//
+//   publish-form FORM.dfm PAGE.html
+//
+// The form holds kit controls and a TKorvoHtmlGenerator; the generator writes the page.
+#include <iostream>
+
+#include "kit/KorvoGenerator.h"
+#include "kit/KorvoRegistration.h"
+#include "platform/FormFileReader.h"
+#include "platform/Forms.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: publish-form FORM.dfm PAGE.html\n";
+    return 2;
+  }
+  // Form files name classes; the reader creates them through the class registry.
+  RegisterKorvoClasses();
+  try {
+    // A plain form takes the file's properties and components; it owns what it reads.
+    TForm Form(nullptr);
+    ReadRootComponentFile(Form, argv[1]);
+
+    TKorvoHtmlGenerator* Generator = nullptr;
+    for (int I = 0; I < Form.ComponentCount() && Generator == nullptr; ++I)
+      Generator = dynamic_cast<TKorvoHtmlGenerator*>(Form.Components(I));
+    if (Generator == nullptr) {
+      std::cerr << argv[1] << ": no TKorvoHtmlGenerator on the form\n";
+      return 1;
+    }
+    // One run: the page components' head, the controls as nested tables, the tail.
+    Generator->Generate()->SaveToFile(argv[2]);
+  } catch (const Exception& E) {
+    std::cerr << E.Message() << "\n";
+    return 1;
+  }
+  return 0;
+}

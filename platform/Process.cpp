@@ -1,0 +1,259 @@
+#include "platform/Process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+extern char** environ;
+
+namespace {
+
+std::string ErrorText(int Error) { return std::strerror(Error); }
+
+// Everything a child needs is made before it starts: after a fork, only calls that are safe in
+// a child of a possibly multi-threaded process.
+std::vector<char*> ArgumentVector(const std::vector<std::string>& Arguments) {
+  std::vector<char*> Argv;
+  Argv.reserve(Arguments.size() + 1);
+  for (const std::string& Argument : Arguments) Argv.push_back(const_cast<char*>(Argument.c_str()));
+  Argv.push_back(nullptr);
+  return Argv;
+}
+
+}  // namespace
+
+// --- 1. Detached ------------------------------------------------------------------------------
+
+std::vector<std::string> ShellOpenArguments(const std::string& FileName) {
+  return {"xdg-open", !FileName.empty() && FileName[0] == '-' ? "./" + FileName : FileName};
+}
+
+void SpawnDetached(const std::vector<std::string>& Arguments) {
+  if (Arguments.empty()) return;
+  std::vector<char*> Argv = ArgumentVector(Arguments);
+  const pid_t Child = ::fork();
+  if (Child < 0)
+    throw Exception(std::string("Cannot start ") + Argv[0] + ": " + std::strerror(errno));
+  if (Child == 0) {
+    // The middle child leaves at once, so the program is adopted (and reaped) by init.
+    const pid_t Grandchild = ::fork();
+    if (Grandchild == 0) {
+      ::setsid();
+      ::execvp(Argv[0], Argv.data());
+      ::_exit(127);
+    }
+    ::_exit(Grandchild < 0 ? 1 : 0);
+  }
+  int Status = 0;
+  while (::waitpid(Child, &Status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+// --- 2. Run to the end ------------------------------------------------------------------------
+
+EProgramNotRun::EProgramNotRun(const std::string& Program, int Error)
+    : Exception(Program + " cannot be run: " + ErrorText(Error)), FError(Error) {}
+
+namespace {
+
+class TFileDescriptor {
+ public:
+  explicit TFileDescriptor(int Fd = -1) : FFd(Fd) {}
+  ~TFileDescriptor() { Close(); }
+  TFileDescriptor(const TFileDescriptor&) = delete;
+  TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+  int Get() const { return FFd; }
+  void Close() {
+    if (FFd >= 0) ::close(FFd);
+    FFd = -1;
+  }
+
+ private:
+  int FFd;
+};
+
+// The child and every process it started share one process group, led by the child. Whatever
+// way the run ends, the group is killed while the leader is still unreaped (so its id cannot
+// have been reused), and then the leader is reaped.
+class TChildProcess {
+ public:
+  explicit TChildProcess(pid_t Pid) : FPid(Pid) {}
+  ~TChildProcess() {
+    if (FPid > 0) Finish(true);
+  }
+  TChildProcess(const TChildProcess&) = delete;
+  TChildProcess& operator=(const TChildProcess&) = delete;
+
+  // Whether the child has ended, without reaping it.
+  bool Ended() const {
+    siginfo_t Info{};
+    return ::waitid(P_PID, static_cast<id_t>(FPid), &Info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           Info.si_pid == FPid;
+  }
+  // Kills what is left of the group (everything when Kill is set, else the helpers the child
+  // left behind) and reaps the child; returns its wait status.
+  int Finish(bool Kill) {
+    if (Kill) ::kill(-FPid, SIGKILL);
+    int Status = 0;
+    while (::waitid(P_PID, static_cast<id_t>(FPid), nullptr, WEXITED | WNOWAIT) < 0 &&
+           errno == EINTR) {
+    }
+    ::kill(-FPid, SIGKILL);
+    while (::waitpid(FPid, &Status, 0) < 0 && errno == EINTR) {
+    }
+    FPid = -1;
+    return Status;
+  }
+
+ private:
+  pid_t FPid;
+};
+
+// What posix_spawn needs set up, released whatever way the start goes.
+class TSpawnSetup {
+ public:
+  TSpawnSetup() {
+    ::posix_spawn_file_actions_init(&FActions);
+    ::posix_spawnattr_init(&FAttributes);
+  }
+  ~TSpawnSetup() {
+    ::posix_spawn_file_actions_destroy(&FActions);
+    ::posix_spawnattr_destroy(&FAttributes);
+  }
+  TSpawnSetup(const TSpawnSetup&) = delete;
+  TSpawnSetup& operator=(const TSpawnSetup&) = delete;
+
+  // No input, standard output into OutputFd, error output into ErrorFile; a group of its own,
+  // so that the helper processes can be ended with it; no blocked signals and SIGPIPE back at
+  // its default, whatever this process does with them.
+  void Prepare(int OutputFd, const std::string& ErrorFile) {
+    ::posix_spawn_file_actions_addopen(&FActions, 0, "/dev/null", O_RDONLY, 0);
+    ::posix_spawn_file_actions_adddup2(&FActions, OutputFd, 1);
+    ::posix_spawn_file_actions_addopen(&FActions, 2, ErrorFile.c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    sigset_t Empty, Defaults;
+    sigemptyset(&Empty);
+    sigemptyset(&Defaults);
+    sigaddset(&Defaults, SIGPIPE);
+    ::posix_spawnattr_setflags(
+        &FAttributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    ::posix_spawnattr_setpgroup(&FAttributes, 0);
+    ::posix_spawnattr_setsigmask(&FAttributes, &Empty);
+    ::posix_spawnattr_setsigdefault(&FAttributes, &Defaults);
+  }
+  const posix_spawn_file_actions_t* Actions() const { return &FActions; }
+  const posix_spawnattr_t* Attributes() const { return &FAttributes; }
+
+ private:
+  posix_spawn_file_actions_t FActions;
+  posix_spawnattr_t FAttributes;
+};
+
+using TClock = std::chrono::steady_clock;
+
+int RemainingMilliseconds(TClock::time_point Deadline) {
+  const auto Left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - TClock::now()).count();
+  // Short slices, so that a program that has ended is noticed even while its output stays open.
+  return Left <= 0 ? 0 : static_cast<int>(std::min<long long>(Left, 100));
+}
+
+// Collects a child's output from the read end of its pipe.
+class TOutputReader {
+ public:
+  TOutputReader(int Fd, const std::string& Program, size_t MaxOutput, std::string& Output)
+      : FFd(Fd), FProgram(Program), FMaxOutput(MaxOutput), FOutput(Output) {}
+
+  // Reads what is there now; false at the end of the output.
+  bool ReadSome() {
+    char Buffer[65536];
+    ssize_t Count;
+    while ((Count = ::read(FFd, Buffer, sizeof Buffer)) < 0 && errno == EINTR) {
+    }
+    if (Count < 0)
+      throw Exception("Cannot read the output of " + FProgram + ": " + ErrorText(errno));
+    if (FOutput.size() + static_cast<size_t>(Count) > FMaxOutput)
+      throw Exception(FProgram + " wrote more than " + std::to_string(FMaxOutput >> 20) + " MB");
+    FOutput.append(Buffer, static_cast<size_t>(Count));
+    return Count > 0;
+  }
+  // Whether output waits to be read, within Milliseconds.
+  bool Readable(int Milliseconds) const {
+    pollfd Poll{FFd, POLLIN, 0};
+    int Ready;
+    while ((Ready = ::poll(&Poll, 1, Milliseconds)) < 0 && errno == EINTR) {
+    }
+    if (Ready < 0)
+      throw Exception("Cannot read the output of " + FProgram + ": " + ErrorText(errno));
+    return Ready > 0;
+  }
+
+ private:
+  int FFd;
+  const std::string& FProgram;
+  size_t FMaxOutput;
+  std::string& FOutput;
+};
+
+}  // namespace
+
+TProcessResult RunProcess(const std::vector<std::string>& Arguments, const std::string& ErrorFile,
+                          std::chrono::milliseconds Timeout, size_t MaxOutput) {
+  const std::string& Program = Arguments.at(0);
+  int Pipe[2];
+  if (::pipe2(Pipe, O_CLOEXEC) != 0)
+    throw Exception("Cannot start " + Program + ": " + ErrorText(errno));
+  TFileDescriptor ReadEnd(Pipe[0]), WriteEnd(Pipe[1]);
+
+  TSpawnSetup Setup;
+  Setup.Prepare(WriteEnd.Get(), ErrorFile);
+  std::vector<char*> Argv = ArgumentVector(Arguments);
+  pid_t Pid = 0;
+  const int Error =
+      ::posix_spawn(&Pid, Argv[0], Setup.Actions(), Setup.Attributes(), Argv.data(), environ);
+  if (Error == ENOENT || Error == EACCES || Error == ENOEXEC) throw EProgramNotRun(Program, Error);
+  if (Error != 0) throw Exception("Cannot start " + Program + ": " + ErrorText(Error));
+  TChildProcess Child(Pid);
+  WriteEnd.Close();
+
+  TProcessResult Result;
+  TOutputReader Reader(ReadEnd.Get(), Program, MaxOutput, Result.Output);
+  const TClock::time_point Deadline = TClock::now() + Timeout;
+  for (;;) {
+    if (TClock::now() >= Deadline) {
+      Result.TimedOut = true;
+      break;
+    }
+    if (Reader.Readable(RemainingMilliseconds(Deadline))) {
+      if (!Reader.ReadSome()) break;
+    } else if (Child.Ended()) {
+      // A helper that outlives the program may hold the pipe open: take what is there and stop.
+      while (Reader.Readable(0) && Reader.ReadSome()) {
+      }
+      break;
+    }
+  }
+  // Its output is closed; give it the rest of the time to end.
+  while (!Result.TimedOut && !Child.Ended()) {
+    if (TClock::now() >= Deadline) {
+      Result.TimedOut = true;
+      break;
+    }
+    ::usleep(10000);
+  }
+  Result.Status = Child.Finish(Result.TimedOut);
+  return Result;
+}
+
+std::string WaitStatusText(int Status) {
+  if (WIFEXITED(Status)) return "status " + std::to_string(WEXITSTATUS(Status));
+  if (WIFSIGNALED(Status)) return "signal " + std::to_string(WTERMSIG(Status));
+  return "wait status " + std::to_string(Status);
+}
