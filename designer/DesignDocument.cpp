@@ -67,6 +67,26 @@ void TDesignDocument::Open(const std::string& FileName) {
           std::move(Text));
 }
 
+std::unique_ptr<TForm> TDesignDocument::ReadFormText(const std::string& Text,
+                                                     std::string& RootClassName) {
+  auto Form = std::make_unique<TForm>(nullptr);
+  TFormReadOptions Options;
+  Options.FileName.clear();
+  Options.OnWarning = [](const std::string&) {};
+  ReadRootComponent(*Form, Text, Options);
+  RootClassName = RootClassNameOf(Text, {});
+  if (RootClassName == "TForm") RootClassName.clear();
+  Form->HandleNeeded();
+  return Form;
+}
+
+void TDesignDocument::ExchangeForm(std::unique_ptr<TForm>& Form, std::string& RootClassName) {
+  emit aboutToReplace();
+  std::swap(FForm, Form);
+  std::swap(FRootClassName, RootClassName);
+  emit formReplaced();
+}
+
 void TDesignDocument::Save() { SaveAs(FFileName); }
 
 void TDesignDocument::SaveAs(const std::string& FileName) {

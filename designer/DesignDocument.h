@@ -44,6 +44,14 @@ class TDesignDocument : public QObject {
   // The form-file text the form would be saved as.
   std::string FormText() const;
 
+  // Reads form-file text into a new form, as Open reads a file; RootClassName gets the class
+  // the text names (empty for TForm). Messages name the text's line and column.
+  static std::unique_ptr<TForm> ReadFormText(const std::string& Text, std::string& RootClassName);
+  // Puts Form (with the class name its text named) in place of the open form, which it hands
+  // back through the same arguments; the undo steps stay. What points into the open form is
+  // told as for New and Open.
+  void ExchangeForm(std::unique_ptr<TForm>& Form, std::string& RootClassName);
+
   // Commands that add, remove, move between containers or rename components call this.
   void NotifyStructureChanged() { emit structureChanged(); }
 

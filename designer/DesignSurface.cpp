@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "designer/AlignmentGuides.h"
 #include "designer/DeleteCommand.h"
 #include "designer/DesignDocument.h"
 #include "designer/DesignSelection.h"
@@ -333,14 +334,43 @@ void TDesignSurface::mouseReleaseEvent(QMouseEvent* Event) {
 TPoint TDesignSurface::MoveOffset() const {
   if (FDrag.Target == nullptr || !FDrag.Moved) return {};
   const TRect R = FormRect(*FDrag.Target, *FForm);
-  const int Left = Snapped(R.Left + FDrag.Now.X - FDrag.Start.X);
-  const int Top = Snapped(R.Top + FDrag.Now.Y - FDrag.Start.Y);
+  const TGuideSnap Guide = DragGuides();
+  // A guide wins over the grid on its axis.
+  const int X = R.Left + FDrag.Now.X - FDrag.Start.X;
+  const int Y = R.Top + FDrag.Now.Y - FDrag.Start.Y;
+  const int Left = Guide.SnappedX ? X + Guide.DX : Snapped(X);
+  const int Top = Guide.SnappedY ? Y + Guide.DY : Snapped(Y);
   return {Left - R.Left, Top - R.Top};
 }
 
+TGuideSnap TDesignSurface::DragGuides() const {
+  if (!FDrag.Snap || !FDrag.Moved || FDrag.Target == nullptr) return {};
+  if (FDrag.Kind == dkMove) {
+    TRect R = FormRect(*FDrag.Target, *FForm);
+    R.Offset(FDrag.Now.X - FDrag.Start.X, FDrag.Now.Y - FDrag.Start.Y);
+    return SnapToGuides(R, TMovingEdges::All(),
+                        GuideTargets(*FDrag.Target, MovingControls(), *FForm));
+  }
+  if (FDrag.Kind != dkSize) return {};
+  const int H = FDrag.Handle;
+  TMovingEdges Edges;
+  Edges.Left = H == 0 || H == 6 || H == 7;
+  Edges.Right = H == 2 || H == 3 || H == 4;
+  Edges.Top = H == 0 || H == 1 || H == 2;
+  Edges.Bottom = H == 4 || H == 5 || H == 6;
+  return SnapToGuides(SizedRectAt(FDrag.Now.X, FDrag.Now.Y), Edges,
+                      GuideTargets(*FDrag.Target, {FDrag.Target}, *FForm));
+}
+
 TRect TDesignSurface::SizedRect() const {
+  const TGuideSnap Guide = DragGuides();
+  const TRect R = SizedRectAt(Guide.SnappedX ? FDrag.Now.X + Guide.DX : Snapped(FDrag.Now.X),
+                              Guide.SnappedY ? FDrag.Now.Y + Guide.DY : Snapped(FDrag.Now.Y));
+  return Normalized({R.Left, R.Top}, {R.Right, R.Bottom});
+}
+
+TRect TDesignSurface::SizedRectAt(int X, int Y) const {
   TRect R = FormRect(*FDrag.Target, *FForm);
-  const int X = Snapped(FDrag.Now.X), Y = Snapped(FDrag.Now.Y);
   switch (FDrag.Handle) {
     case 0:
       R.Left = X;
@@ -371,7 +401,7 @@ TRect TDesignSurface::SizedRect() const {
       R.Left = X;
       break;
   }
-  return Normalized({R.Left, R.Top}, {R.Right, R.Bottom});
+  return R;
 }
 
 TRect TDesignSurface::PlacedRect() const {
@@ -498,6 +528,7 @@ void TDesignSurface::paintEvent(QPaintEvent* Event) {
   Painter.drawRect(FormSizeHandle().adjusted(0, 0, -1, -1));
   PaintSelection(Painter, Exposed);
   PaintDrag(Painter);
+  PaintGuides(Painter, DragGuides().Lines);
 }
 
 void TDesignSurface::PaintGrid(QPainter& Painter, const QRect& Exposed) const {

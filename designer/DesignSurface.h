@@ -8,7 +8,8 @@
 //          selects, Shift-click adds or removes, a drag on the form (or Ctrl-drag inside a
 //          container) selects with a rubber band within that container, a drag on a control
 //          moves the selection (onto another container: into it), the eight handles size.
-//          Moves and sizes snap to the grid while it is shown; Alt drags without snapping.
+//          Moves and sizes snap to the grid while it is shown, and to the edges and centres
+//          of the controls beside them (alignment guides); Alt drags without snapping.
 //          The handle at the form's bottom-right corner sizes the form's client area.
 //  Keys    arrows move by 1 px, Shift+arrows size by 1 px, Ctrl+arrows move by the grid, Delete
 //          removes, Escape selects the parent.
@@ -26,6 +27,7 @@
 class TClassInfo;
 class TDesignDocument;
 class TDesignSelection;
+struct TGuideSnap;
 
 class TDesignSurface : public QWidget, private TFormHost {
   Q_OBJECT
@@ -108,6 +110,10 @@ class TDesignSurface : public QWidget, private TFormHost {
   // The offset the move drag has reached, snapped by the dragged control's corner.
   TPoint MoveOffset() const;
   TRect SizedRect() const;  // the dragged control's new rectangle (form coordinates)
+  // With the dragged handle's edges at X and Y, not yet normalized.
+  TRect SizedRectAt(int X, int Y) const;
+  // The alignment guides of the move or size drag under way.
+  TGuideSnap DragGuides() const;
   TRect PlacedRect() const;
   TRect BandRect() const;
   QSize FormSizeDragged() const;  // the client size the form-size drag has reached

@@ -93,12 +93,15 @@ TWinControl* DesignContainerAt(TForm& Form, TPoint Point, const std::vector<TCon
   return Container != nullptr ? Container : &Form;
 }
 
-std::string UniqueComponentName(const TComponent& Root, const std::string& ClassName) {
+std::string UniqueComponentName(const TComponent& Root, const std::string& ClassName,
+                                const std::function<bool(const std::string&)>& Reserved) {
   const std::string Base = !ClassName.empty() && (ClassName[0] == 'T' || ClassName[0] == 't')
                                ? ClassName.substr(1)
                                : ClassName;
   for (int N = 1;; ++N) {
     const std::string Name = Base + std::to_string(N);
-    if (Root.FindComponent(Name) == nullptr && !SameText(Root.Name(), Name)) return Name;
+    if (Root.FindComponent(Name) == nullptr && !SameText(Root.Name(), Name) &&
+        !(Reserved && Reserved(Name)))
+      return Name;
   }
 }

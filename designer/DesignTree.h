@@ -5,6 +5,7 @@
 // user never selects those, so every question here answers with the designed component.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,6 @@ TWinControl* DesignContainerAt(TForm& Form, TPoint Point,
                                const std::vector<TControl*>& Excluded = {});
 
 // "KorvoLabel3": the class name without its T and the smallest number no component of Root
-// has with it.
-std::string UniqueComponentName(const TComponent& Root, const std::string& ClassName);
+// has with it, nor a name that Reserved (when given) holds taken.
+std::string UniqueComponentName(const TComponent& Root, const std::string& ClassName,
+                                const std::function<bool(const std::string&)>& Reserved = {});

@@ -11,9 +11,12 @@
 #include <QStatusBar>
 #include <exception>
 
+#include "designer/AlignCommands.h"
+#include "designer/Clipboard.h"
 #include "designer/DesignDocument.h"
 #include "designer/DesignSelection.h"
 #include "designer/DesignSurface.h"
+#include "designer/FormTextView.h"
 #include "designer/Palette.h"
 #include "designer/PublishPanel.h"
 #include "designer/RenameCommand.h"
@@ -106,7 +109,11 @@ void TDesignerWindow::BuildDocks() {
   Dock(QStringLiteral("Palette"), FPalette, Qt::LeftDockWidgetArea);
   Dock(QStringLiteral("Structure"), FStructure, Qt::RightDockWidgetArea);
   Dock(QStringLiteral("Inspector"), FInspector, Qt::RightDockWidgetArea);
-  Dock(QStringLiteral("Publish"), FPublishPanel, Qt::BottomDockWidgetArea);
+  QDockWidget* Publish = Dock(QStringLiteral("Publish"), FPublishPanel, Qt::BottomDockWidgetArea);
+  auto* Text = new TFormTextView(*FDocument);
+  Text->setObjectName(QStringLiteral("FormText"));
+  tabifyDockWidget(Publish, Dock(QStringLiteral("Form text"), Text, Qt::BottomDockWidgetArea));
+  Publish->raise();
 }
 
 void TDesignerWindow::BuildMenus() {
@@ -140,8 +147,43 @@ void TDesignerWindow::BuildMenus() {
   Edit->addAction(Undo);
   Edit->addAction(Redo);
   Edit->addSeparator();
+  // What goes wrong in a menu command is shown, not let into Qt's event loop.
+  auto Shown = [this](auto Command) {
+    return [this, Command] {
+      try {
+        Command();
+      } catch (const std::exception& Error) {
+        ShowError(QString::fromUtf8(Error.what()));
+      }
+    };
+  };
+  auto Named = [](QAction* Action, const char* Name) {
+    Action->setObjectName(QString::fromLatin1(Name));
+  };
+  Named(Edit->addAction(QStringLiteral("Cu&t"), QKeySequence::Cut, this, Shown([this] {
+                          CopySelection(*FDocument, *FSelection);
+                          FSurface->DeleteSelection();
+                        })),
+        "EditCut");
+  Named(Edit->addAction(QStringLiteral("&Copy"), QKeySequence::Copy, this,
+                        Shown([this] { CopySelection(*FDocument, *FSelection); })),
+        "EditCopy");
+  Named(Edit->addAction(QStringLiteral("&Paste"), QKeySequence::Paste, this, Shown([this] {
+                          PasteClipboard(*FDocument, *FSelection, FSurface->GridSize());
+                        })),
+        "EditPaste");
   Edit->addAction(QStringLiteral("&Delete"), this, [this] { FSurface->DeleteSelection(); });
   Edit->addAction(QStringLiteral("Select &all"), this, [this] { FSurface->SelectAll(); });
+
+  QMenu* Align = menuBar()->addMenu(QStringLiteral("&Align"));
+  for (const TArrangement How : Arrangements()) {
+    if (How == arSameWidth || How == arSpaceAcross) Align->addSeparator();
+    Align->addAction(ArrangementName(How), this,
+                     Shown([this, How] { ArrangeSelection(*FDocument, *FSelection, How); }));
+  }
+  Align->addSeparator();
+  Align->addAction(QStringLiteral("Size to &content"), this,
+                   Shown([this] { SizeSelectionToContent(*FDocument, *FSelection); }));
 
   QMenu* View = menuBar()->addMenu(QStringLiteral("&View"));
   QAction* Grid = View->addAction(QStringLiteral("&Grid"));

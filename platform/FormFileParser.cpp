@@ -238,6 +238,13 @@ class TFormParser {
     return Root;
   }
 
+  std::vector<TFormObject> ParseObjects() {
+    std::vector<TFormObject> Objects;
+    do Objects.push_back(ParseObject(1));
+    while (FToken.Kind != ftEndOfFile);
+    return Objects;
+  }
+
   TFormValue ParseLoneValue() {
     TFormValue Value = ParseValue();
     if (FToken.Kind != ftEndOfFile) Expected("end of the value");
@@ -430,6 +437,10 @@ class TFormParser {
 
 TFormObject ParseForm(std::string_view Text, const std::string& FileName) {
   return TFormParser(Text, FileName).ParseFile();
+}
+
+std::vector<TFormObject> ParseFormObjects(std::string_view Text, const std::string& FileName) {
+  return TFormParser(Text, FileName).ParseObjects();
 }
 
 TFormValue ParseFormValue(std::string_view Text) {

@@ -7,7 +7,8 @@
 //                pieces and #nnn codes), binary data { hex }, and the symbols = : . , [ ] ( ) < > +
 //  2. TFormLexer one token at a time, with its position
 //  3. The tree   TFormObject: "object Name: TClass" with properties and children
-//  4. ParseForm  the whole file; every error is an EReadError "FILE:LINE:COLUMN: error: CAUSE"
+//  4. ParseForm  the whole file, or several objects (ParseFormObjects); every error is an
+//                EReadError "FILE:LINE:COLUMN: error: CAUSE"
 //  5. ParseFormValue  one value alone, as an editor takes it from the user
 //
 // The syntax:
@@ -121,6 +122,8 @@ struct TFormObject {
 // Parses a whole form file. FileName only names the file in messages. Objects may nest
 // MaxFormNesting deep (the root counts as one).
 TFormObject ParseForm(std::string_view Text, const std::string& FileName);
+// One or more objects one after another, as a clipboard holds components copied from a form.
+std::vector<TFormObject> ParseFormObjects(std::string_view Text, const std::string& FileName);
 
 // --- 5. ParseFormValue ------------------------------------------------------------------------
 

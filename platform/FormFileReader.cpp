@@ -110,6 +110,23 @@ class TFormReader {
     return FRoot;
   }
 
+  // Reads Objects as children of Enclosing, a component of Root; returns them.
+  std::vector<TComponent*> ReadChildren(const std::vector<TFormObject>& Objects, TComponent& Root,
+                                        TComponent& Enclosing) {
+    FRoot = &Root;
+    FRootInfo = FindClassInfo(Root);
+    if (!FRootInfo)
+      Fail(Objects.empty() ? TFormPos{} : Objects.front().Pos,
+           "the class " + Root.ClassName() + " of the root is not registered");
+    std::vector<TComponent*> Read;
+    for (const TFormObject& Object : Objects) Read.push_back(ReadChild(Object, Enclosing));
+    ResolveReferences();
+    RunLoaded();
+    FCreated.Commit();
+    FDone = true;
+    return Read;
+  }
+
  private:
   [[noreturn]] void Fail(TFormPos Pos, const std::string& Cause) const {
     throw EReadError(FormErrorText(FOptions.FileName, Pos, Cause));
@@ -149,7 +166,7 @@ class TFormReader {
     for (const TFormObject& Child : Object.Children) ReadChild(Child, Component);
   }
 
-  void ReadChild(const TFormObject& Object, TComponent& Enclosing) {
+  TComponent* ReadChild(const TFormObject& Object, TComponent& Enclosing) {
     TComponent* Owner = Enclosing.GetChildOwner();
     if (!Owner) Owner = FRoot;
     TComponent* Parent = Enclosing.GetChildParent();
@@ -170,6 +187,7 @@ class TFormReader {
       }
     }
     ReadComponent(Object, *Component, Info);
+    return Component;
   }
 
   void ReadProperty(TObject& Component, const TClassInfo& ComponentInfo,
@@ -441,6 +459,12 @@ std::unique_ptr<TComponent> ReadComponent(std::string_view Text, const TFormRead
 void ReadRootComponent(TComponent& Root, std::string_view Text, const TFormReadOptions& Options) {
   const TFormObject Tree = ParseForm(Text, Options.FileName);
   TFormReader(Options).Read(Tree, &Root);
+}
+
+std::vector<TComponent*> ReadChildComponents(TComponent& Root, TComponent& Enclosing,
+                                             const std::vector<TFormObject>& Objects,
+                                             const TFormReadOptions& Options) {
+  return TFormReader(Options).ReadChildren(Objects, Root, Enclosing);
 }
 
 std::unique_ptr<TComponent> ReadComponentFile(const std::string& FileName,

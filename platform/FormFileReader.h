@@ -26,11 +26,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Classes.h"
 
 class TClassInfo;
 class TPropertyInfo;
+struct TFormObject;
 
 struct TFormReadOptions {
   // Names the file in messages.
@@ -50,6 +52,15 @@ std::unique_ptr<TComponent> ReadComponent(std::string_view Text,
 // (FindClassInfo by its type) gives its properties and published methods.
 void ReadRootComponent(TComponent& Root, std::string_view Text,
                        const TFormReadOptions& Options = {});
+
+// Reads objects parsed from form-file text (ParseFormObjects) into an existing form, as a paste
+// does: each becomes a child of Enclosing (a component of Root, or Root), owned and parented as
+// a file's child of Enclosing would be, and references resolve against Root. Their names must
+// be free in Root. Returns the components read, in order; a failed read raises EReadError and
+// leaves Root and Enclosing as they were.
+std::vector<TComponent*> ReadChildComponents(TComponent& Root, TComponent& Enclosing,
+                                             const std::vector<TFormObject>& Objects,
+                                             const TFormReadOptions& Options = {});
 
 // The most a form file may have; the largest designed forms are a few hundred kilobytes.
 inline constexpr uint64_t MaxFormFileSize = uint64_t{256} << 20;

@@ -66,8 +66,9 @@ class TFormWriter {
   TFormWriter(TComponent& Root, const std::string& RootClassName)
       : FRoot(Root), FRootClassName(RootClassName) {}
 
-  std::string Write() {
-    WriteObject(FRoot, 0);
+  // Component's block: the root's, or that of a component of the root's form.
+  std::string Write(TComponent& Component) {
+    WriteObject(Component, 0);
     return std::move(FOut);
   }
 
@@ -258,7 +259,13 @@ std::string FormReferenceName(const TComponent& Root, const TComponent* Target) 
 }
 
 std::string WriteComponent(TComponent& Root, const std::string& RootClassName) {
-  return TFormWriter(Root, RootClassName).Write();
+  return TFormWriter(Root, RootClassName).Write(Root);
+}
+
+std::string WriteChildComponents(TComponent& Root, const std::vector<TComponent*>& Components) {
+  std::string Text;
+  for (TComponent* Component : Components) Text += TFormWriter(Root, {}).Write(*Component);
+  return Text;
 }
 
 void WriteComponentFile(const std::string& FileName, TComponent& Root,

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Classes.h"
 #include "platform/FormFileValue.h"
@@ -26,6 +27,10 @@
 // the root's class instead of its table's: a form read into a plain form (its own class's code
 // not at hand) is written back under the class its file named.
 std::string WriteComponent(TComponent& Root, const std::string& RootClassName = {});
+
+// The blocks of Components, components of Root's form, one after another, as a clipboard holds
+// them: each with everything it lists, its references named as Root's file names them.
+std::string WriteChildComponents(TComponent& Root, const std::vector<TComponent*>& Components);
 
 // Writes the text to FileName, replacing the file only once all of it is written: a failure
 // (EWriteError, or EFCreateError naming the file) leaves an existing file as it was.
