@@ -1,6 +1,10 @@
 #include "designer/StructureView.h"
 
+#include <QItemSelection>
+#include <algorithm>
 #include <exception>
+#include <map>
+#include <vector>
 
 #include "designer/DesignDocument.h"
 #include "designer/DesignSelection.h"
@@ -73,13 +77,28 @@ void TStructureView::Rebuild() {
 
 void TStructureView::ShowSelection() {
   FUpdating = true;
-  clearSelection();
+  // One selection of whole runs of rows, set at once: selecting items one by one costs the
+  // square of their number, and so does drawing a selection of many single rows.
+  std::map<QModelIndex, std::vector<int>> Rows;  // by parent
   QTreeWidgetItem* First = nullptr;
   for (TComponent* C : FSelection.Components())
     if (QTreeWidgetItem* Item = ItemOf(C)) {
-      Item->setSelected(true);
+      const QModelIndex Index = indexFromItem(Item);
+      Rows[Index.parent()].push_back(Index.row());
       if (First == nullptr) First = Item;
     }
+  QItemSelection Selection;
+  for (auto& [Parent, Numbers] : Rows) {
+    std::sort(Numbers.begin(), Numbers.end());
+    for (size_t Start = 0, End = 0; Start < Numbers.size(); Start = End) {
+      End = Start + 1;
+      while (End < Numbers.size() && Numbers[End] == Numbers[End - 1] + 1) ++End;
+      Selection.select(model()->index(Numbers[Start], 0, Parent),
+                       model()->index(Numbers[End - 1], 0, Parent));
+    }
+  }
+  selectionModel()->select(Selection,
+                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   if (First != nullptr) scrollToItem(First);
   FUpdating = false;
 }
