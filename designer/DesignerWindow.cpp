@@ -14,6 +14,7 @@
 #include "designer/DesignDocument.h"
 #include "designer/DesignSelection.h"
 #include "designer/DesignSurface.h"
+#include "designer/LayoutAdvisor.h"
 #include "designer/Palette.h"
 #include "designer/PublishPanel.h"
 #include "designer/RenameCommand.h"
@@ -48,6 +49,7 @@ TDesignerWindow::TDesignerWindow(QString SettingsFile, QWidget* Parent)
   setCentralWidget(FScroll);
   BuildDocks();
   BuildMenus();
+  FAdvisor = new TLayoutAdvisor(*this);
 
   TDesignDocument& Doc = *FDocument;
   connect(&Doc, &TDesignDocument::aboutToReplace, this, [this] {
@@ -81,6 +83,7 @@ TDesignerWindow::TDesignerWindow(QString SettingsFile, QWidget* Parent)
 }
 
 TDesignerWindow::~TDesignerWindow() {
+  delete FAdvisor;
   // The views go before the document (a child QObject made first) destroys the form they show,
   // and hear nothing of its end.
   disconnect(&FDocument->UndoStack(), nullptr, this, nullptr);

@@ -16,6 +16,7 @@ class TDesignDocument;
 class TDesignSelection;
 class TDesignSurface;
 class TInspector;
+class TLayoutAdvisor;
 class TPalette;
 class TPublishPanel;
 class TStructureView;
@@ -36,6 +37,7 @@ class TDesignerWindow : public QMainWindow {
   TStructureView& Structure() const { return *FStructure; }
   TInspector& Inspector() const { return *FInspector; }
   TPublishPanel& PublishPanel() const { return *FPublishPanel; }
+  TLayoutAdvisor& Advisor() const { return *FAdvisor; }
   TRecentFiles& RecentFiles() { return FRecentFiles; }
 
   // The File menu's commands. Each asks about unsaved changes first where they would be lost,
@@ -72,6 +74,7 @@ class TDesignerWindow : public QMainWindow {
   TStructureView* FStructure;
   TInspector* FInspector;
   TPublishPanel* FPublishPanel;
+  TLayoutAdvisor* FAdvisor;
   QMenu* FRecentMenu = nullptr;
   TRecentFiles FRecentFiles;
 };
