@@ -3,7 +3,8 @@
 # places a panel, a label inside it and a cell from the palette with the mouse, moves the cell,
 # sizes the panel by its handle, saves with Ctrl+S and checks the saved form file; then shows the
 # page's cell table over the form (Ctrl+T) with the live design findings below, and verifies the
-# page in Chromium (F10) where it is installed. Screenshots of each stage are kept.
+# page in Chromium (F10) where it is installed, and places a label over the cell, which the
+# findings panel lists as an overlap. Screenshots of each stage are kept.
 #
 #   designer_place_move_size.sh KORVO_DESIGNER SCREENSHOT_FOLDER
 #
@@ -96,6 +97,11 @@ if [ -x /usr/bin/chromium ]; then
   import -window "$win" "$shots/designer-verify.png"
   shots_taken="$shots_taken designer-verify"
 fi
+# A label placed over the cell: the findings list the overlap and both are marked.
+xdotool key --window "$win" ctrl+t
+palette "$label_entry"; xdotool mousemove --window "$win" $(at 304 104) click 1; sleep 1
+import -window "$win" "$shots/designer-findings.png"
+shots_taken="$shots_taken designer-findings"
 
 status=0
 saved="$(cat "$form")"
