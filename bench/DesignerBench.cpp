@@ -27,68 +27,36 @@ namespace {
 
 constexpr int Controls = 2000, PerRow = 50;
 
-// A form file of Controls cells in a grid, written once into the temporary folder.
+constexpr int CheckedControls = 1000;
+
+// A form file of Count controls in a grid of PerRow columns, written into the temporary folder:
+// cells, or labels and cells taking turns (labels hold no row's height, so the design checks
+// have findings to list and mark).
+std::string GridFormFile(const std::string& Name, int Count, bool WithLabels) {
+  const std::string File = (std::filesystem::temp_directory_path() / Name).string();
+  std::ofstream Out(File, std::ios::binary);
+  Out << "object BenchForm: TForm\n  ClientHeight = " << 8 + (Count / PerRow + 1) * 32
+      << "\n  ClientWidth = 2600\n";
+  for (int I = 0; I < Count; ++I) {
+    const bool Label = WithLabels && I % 2 == 0;
+    Out << "  object Control" << I + 1 << (Label ? ": TKorvoLabel" : ": TKorvoCell")
+        << "\n    Left = " << 8 + (I % PerRow) * 52 << "\n    Top = " << 8 + (I / PerRow) * 32
+        << "\n    Width = 48\n    Height = 24\n";
+    if (Label) Out << "    AutoSize = False\n    Caption = 'Label " << I + 1 << "'\n";
+    Out << "  end\n";
+  }
+  Out << "end\n";
+  return File;
+}
+
 const std::string& LargeFormFile() {
-  static const std::string Name = [] {
-    const std::string File =
-        (std::filesystem::temp_directory_path() / "korvo-designer-bench.dfm").string();
-    std::ofstream Out(File, std::ios::binary);
-    Out << "object BenchForm: TForm\n  ClientHeight = 1300\n  ClientWidth = 2600\n";
-    for (int I = 0; I < Controls; ++I)
-      Out << "  object KorvoCell" << I + 1 << ": TKorvoCell\n    Left = " << 8 + (I % PerRow) * 52
-          << "\n    Top = " << 8 + (I / PerRow) * 32
-          << "\n    Width = 48\n    Height = 24\n  end\n";
-    Out << "end\n";
-    return File;
-  }();
+  static const std::string Name = GridFormFile("korvo-designer-bench.dfm", Controls, false);
   return Name;
 }
 
-void BM_DesignerOpen(benchmark::State& State) {
-  TDesignerWindow Window(QString::fromStdString(LargeFormFile() + ".ini"));
-  Window.show();
-  for (auto _ : State) {
-    Window.OpenFile(QString::fromStdString(LargeFormFile()));
-    Window.Surface().repaint();
-  }
-}
-BENCHMARK(BM_DesignerOpen)->Unit(benchmark::kMillisecond);
-
-void BM_DesignerArrowMove(benchmark::State& State) {
-  TDesignerWindow Window(QString::fromStdString(LargeFormFile() + ".ini"));
-  Window.show();
-  Window.OpenFile(QString::fromStdString(LargeFormFile()));
-  Window.Surface().SelectAll();
-  QApplication::processEvents();
-  for (auto _ : State) {
-    QTest::keyClick(&Window.Surface(), Qt::Key_Right);
-    Window.Surface().repaint();
-  }
-  State.counters["controls"] = Controls;
-}
-BENCHMARK(BM_DesignerArrowMove)->Unit(benchmark::kMillisecond);
-
-constexpr int CheckedControls = 1000;
-
-// CheckedControls in a grid, labels and cells taking turns; the labels hold no row's height, so
-// the checks have findings to list and mark.
 const std::string& CheckedFormFile() {
-  static const std::string Name = [] {
-    const std::string File =
-        (std::filesystem::temp_directory_path() / "korvo-designer-bench-checked.dfm").string();
-    std::ofstream Out(File, std::ios::binary);
-    Out << "object BenchForm: TForm\n  ClientHeight = 700\n  ClientWidth = 2600\n";
-    for (int I = 0; I < CheckedControls; ++I) {
-      const bool Label = I % 2 == 0;
-      Out << "  object Control" << I + 1 << (Label ? ": TKorvoLabel" : ": TKorvoCell")
-          << "\n    Left = " << 8 + (I % PerRow) * 52 << "\n    Top = " << 8 + (I / PerRow) * 32
-          << "\n    Width = 48\n    Height = 24\n";
-      if (Label) Out << "    AutoSize = False\n    Caption = 'Label " << I + 1 << "'\n";
-      Out << "  end\n";
-    }
-    Out << "end\n";
-    return File;
-  }();
+  static const std::string Name =
+      GridFormFile("korvo-designer-bench-checked.dfm", CheckedControls, true);
   return Name;
 }
 
