@@ -17,6 +17,7 @@
 #include <fstream>
 #include <string>
 
+#include "designer/DesignDocument.h"
 #include "designer/DesignSelection.h"
 #include "designer/DesignSurface.h"
 #include "designer/DesignerWindow.h"
@@ -59,6 +60,30 @@ const std::string& CheckedFormFile() {
       GridFormFile("korvo-designer-bench-checked.dfm", CheckedControls, true);
   return Name;
 }
+
+void BM_DesignerOpen(benchmark::State& State) {
+  TDesignerWindow Window(QString::fromStdString(LargeFormFile() + ".ini"));
+  Window.show();
+  for (auto _ : State) {
+    Window.OpenFile(QString::fromStdString(LargeFormFile()));
+    Window.Surface().repaint();
+  }
+}
+BENCHMARK(BM_DesignerOpen)->Unit(benchmark::kMillisecond);
+
+void BM_DesignerArrowMove(benchmark::State& State) {
+  TDesignerWindow Window(QString::fromStdString(LargeFormFile() + ".ini"));
+  Window.show();
+  Window.OpenFile(QString::fromStdString(LargeFormFile()));
+  Window.Surface().SelectAll();
+  QApplication::processEvents();
+  for (auto _ : State) {
+    QTest::keyClick(&Window.Surface(), Qt::Key_Right);
+    Window.Surface().repaint();
+  }
+  State.counters["controls"] = Controls;
+}
+BENCHMARK(BM_DesignerArrowMove)->Unit(benchmark::kMillisecond);
 
 // The window with the checked form open, its findings shown, the first control selected.
 struct TCheckedWindow {
