@@ -17,6 +17,7 @@
 #include "designer/DesignSelection.h"
 #include "designer/DesignSurface.h"
 #include "designer/FormTextView.h"
+#include "designer/LayoutAdvisor.h"
 #include "designer/Palette.h"
 #include "designer/PublishPanel.h"
 #include "designer/RenameCommand.h"
@@ -51,6 +52,7 @@ TDesignerWindow::TDesignerWindow(QString SettingsFile, QWidget* Parent)
   setCentralWidget(FScroll);
   BuildDocks();
   BuildMenus();
+  FAdvisor = new TLayoutAdvisor(*this);
 
   TDesignDocument& Doc = *FDocument;
   connect(&Doc, &TDesignDocument::aboutToReplace, this, [this] {
@@ -84,6 +86,7 @@ TDesignerWindow::TDesignerWindow(QString SettingsFile, QWidget* Parent)
 }
 
 TDesignerWindow::~TDesignerWindow() {
+  delete FAdvisor;
   // The views go before the document (a child QObject made first) destroys the form they show,
   // and hear nothing of its end.
   disconnect(&FDocument->UndoStack(), nullptr, this, nullptr);

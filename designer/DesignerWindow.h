@@ -17,6 +17,7 @@ class TDesignDocument;
 class TDesignSelection;
 class TDesignSurface;
 class TInspector;
+class TLayoutAdvisor;
 class TPalette;
 class TPublishPanel;
 class TStructureView;
@@ -37,6 +38,7 @@ class TDesignerWindow : public QMainWindow {
   TStructureView& Structure() const { return *FStructure; }
   TInspector& Inspector() const { return *FInspector; }
   TPublishPanel& PublishPanel() const { return *FPublishPanel; }
+  TLayoutAdvisor& Advisor() const { return *FAdvisor; }
   TRecentFiles& RecentFiles() { return FRecentFiles; }
 
   // The File menu's commands. Each asks about unsaved changes first where they would be lost,
@@ -73,6 +75,7 @@ class TDesignerWindow : public QMainWindow {
   TStructureView* FStructure;
   TInspector* FInspector;
   TPublishPanel* FPublishPanel;
+  TLayoutAdvisor* FAdvisor;
   QMenu* FRecentMenu = nullptr;
   TRecentFiles FRecentFiles;
 };

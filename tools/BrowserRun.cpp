@@ -14,12 +14,13 @@
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> BrowserArguments(const TBrowserOptions& Options,
-                                          const std::string& ProfileFolder,
-                                          const std::string& Url) {
-  // A fresh profile and nothing that reaches out to the network: the dump depends on the page
-  // alone. Hidden scrollbars keep a long page from narrowing the viewport, which would move a
-  // centred page.
+namespace {
+
+// Headless, with a fresh profile and nothing that reaches out to the network: what the browser
+// shows depends on the page alone. Hidden scrollbars keep a long page from narrowing the
+// viewport, which would move a centred page.
+std::vector<std::string> HeadlessArguments(const TBrowserOptions& Options,
+                                           const std::string& ProfileFolder) {
   return {Options.Program,
           "--headless",
           "--no-sandbox",
@@ -32,9 +33,26 @@ std::vector<std::string> BrowserArguments(const TBrowserOptions& Options,
           "--hide-scrollbars",
           "--user-data-dir=" + ProfileFolder,
           "--window-size=" + std::to_string(Options.WindowWidth) + "," +
-              std::to_string(Options.WindowHeight),
-          "--dump-dom",
-          Url};
+              std::to_string(Options.WindowHeight)};
+}
+
+}  // namespace
+
+std::vector<std::string> BrowserArguments(const TBrowserOptions& Options,
+                                          const std::string& ProfileFolder,
+                                          const std::string& Url) {
+  std::vector<std::string> Arguments = HeadlessArguments(Options, ProfileFolder);
+  Arguments.insert(Arguments.end(), {"--dump-dom", Url});
+  return Arguments;
+}
+
+std::vector<std::string> BrowserScreenshotArguments(const TBrowserOptions& Options,
+                                                    const std::string& ProfileFolder,
+                                                    const std::string& Url,
+                                                    const std::string& PngFile) {
+  std::vector<std::string> Arguments = HeadlessArguments(Options, ProfileFolder);
+  Arguments.insert(Arguments.end(), {"--screenshot=" + PngFile, Url});
+  return Arguments;
 }
 
 namespace {
@@ -67,6 +85,26 @@ std::string LastLogLine(const fs::path& LogFile) {
   return Last;
 }
 
+// Runs the browser to its end; raises when it cannot be run, exceeds the time limit or fails.
+TProcessResult RunBrowser(const std::vector<std::string>& Arguments, const TBrowserOptions& Options,
+                          const fs::path& LogFile) {
+  TProcessResult Result;
+  try {
+    Result = RunProcess(Arguments, LogFile.string(), Options.Timeout, MaxOutput);
+  } catch (const EProgramNotRun& E) {
+    RaiseUnavailable(Options.Program, E.Error());
+  }
+  if (Result.TimedOut)
+    throw Exception(Options.Program + " did not finish within " +
+                    std::to_string(Options.Timeout.count()) + " s");
+  if (!WIFEXITED(Result.Status) || WEXITSTATUS(Result.Status) != 0) {
+    const std::string Last = LastLogLine(LogFile);
+    throw Exception(Options.Program + " ended with " + WaitStatusText(Result.Status) +
+                    (Last.empty() ? std::string() : ": " + Last));
+  }
+  return Result;
+}
+
 }  // namespace
 
 TRenderedLayout RenderPageLayout(const std::string& PageFile, const TBrowserOptions& Options) {
@@ -82,22 +120,21 @@ TRenderedLayout RenderPageLayout(const std::string& PageFile, const TBrowserOpti
     if (!Out.flush())
       throw Exception("Cannot write the page's copy in \"" + Folder.Path().string() + "\"");
   }
-  const fs::path LogFile = Folder.Path() / "browser.log";
-  TProcessResult Result;
-  try {
-    Result = RunProcess(
-        BrowserArguments(Options, (Folder.Path() / "profile").string(), FileUrl(Copy.string())),
-        LogFile.string(), Options.Timeout, MaxOutput);
-  } catch (const EProgramNotRun& E) {
-    RaiseUnavailable(Options.Program, E.Error());
-  }
-  if (Result.TimedOut)
-    throw Exception(Options.Program + " did not finish within " +
-                    std::to_string(Options.Timeout.count()) + " s");
-  if (!WIFEXITED(Result.Status) || WEXITSTATUS(Result.Status) != 0) {
-    const std::string Last = LastLogLine(LogFile);
-    throw Exception(Options.Program + " ended with " + WaitStatusText(Result.Status) +
-                    (Last.empty() ? std::string() : ": " + Last));
-  }
+  const TProcessResult Result = RunBrowser(
+      BrowserArguments(Options, (Folder.Path() / "profile").string(), FileUrl(Copy.string())),
+      Options, Folder.Path() / "browser.log");
   return ParseLayoutDump(Result.Output);
+}
+
+void RenderPageScreenshot(const std::string& PageFile, const std::string& PngFile,
+                          const TBrowserOptions& Options) {
+  if (::access(Options.Program.c_str(), X_OK) != 0) RaiseUnavailable(Options.Program, errno);
+  const TTemporaryFolder Folder("korvo-preview-");
+  std::error_code Error;
+  fs::remove(PngFile, Error);
+  RunBrowser(BrowserScreenshotArguments(Options, (Folder.Path() / "profile").string(),
+                                        FileUrl(fs::absolute(PageFile).string()), PngFile),
+             Options, Folder.Path() / "browser.log");
+  if (!fs::exists(PngFile))
+    throw Exception(Options.Program + " wrote no picture of \"" + PageFile + "\"");
 }

@@ -24,3 +24,10 @@ inline constexpr int VerifyNotRendered = 6;  // the page or the browser failed (
 // plain reason why nothing could be checked). Returns one of the statuses above.
 int VerifyPageInBrowser(const std::string& PageFile, TKorvoHtmlGenerator& Generator,
                         std::ostream& Out, const TBrowserOptions& Options = {});
+
+// The browser's half of a verify step, which reads no form and so may run away from the thread
+// that owns it: PageFile rendered for a design whose page table is DesignedWidth px wide, in a
+// window that holds it (unless Options sets one), again in a wider window when content pushed
+// the browser's table past it. Notes on the window go to Out. Raises as RenderPageLayout does.
+TRenderedLayout RenderPageForVerify(const std::string& PageFile, int DesignedWidth,
+                                    const TBrowserOptions& Options, std::ostream& Out);

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # End to end: the real designer on a virtual display with a window manager. Opens a small form,
 # places a panel, a label inside it and a cell from the palette with the mouse, moves the cell,
-# sizes the panel by its handle, saves with Ctrl+S and checks the saved form file; screenshots of
-# each stage are kept.
+# sizes the panel by its handle, saves with Ctrl+S and checks the saved form file; then shows the
+# page's cell table over the form (Ctrl+T) with the live design findings below, and verifies the
+# page in Chromium (F10) where it is installed, and places a label over the cell, which the
+# findings panel lists as an overlap. Screenshots of each stage are kept.
 #
 #   designer_place_move_size.sh KORVO_DESIGNER SCREENSHOT_FOLDER
 #
@@ -84,6 +86,23 @@ xdotool key --window "$win" ctrl+s
 sleep 1
 import -window "$win" "$shots/designer-saved.png"
 
+# The advisor: the cell table over the form and the findings panel, then the browser's verdict.
+xdotool key --window "$win" ctrl+t
+sleep 1
+import -window "$win" "$shots/designer-cell-table.png"
+shots_taken="designer-placed designer-moved-sized designer-saved designer-cell-table"
+if [ -x /usr/bin/chromium ]; then
+  xdotool key --window "$win" F10
+  sleep 12
+  import -window "$win" "$shots/designer-verify.png"
+  shots_taken="$shots_taken designer-verify"
+fi
+# A label placed over the cell: the findings list the overlap and both are marked.
+xdotool key --window "$win" ctrl+t
+palette "$label_entry"; xdotool mousemove --window "$win" $(at 304 104) click 1; sleep 1
+import -window "$win" "$shots/designer-findings.png"
+shots_taken="$shots_taken designer-findings"
+
 status=0
 saved="$(cat "$form")"
 expect() {
@@ -96,7 +115,7 @@ expect 'object KorvoPanel1: TKorvoPanel(.|\n)*object KorvoLabel1: TKorvoLabel\n 
 expect 'object KorvoCell1: TKorvoCell\n    Left = 296\n    Top = 96\n    Width = 80\n    Height = 56' \
   "the cell moved to 296,96"
 [ "$status" -eq 0 ] || { echo "--- saved form:"; cat "$form"; }
-for shot in designer-placed designer-moved-sized designer-saved; do
+for shot in $shots_taken; do
   colours=$(convert "$shots/$shot.png" -format %k info:)
   [ "$colours" -ge 8 ] || { echo "FAIL: $shot.png has only $colours colours"; status=1; }
 done

@@ -1,0 +1,68 @@
+#include "designer/LayoutAdvisor.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QMenuBar>
+
+#include "designer/CellTableOverlay.h"
+#include "designer/DesignerWindow.h"
+#include "designer/FindingsPanel.h"
+#include "designer/LiveChecks.h"
+#include "designer/PreviewPanel.h"
+#include "designer/VerifyPanel.h"
+
+TLayoutAdvisor::TLayoutAdvisor(TDesignerWindow& Window, const TBrowserOptions& Browser)
+    : QObject(&Window), FWindow(Window) {
+  TDesignDocument& Document = Window.Document();
+  TDesignSurface& Surface = Window.Surface();
+  FChecks = new TLiveChecks(Document, this);
+  FFindingsPanel = new TFindingsPanel(*FChecks, Window.Selection());
+  FMarks = new TFindingMarks(Surface, Document, *FChecks);
+  FCellTable = new TCellTableOverlay(Surface, Document);
+  FCellTable->hide();
+  FVerifyPanel = new TVerifyPanel(Document, Browser);
+  FOutlines = new TVerifyOutlines(Surface, Document, *FVerifyPanel);
+  FPreviewPanel = new TPreviewPanel(Document, Browser);
+  AddDock(QStringLiteral("Findings"), FFindingsPanel, Qt::BottomDockWidgetArea);
+  AddDock(QStringLiteral("Verify"), FVerifyPanel, Qt::BottomDockWidgetArea);
+  AddDock(QStringLiteral("Preview"), FPreviewPanel, Qt::RightDockWidgetArea)->hide();
+
+  QMenu* Check = Window.menuBar()->addMenu(QStringLiteral("&Check"));
+  QAction* Live = Check->addAction(QStringLiteral("&Live design checks"));
+  Live->setCheckable(true);
+  Live->setChecked(FChecks->Enabled());
+  connect(Live, &QAction::toggled, this, [this](bool On) {
+    FChecks->SetEnabled(On);
+    FMarks->setVisible(On);
+  });
+  FCellTableSwitch = Check->addAction(QStringLiteral("Page's &cell table"));
+  FCellTableSwitch->setCheckable(true);
+  FCellTableSwitch->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  connect(FCellTableSwitch, &QAction::toggled, FCellTable, &QWidget::setVisible);
+  Check->addSeparator();
+  Check->addAction(QStringLiteral("&Verify in the browser"), QKeySequence(Qt::Key_F10), this,
+                   [this] { FVerifyPanel->Verify(); });
+  Check->addAction(QStringLiteral("&Preview"), QKeySequence(Qt::Key_F11), this, [this] {
+    FDocks.back()->show();
+    FPreviewPanel->Preview();
+  });
+}
+
+TLayoutAdvisor::~TLayoutAdvisor() {
+  // The overlays and panels refer to the checks and to each other: they go first, the docks
+  // (whose panels wait for a running browser) with them.
+  delete FMarks;
+  delete FCellTable;
+  delete FOutlines;
+  for (QDockWidget* Dock : FDocks) delete Dock;
+}
+
+QDockWidget* TLayoutAdvisor::AddDock(const QString& Title, QWidget* Content,
+                                     Qt::DockWidgetArea Area) {
+  auto* Dock = new QDockWidget(Title, &FWindow);
+  Dock->setObjectName(Title + QStringLiteral("Dock"));
+  Dock->setWidget(Content);
+  FWindow.addDockWidget(Area, Dock);
+  FDocks.push_back(Dock);
+  return Dock;
+}

@@ -1,0 +1,49 @@
+// TLayoutAdvisor: what the designer tells about the page while the form is designed. It adds to
+// the main window the live design checks (the Findings dock and the marks on the surface), the
+// page's cell table drawn over the form (a switch), and the browser's proof: Verify (the Verify
+// dock and the off cells outlined) and Preview (a dock beside the form); all in the Check menu.
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "tools/BrowserRun.h"
+
+class QAction;
+class QDockWidget;
+class TCellTableOverlay;
+class TDesignerWindow;
+class TFindingMarks;
+class TFindingsPanel;
+class TLiveChecks;
+class TPreviewPanel;
+class TVerifyOutlines;
+class TVerifyPanel;
+
+class TLayoutAdvisor : public QObject {
+ public:
+  // Browser: the engine that Verify and Preview run.
+  explicit TLayoutAdvisor(TDesignerWindow& Window, const TBrowserOptions& Browser = {});
+  ~TLayoutAdvisor() override;
+
+  TLiveChecks& Checks() const { return *FChecks; }
+  TFindingsPanel& FindingsPanel() const { return *FFindingsPanel; }
+  TCellTableOverlay& CellTable() const { return *FCellTable; }
+  TVerifyPanel& VerifyPanel() const { return *FVerifyPanel; }
+  TPreviewPanel& PreviewPanel() const { return *FPreviewPanel; }
+  QAction& CellTableSwitch() const { return *FCellTableSwitch; }
+
+ private:
+  QDockWidget* AddDock(const QString& Title, QWidget* Content, Qt::DockWidgetArea Area);
+
+  TDesignerWindow& FWindow;
+  TLiveChecks* FChecks;
+  TFindingsPanel* FFindingsPanel;
+  TFindingMarks* FMarks;
+  TCellTableOverlay* FCellTable;
+  TVerifyPanel* FVerifyPanel;
+  TVerifyOutlines* FOutlines;
+  TPreviewPanel* FPreviewPanel;
+  QAction* FCellTableSwitch;
+  std::vector<QDockWidget*> FDocks;
+};
