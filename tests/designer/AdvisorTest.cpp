@@ -146,7 +146,9 @@ TEST_F(AdvisorTest, TheDrawnTableIsTheKitsCellTable) {
     const TKitTable Kit = KitTable(GetCellControls(Form()), Form().Width(), 0, {0, 0});
     ExpectDrawnAsKit(Drawn[0], Kit);
     EXPECT_EQ(Drawn[0].Columns.size(), Case.Columns);
-    if (Case.Cells > 0) EXPECT_EQ(Drawn[0].Cells.size(), Case.Cells);
+    if (Case.Cells > 0) {
+      EXPECT_EQ(Drawn[0].Cells.size(), Case.Cells);
+    }
     Surface().repaint();
   }
 }
