@@ -40,6 +40,16 @@ bool Intersects(const TRect& A, const TRect& B) {
   return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
 }
 
+// The edges that handle I of HandleRects drags: clockwise from the top-left corner.
+TMovingEdges HandleEdges(int I) {
+  TMovingEdges Edges;
+  Edges.Left = I == 0 || I == 6 || I == 7;
+  Edges.Right = I == 2 || I == 3 || I == 4;
+  Edges.Top = I == 0 || I == 1 || I == 2;
+  Edges.Bottom = I == 4 || I == 5 || I == 6;
+  return Edges;
+}
+
 }  // namespace
 
 TDesignSurface::TDesignSurface(TDesignDocument& Document, TDesignSelection& Selection,
@@ -352,13 +362,7 @@ TGuideSnap TDesignSurface::DragGuides() const {
                         GuideTargets(*FDrag.Target, MovingControls(), *FForm));
   }
   if (FDrag.Kind != dkSize) return {};
-  const int H = FDrag.Handle;
-  TMovingEdges Edges;
-  Edges.Left = H == 0 || H == 6 || H == 7;
-  Edges.Right = H == 2 || H == 3 || H == 4;
-  Edges.Top = H == 0 || H == 1 || H == 2;
-  Edges.Bottom = H == 4 || H == 5 || H == 6;
-  return SnapToGuides(SizedRectAt(FDrag.Now.X, FDrag.Now.Y), Edges,
+  return SnapToGuides(SizedRectAt(FDrag.Now.X, FDrag.Now.Y), HandleEdges(FDrag.Handle),
                       GuideTargets(*FDrag.Target, {FDrag.Target}, *FForm));
 }
 
@@ -371,36 +375,11 @@ TRect TDesignSurface::SizedRect() const {
 
 TRect TDesignSurface::SizedRectAt(int X, int Y) const {
   TRect R = FormRect(*FDrag.Target, *FForm);
-  switch (FDrag.Handle) {
-    case 0:
-      R.Left = X;
-      R.Top = Y;
-      break;
-    case 1:
-      R.Top = Y;
-      break;
-    case 2:
-      R.Right = X;
-      R.Top = Y;
-      break;
-    case 3:
-      R.Right = X;
-      break;
-    case 4:
-      R.Right = X;
-      R.Bottom = Y;
-      break;
-    case 5:
-      R.Bottom = Y;
-      break;
-    case 6:
-      R.Left = X;
-      R.Bottom = Y;
-      break;
-    case 7:
-      R.Left = X;
-      break;
-  }
+  const TMovingEdges Edges = HandleEdges(FDrag.Handle);
+  if (Edges.Left) R.Left = X;
+  if (Edges.Right) R.Right = X;
+  if (Edges.Top) R.Top = Y;
+  if (Edges.Bottom) R.Bottom = Y;
   return R;
 }
 

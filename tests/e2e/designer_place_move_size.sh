@@ -12,18 +12,7 @@
 set -euo pipefail
 program="$1"
 shots="$2"
-for tool in Xvfb openbox xdotool import; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work="$(mktemp -d)"
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/desktop-session.sh"
 
 form="$work/page.dfm"
 cat > "$form" <<'FORM'
@@ -34,13 +23,7 @@ object PageForm: TForm
 end
 FORM
 
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
+start_desktop
 
 # The recent files go to a settings folder of the test's own.
 HOME="$work" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$program" "$form" &
