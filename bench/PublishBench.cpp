@@ -20,6 +20,15 @@ const std::filesystem::path& BenchFolder() {
   return Folder.Path();
 }
 
+// The forms have no design problem, so a run prints nothing but, for the largest forms whose
+// ragged edges make over a million cells, the line that counts them.
+bool OnlyCellCountWarnings(const std::string& Warnings) {
+  std::istringstream Lines(Warnings);
+  for (std::string Line; std::getline(Lines, Line);)
+    if (Line.find("table cells: the page makes") == std::string::npos) return false;
+  return true;
+}
+
 void BM_Publish(benchmark::State& State, TBenchForm Form) {
   const int Controls = static_cast<int>(State.range(0));
   const std::string Text = BenchFormText(Form, Controls);
@@ -37,7 +46,7 @@ void BM_Publish(benchmark::State& State, TBenchForm Form) {
     Err.str({});
     Status = RunPublish(Options, {}, Out, Err);
   }
-  if (Status != PublishOk || !Err.str().empty())
+  if (Status != PublishOk || !OnlyCellCountWarnings(Err.str()))
     State.SkipWithError(("publishing failed: " + Err.str().substr(0, 200)).c_str());
   const double Done = static_cast<double>(State.iterations()) * Controls;
   State.SetItemsProcessed(static_cast<int64_t>(Done));

@@ -63,12 +63,12 @@ void THtmlTableDataPropertyBase::Assign(const TPersistent* Source) {
 
 void THtmlTableDataPropertyBase::ApplyToTag(THtmlTag& Tag) const {
   if (Tag.TagName() != "td") return;
-  Tag.SetAttribute("id", FCellId);
-  Tag.SetAttribute("class", FCellClass);
-  Tag.SetAttribute("align", AlignHNames[FAlignH]);
-  Tag.SetAttribute("valign", AlignVNames[FAlignV]);
+  Tag.SetAttribute(caId, FCellId);
+  Tag.SetAttribute(caClass, FCellClass);
+  Tag.SetAttribute(caAlign, AlignHNames[FAlignH]);
+  Tag.SetAttribute(caVAlign, AlignVNames[FAlignV]);
   // With ParentColor a bgcolor set earlier (by the control's tag event, say) stays.
-  if (!FParentColor) Tag.SetAttribute("bgcolor", ColorToHtml(FColor));
+  if (!FParentColor) Tag.SetAttribute(caBgColor, ColorToHtml(FColor));
 }
 
 int THtmlTableDataPropertyBase::HorizontalOffset(int AreaWidth, int ContentWidth,

@@ -38,15 +38,21 @@ std::string CloseTagText(std::string_view Name) {
 }
 
 std::string AttributeValueText(std::string_view Value) {
-  return StringReplaceAll(Value, "\"", "&quot;");
+  std::string Text;
+  AppendAttributeValueText(Text, Value);
+  return Text;
 }
 
 std::string AttributeText(std::string_view Name, std::string_view Value) {
-  return " " + LowerCase(Name) + "=\"" + AttributeValueText(Value) + "\"";
+  std::string Text;
+  AppendAttributeText(Text, Name, Value);
+  return Text;
 }
 
 std::string AttributeText(std::string_view Name, int Value) {
-  return AttributeText(Name, IntToStr(Value));
+  std::string Text;
+  AppendAttributeText(Text, Name, Value);
+  return Text;
 }
 
 std::string TagText(std::string_view Name, std::string_view Attributes, bool SelfClosing) {

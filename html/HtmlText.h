@@ -12,6 +12,7 @@
 // &quot;. Nothing else in a value changes, so entities the designer wrote keep working.
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,22 @@ std::string AttributeValueText(std::string_view Value);
 // ` name="value"`: a leading blank, the lower-cased name, the value with its quotes as &quot;.
 std::string AttributeText(std::string_view Name, std::string_view Value);
 std::string AttributeText(std::string_view Name, int Value);
+// The same texts appended to Text, so that a tag formats its entries straight into its own
+// storage or into the line being written. Text is any buffer of chars with data(), size() and
+// append(const char*, size_t).
+template <typename TText>
+void AppendAttributeValueText(TText& Text, std::string_view Value);
+template <typename TText>
+void AppendAttributeText(TText& Text, std::string_view Name, std::string_view Value);
+template <typename TText>
+void AppendAttributeText(TText& Text, std::string_view Name, int Value);
+// The parts of those texts: ` name` (the blank and the lower-cased name) and `="value"`.
+template <typename TText>
+void AppendAttributeName(TText& Text, std::string_view Name);
+template <typename TText>
+void AppendQuotedValue(TText& Text, std::string_view Value);
+template <typename TText>
+void AppendQuotedValue(TText& Text, int Value);
 // The element with its attribute text, e.g. `<td width="1">` or `<img src="a" />`.
 std::string TagText(std::string_view Name, std::string_view Attributes, bool SelfClosing);
 
@@ -50,3 +67,57 @@ std::string TagText(std::string_view Name, std::string_view Attributes, bool Sel
 
 std::string BraceText(std::string_view Text);                                 // "{Text}"
 std::string MakePlaceholder(std::string_view Prefix, std::string_view Name);  // "{Prefix_Name}"
+
+// --- Templates --------------------------------------------------------------------------------
+
+template <typename TText>
+void AppendAttributeValueText(TText& Text, std::string_view Value) {
+  // A plain loop: values are short, and a library search costs more than it saves on them.
+  size_t From = 0;
+  for (size_t I = 0; I < Value.size(); ++I) {
+    if (Value[I] != '"') continue;
+    Text.append(Value.data() + From, I - From);
+    Text.append("&quot;", 6);
+    From = I + 1;
+  }
+  Text.append(Value.data() + From, Value.size() - From);
+}
+
+template <typename TText>
+void AppendAttributeName(TText& Text, std::string_view Name) {
+  Text.append(" ", 1);
+  const size_t NameStart = Text.size();
+  Text.append(Name.data(), Name.size());
+  // Lower-cased in place, ASCII letters only, like LowerCase.
+  for (char* C = Text.data() + NameStart; C != Text.data() + Text.size(); ++C)
+    if (*C >= 'A' && *C <= 'Z') *C = static_cast<char>(*C - 'A' + 'a');
+}
+
+template <typename TText>
+void AppendQuotedValue(TText& Text, std::string_view Value) {
+  Text.append("=\"", 2);
+  AppendAttributeValueText(Text, Value);
+  Text.append("\"", 1);
+}
+
+template <typename TText>
+void AppendQuotedValue(TText& Text, int Value) {
+  // Digits and a sign need no escaping.
+  char Digits[16];
+  const char* End = std::to_chars(Digits, Digits + sizeof Digits, Value).ptr;
+  Text.append("=\"", 2);
+  Text.append(Digits, static_cast<size_t>(End - Digits));
+  Text.append("\"", 1);
+}
+
+template <typename TText>
+void AppendAttributeText(TText& Text, std::string_view Name, std::string_view Value) {
+  AppendAttributeName(Text, Name);
+  AppendQuotedValue(Text, Value);
+}
+
+template <typename TText>
+void AppendAttributeText(TText& Text, std::string_view Name, int Value) {
+  AppendAttributeName(Text, Name);
+  AppendQuotedValue(Text, Value);
+}

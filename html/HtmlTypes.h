@@ -1,4 +1,4 @@
-// The alignments of a table cell and their HTML names.
+// The alignments of a table cell and their HTML names, and the attributes the kit sets on a cell.
 //
 // The default members have an empty name on purpose: a tag attribute with an empty value is
 // not written, so a cell left at its default alignment carries no align/valign attribute.
@@ -18,3 +18,21 @@ const TEnumInfo& EnumInfo(THtmlAlignV);
 // Indexed by the ordinal of the alignment: AlignHNames[haCenter] == "center".
 inline constexpr std::array<std::string_view, 4> AlignHNames{"", "left", "center", "right"};
 inline constexpr std::array<std::string_view, 4> AlignVNames{"", "top", "middle", "bottom"};
+
+// The attributes of a table cell that the kit sets itself: the cell's fixed ones and those of
+// its cell format. A tag keeps them by number, so their names are stored once, here, and every
+// cell of a page refers to them.
+enum THtmlCellAttribute : uint8_t {
+  caWidth,
+  caHeight,
+  caColSpan,
+  caRowSpan,
+  caAlign,
+  caVAlign,
+  caId,
+  caClass,
+  caBgColor,
+};
+// Lower case, indexed by the ordinal: CellAttributeNames[caColSpan] == "colspan".
+inline constexpr std::array<std::string_view, 9> CellAttributeNames{
+    "width", "height", "colspan", "rowspan", "align", "valign", "id", "class", "bgcolor"};

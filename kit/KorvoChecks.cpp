@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "html/HtmlShownText.h"
@@ -555,14 +556,14 @@ class TDesignChecker {
     FFindings.CountOmitted(dcOverlap, Overlaps.Count - Overlaps.First.size());
   }
 
-  // Only controls that have a cell show their content.
+  // Only controls that have a cell show their content. The controls with a cell are gathered
+  // once: looking each entry up among all the cells would cost the square of the controls.
   void CheckContent(const TPublishedTable& Table) {
+    std::unordered_set<const TControl*> WithCell;
+    for (const TPublishedTable::TPlacedCell& Placed : Table.Cells())
+      if (Placed.Cell.Control != nullptr) WithCell.insert(Placed.Cell.Control);
     for (const TCellControl& Entry : Table.Entries()) {
-      const auto& Cells = Table.Cells();
-      if (std::none_of(Cells.begin(), Cells.end(), [&Entry](const auto& Placed) {
-            return Placed.Cell.Control == Entry.Control();
-          }))
-        continue;
+      if (!WithCell.contains(Entry.Control())) continue;
       for (TOverflow& Overflow : ContentOverflow(Entry.Control()))
         Add(Overflow.Cause, Entry.Control(), nullptr, Table, Entry.BoundsRect(),
             std::move(Overflow.Message), Overflow.Engines);

@@ -205,12 +205,12 @@ void TKorvoCustomControl::UpdateTag(THtmlTag& Tag) {
     const THtmlTableDataProperty& Format = RequiredCellFormat();
     Format.ApplyToTag(Tag);
     // The control's own width replaces the cell's (and so moves to the end of the tag).
-    Tag.SetAttribute("width", Width());
+    Tag.SetAttribute(caWidth, Width());
     // An empty height stays on the tag but is not written: the browser sizes the row.
     if (Format.FixedMinimumSize())
-      Tag.SetAttribute("height", Height());
+      Tag.SetAttribute(caHeight, Height());
     else
-      Tag.SetAttribute("height", "");
+      Tag.SetAttribute(caHeight, "");
   }
   FOnUpdateTag(&Tag);
 }

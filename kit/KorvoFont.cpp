@@ -18,34 +18,40 @@ constexpr int BaseHtmlSize = 3;
 }  // namespace
 
 void TKorvoHtmlFont::SetFontSize(const THTMLFontSize& Value) {
+  FMarkup.reset();
   FFontSize = CutToShortText(Value);
   FDefault.Exclude(feSize);
   Changed();
 }
 
 void TKorvoHtmlFont::SetFontColor(TColor Value) {
+  FMarkup.reset();
   FFontColor = Value;
   FDefault.Exclude(feColor);
   Changed();
 }
 
 void TKorvoHtmlFont::SetFontName(const std::string& Value) {
+  FMarkup.reset();
   FFontName = Value;
   FDefault.Exclude(feName);
   Changed();
 }
 
 void TKorvoHtmlFont::SetFontStyle(TFontStyles Value) {
+  FMarkup.reset();
   FFontStyle = Value;
   Changed();
 }
 
 void TKorvoHtmlFont::SetDynamics(TKorvoFontElementSet Value) {
+  FMarkup.reset();
   FDynamics = Value;
   FDefault = FDefault - Value;
 }
 
 void TKorvoHtmlFont::SetDefault(TKorvoFontElementSet Value) {
+  FMarkup.reset();
   FDefault = Value;
   FDynamics = FDynamics - Value;
   // The fields are reset directly: the value accessors would take the elements out of Default
@@ -67,6 +73,7 @@ void TKorvoHtmlFont::SetDefault(TKorvoFontElementSet Value) {
 void TKorvoHtmlFont::Changed() { FOnChange(this); }
 
 void TKorvoHtmlFont::Assign(const TPersistent* Source) {
+  FMarkup.reset();
   if (const auto* Other = dynamic_cast<const TKorvoHtmlFont*>(Source)) {
     // Straight into the fields, so that Default arrives as the source has it. Dynamics stays:
     // it describes this control's page template, not the look of the font.
@@ -93,21 +100,24 @@ std::unique_ptr<THtmlTag> TKorvoHtmlFont::CreateFontTag() const {
   return Tag;
 }
 
-std::string TKorvoHtmlFont::OpenMarkup() const {
-  std::string Styles;
-  if (FFontStyle.Contains(fsBold)) Styles += OpenTagText("b");
-  if (FFontStyle.Contains(fsItalic)) Styles += OpenTagText("i");
-  if (FFontStyle.Contains(fsUnderline)) Styles += OpenTagText("u");
-  return CreateFontTag()->OpenTag() + Styles;
+const TKorvoHtmlFont::TMarkup& TKorvoHtmlFont::Markup() const {
+  if (FMarkup) return *FMarkup;
+  const std::unique_ptr<THtmlTag> Tag = CreateFontTag();
+  TMarkup Markup;
+  Tag->AppendOpenTag(Markup.Open);
+  if (FFontStyle.Contains(fsBold)) Markup.Open += OpenTagText("b");
+  if (FFontStyle.Contains(fsItalic)) Markup.Open += OpenTagText("i");
+  if (FFontStyle.Contains(fsUnderline)) Markup.Open += OpenTagText("u");
+  if (FFontStyle.Contains(fsUnderline)) Markup.Close += CloseTagText("u");
+  if (FFontStyle.Contains(fsItalic)) Markup.Close += CloseTagText("i");
+  if (FFontStyle.Contains(fsBold)) Markup.Close += CloseTagText("b");
+  Tag->AppendCloseTag(Markup.Close);
+  return FMarkup.emplace(std::move(Markup));
 }
 
-std::string TKorvoHtmlFont::CloseMarkup() const {
-  std::string Styles;
-  if (FFontStyle.Contains(fsUnderline)) Styles += CloseTagText("u");
-  if (FFontStyle.Contains(fsItalic)) Styles += CloseTagText("i");
-  if (FFontStyle.Contains(fsBold)) Styles += CloseTagText("b");
-  return Styles + CreateFontTag()->CloseTag();
-}
+const std::string& TKorvoHtmlFont::OpenMarkup() const { return Markup().Open; }
+
+const std::string& TKorvoHtmlFont::CloseMarkup() const { return Markup().Close; }
 
 void TKorvoHtmlFont::ApplyToFont(TFont& Font) const {
   Font.SetName(FFontName);

@@ -13,6 +13,7 @@ class TClassInfo;
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "html/HtmlTag.h"
@@ -63,8 +64,10 @@ class TKorvoHtmlFont : public TPersistent {
 
   // The font element with the attributes to be written; owned by the caller.
   std::unique_ptr<THtmlTag> CreateFontTag() const;
-  std::string OpenMarkup() const;   // font tag, then <b><i><u>
-  std::string CloseMarkup() const;  // </u></i></b>, then the font tag's closing text
+  // Built from the settings once and kept until the next write: a control writes the same
+  // markup around its content in every run and every copy of a repeater.
+  const std::string& OpenMarkup() const;   // font tag, then <b><i><u>
+  const std::string& CloseMarkup() const;  // </u></i></b>, then the font tag's closing text
 
   // Name, colour, style and a point size mapped from FontSize (12 when FontSize is empty,
   // "None" or no number). Default and Dynamics play no part: the window shows stored values.
@@ -78,4 +81,11 @@ class TKorvoHtmlFont : public TPersistent {
   TKorvoFontElementSet FDynamics;
   TKorvoFontElementSet FDefault = AllElements;
   TNotifyEvent FOnChange;
+
+  struct TMarkup {
+    std::string Open, Close;
+  };
+  const TMarkup& Markup() const;
+  // The markup of the present settings; every write forgets it, the next use builds it again.
+  mutable std::optional<TMarkup> FMarkup;
 };

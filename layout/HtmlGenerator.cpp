@@ -1,5 +1,8 @@
 #include "layout/HtmlGenerator.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "html/HtmlTag.h"
 // The table writes a kit control's cell itself: the control fills the td and writes its lines.
 #include "kit/KorvoCtrls.h"
@@ -71,7 +74,25 @@ bool THtmlTableGenerator::IsKitControl(const TControl* Control) {
   return dynamic_cast<const TKorvoCustomControl*>(Control) != nullptr;
 }
 
+void THtmlTableGenerator::ReserveTableLines() {
+  // The table and tr lines, one line per cell and one more for a control's content. A list
+  // that must grow for the next copy of a repeated table grows to twice its room, so that the
+  // copies are not moved again for each one.
+  const TCellTable& Table = CellTable();
+  size_t Lines = 2;
+  for (int Row = 0; Row < Table.RowCount(); ++Row) {
+    Lines += 2;
+    for (const TTableCell& Cell : Table.Rows(Row)) Lines += Cell.Control == nullptr ? 1 : 2;
+  }
+  TStrings& Output = *OutputLines();
+  const size_t Room = static_cast<size_t>(Output.Capacity());
+  const size_t Needed = static_cast<size_t>(Output.Count()) + Lines;
+  if (Needed > Room)
+    Output.SetCapacity(static_cast<int>(std::min<size_t>(std::max(Needed, 2 * Room), INT_MAX)));
+}
+
 void THtmlTableGenerator::GenerateTable() {
+  ReserveTableLines();
   const std::unique_ptr<THtmlTag> Tag = NewTableTag();
   if (FCenterTable) Tag->SetAttribute("align", "center");
   WriteLine(Tag->OpenTag());
@@ -86,15 +107,17 @@ void THtmlTableGenerator::GenerateRow(int Row) {
 }
 
 void THtmlTableGenerator::GenerateCell(const TTableCell& Cell) {
-  const std::unique_ptr<THtmlTag> Tag =
-      NewCellTag(Cell.Width, Cell.Height, Cell.ColSpan, Cell.RowSpan, haDefault, vaDefault, true);
   if (IsKitControl(Cell.Control)) {
-    WriteControlCell(*Tag, *static_cast<TKorvoCustomControl*>(Cell.Control));
+    THtmlCellTag Tag(Cell.Width, Cell.Height, Cell.ColSpan, Cell.RowSpan, haDefault, vaDefault,
+                     true);
+    WriteControlCell(Tag, *static_cast<TKorvoCustomControl*>(Cell.Control));
     return;
   }
-  std::string Line = Tag->OpenTag();
-  Line += Tag->CloseTag();
-  WriteLine(Line);
+  // Nobody fills this cell's tag: its line is written without making it.
+  FLine.clear();
+  THtmlCellTag::AppendUnchanged(FLine, Cell.Width, Cell.Height, Cell.ColSpan, Cell.RowSpan,
+                                haDefault, vaDefault, true);
+  WriteLine(FLine);
 }
 
 void THtmlTableGenerator::WriteControlCell(THtmlTag& Tag, TKorvoCustomControl& Control) {
@@ -104,14 +127,18 @@ void THtmlTableGenerator::WriteControlCell(THtmlTag& Tag, TKorvoCustomControl& C
     RethrowResourceExhaustion();
     // The tag keeps what the control set before it failed.
   }
-  WriteLine(Tag.OpenTag());
+  FLine.clear();
+  Tag.AppendOpenTag(FLine);
+  WriteLine(FLine);
   try {
     WriteControlHtml(Control);
   } catch (...) {
     RethrowResourceExhaustion();
     // The lines appended before the failure stay; the cell is closed below all the same.
   }
-  AppendToLastLine(*OutputLines(), Tag.CloseTag());
+  FLine.clear();
+  Tag.AppendCloseTag(FLine);
+  AppendToLastLine(*OutputLines(), FLine);
 }
 
 void THtmlTableGenerator::WriteControlHtml(TKorvoCustomControl& Control) {
@@ -122,7 +149,7 @@ void THtmlTableGenerator::WriteControlHtml(TKorvoCustomControl& Control) {
     RethrowResourceExhaustion();
     // Keep the lines the control added before it failed.
   }
-  OutputLines()->AddStrings(Lines);
+  OutputLines()->AddStrings(std::move(Lines));
 }
 
 // --- AppendToLastLine -------------------------------------------------------------------------
@@ -132,6 +159,5 @@ void AppendToLastLine(TStrings& Lines, const std::string& Text) {
     Lines.Add(Text);
     return;
   }
-  const int Last = Lines.Count() - 1;
-  Lines.Put(Last, Lines[Last] + Text);
+  Lines.AppendToLine(Lines.Count() - 1, Text);
 }

@@ -101,7 +101,13 @@ class THtmlTableGenerator : public TBaseGenerator {
   void WriteControlHtml(TKorvoCustomControl& Control);
 
  private:
+  // Makes room in the output for the lines of one table.
+  void ReserveTableLines();
+
   bool FCenterTable = false;
+  // The line being formatted; kept from line to line so that it is one buffer that has grown
+  // to the longest line, and each line is copied out of it once.
+  std::string FLine;
 };
 
 // --- 4. AppendToLastLine ----------------------------------------------------------------------

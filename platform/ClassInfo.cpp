@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <unordered_map>
 
 #include "platform/Graphics.h"
 
@@ -191,7 +192,8 @@ namespace {
 
 struct TClassRegistry {
   std::map<std::string, const TClassInfo*> ByName;  // lower-case name
-  std::map<std::type_index, const TClassInfo*> ByType;
+  // Looked up for every object the inspector and the checks see: hashed, not ordered.
+  std::unordered_map<std::type_index, const TClassInfo*> ByType;
 };
 
 TClassRegistry& Registry() {

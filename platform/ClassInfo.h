@@ -6,7 +6,7 @@
 //  3. Methods            published handlers of a root form, bound to it by name
 //  4. TClassInfo         a class's published properties (base class first), methods and factory
 //  5. Registration       TClassInfo::Derived<T, Base>("T").Property(...).Color(...).Object(...)
-//  6. Class registry     RegisterClass, FindClassInfo
+//  6. Class registry     RegisterClass, FindClassInfo, RegisteredClasses
 //  7. Platform classes   the published properties of TComponent, TFont and TSizeConstraints
 //
 // A class declares its table once, next to the class, in declared order:
@@ -163,6 +163,8 @@ class TReferencePropertyInfo : public TPropertyInfo {
   virtual TComponent* Reference(const TObject& Instance) const = 0;
   // False, and the accessor is not called, when Component is not of the property's class.
   virtual bool SetReference(TObject& Instance, TComponent* Component) const = 0;
+  // Whether the property can refer to Component (nil always fits).
+  virtual bool Fits(const TComponent* Component) const = 0;
 };
 
 class TEventPropertyInfo : public TPropertyInfo {
@@ -587,6 +589,9 @@ class TReferenceProperty final : public TReferencePropertyInfo, private TCommonO
     std::invoke(FSet, static_cast<T&>(Instance), Typed);
     return true;
   }
+  bool Fits(const TComponent* Component) const override {
+    return !Component || dynamic_cast<const U*>(Component) != nullptr;
+  }
 
  private:
   G FGet;
@@ -738,10 +743,11 @@ void RegisterClasses() {
 void UnRegisterClass(const TClassInfo& Info);
 // ASCII case-insensitive; null when no class of that name is registered.
 const TClassInfo* FindClassInfo(std::string_view ClassName);
-// Every registered table, by class name (ASCII case-insensitive order).
-std::vector<const TClassInfo*> RegisteredClasses();
 // The table registered for the exact dynamic type of Object; null when none.
 const TClassInfo* FindClassInfo(const TObject& Object);
+// Every registered table, by class name (ASCII case-insensitive order): what the class reference
+// lists and a designer offers.
+std::vector<const TClassInfo*> RegisteredClasses();
 
 // --- 7. Platform classes ----------------------------------------------------------------------
 

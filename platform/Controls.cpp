@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/ClassInfo.h"
 
@@ -426,16 +427,30 @@ void TGraphicControl::PaintTo(TCanvas& Canvas) {
 
 namespace {
 
-void PaintChild(TControl* Child, TCanvas& Canvas) {
+bool Overlaps(const TRect& A, const TRect& B) {
+  return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
+}
+
+void PaintChild(TControl* Child, TCanvas& Canvas, const TRect& Exposed) {
+  if (!Child->Visible() || !Overlaps(Child->BoundsRect(), Exposed)) return;
+  TRect Inside = Exposed;
+  Inside.Offset(-Child->Left(), -Child->Top());
   Canvas.Save();
   Canvas.Translate(Child->Left(), Child->Top());
-  PaintControlTree(Child, Canvas);
+  PaintControlTree(Child, Canvas, Inside);
   Canvas.Restore();
 }
 
 }  // namespace
 
 void PaintControlTree(TControl* Control, TCanvas& Canvas) {
+  // Every visible control is painted, even one that lies wholly outside its parent: painting is
+  // also when a picture is loaded and an auto-sized image takes the picture's size.
+  constexpr int Far = std::numeric_limits<int>::max() / 4;
+  PaintControlTree(Control, Canvas, TRect{-Far, -Far, Far, Far});
+}
+
+void PaintControlTree(TControl* Control, TCanvas& Canvas, const TRect& Exposed) {
   Canvas.Save();
   Canvas.IntersectClip(Control->ClientRect());
   Control->PaintTo(Canvas);
@@ -444,13 +459,11 @@ void PaintControlTree(TControl* Control, TCanvas& Canvas) {
     // do on the desktop.
     for (int I = 0; I < Win->ControlCount(); ++I) {
       TControl* Child = Win->Controls(I);
-      if (Child->Visible() && dynamic_cast<TWinControl*>(Child) == nullptr)
-        PaintChild(Child, Canvas);
+      if (dynamic_cast<TWinControl*>(Child) == nullptr) PaintChild(Child, Canvas, Exposed);
     }
     for (int I = 0; I < Win->ControlCount(); ++I) {
       TControl* Child = Win->Controls(I);
-      if (Child->Visible() && dynamic_cast<TWinControl*>(Child) != nullptr)
-        PaintChild(Child, Canvas);
+      if (dynamic_cast<TWinControl*>(Child) != nullptr) PaintChild(Child, Canvas, Exposed);
     }
   }
   Canvas.Restore();

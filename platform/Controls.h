@@ -283,6 +283,10 @@ class TGraphicControl : public TControl {
 
 // --- 6. Painting a tree -----------------------------------------------------------------------
 
-// Paints Control and its visible children, parents before children, each clipped to its own
+// Paints Control and all its visible children, parents before children, each clipped to its own
 // bounds, in coordinates relative to Control's top-left corner.
 void PaintControlTree(TControl* Control, TCanvas& Canvas);
+// The same for the part Exposed (in those coordinates) of a host that repaints only what changed:
+// children wholly outside it are not painted at all (nor their pictures loaded), which a large
+// form's repaint needs.
+void PaintControlTree(TControl* Control, TCanvas& Canvas, const TRect& Exposed);

@@ -34,7 +34,7 @@ TFormLexer::TFormLexer(std::string_view Text, std::string FileName)
 }
 
 void TFormLexer::Fail(TFormPos Pos, const std::string& Cause) const {
-  throw EReadError(FormErrorText(FFileName, Pos, Cause));
+  throw EFormSyntaxError(FFileName, Pos, Cause);
 }
 
 char TFormLexer::Peek(size_t Ahead) const {
@@ -238,6 +238,19 @@ class TFormParser {
     return Root;
   }
 
+  std::vector<TFormObject> ParseObjects() {
+    std::vector<TFormObject> Objects;
+    do Objects.push_back(ParseObject(1));
+    while (FToken.Kind != ftEndOfFile);
+    return Objects;
+  }
+
+  TFormValue ParseLoneValue() {
+    TFormValue Value = ParseValue();
+    if (FToken.Kind != ftEndOfFile) Expected("end of the value");
+    return Value;
+  }
+
  private:
   void Advance() { FToken = FLexer.Next(); }
 
@@ -424,4 +437,16 @@ class TFormParser {
 
 TFormObject ParseForm(std::string_view Text, const std::string& FileName) {
   return TFormParser(Text, FileName).ParseFile();
+}
+
+std::vector<TFormObject> ParseFormObjects(std::string_view Text, const std::string& FileName) {
+  return TFormParser(Text, FileName).ParseObjects();
+}
+
+TFormValue ParseFormValue(std::string_view Text) {
+  try {
+    return TFormParser(Text, "value").ParseLoneValue();
+  } catch (const EFormSyntaxError& E) {
+    throw EFormValueError(E.Cause(), E.Pos());
+  }
 }

@@ -7,7 +7,9 @@
 //                pieces and #nnn codes), binary data { hex }, and the symbols = : . , [ ] ( ) < > +
 //  2. TFormLexer one token at a time, with its position
 //  3. The tree   TFormObject: "object Name: TClass" with properties and children
-//  4. ParseForm  the whole file; every error is an EReadError "FILE:LINE:COLUMN: error: CAUSE"
+//  4. ParseForm  the whole file, or several objects (ParseFormObjects); every error is an
+//                EReadError "FILE:LINE:COLUMN: error: CAUSE"
+//  5. ParseFormValue  one value alone, as an editor takes it from the user
 //
 // The syntax:
 //
@@ -53,6 +55,19 @@ struct TFormToken {
   std::string_view Spelling;  // the token's source text, for messages
 };
 
+// A syntax error: the message names file, line and column, Cause() is the bare reason.
+class EFormSyntaxError : public EReadError {
+ public:
+  EFormSyntaxError(const std::string& FileName, TFormPos Pos, std::string Cause)
+      : EReadError(FormErrorText(FileName, Pos, Cause)), FPos(Pos), FCause(std::move(Cause)) {}
+  TFormPos Pos() const { return FPos; }
+  const std::string& Cause() const { return FCause; }
+
+ private:
+  TFormPos FPos;
+  std::string FCause;
+};
+
 // --- 2. TFormLexer ----------------------------------------------------------------------------
 
 class TFormLexer {
@@ -60,7 +75,7 @@ class TFormLexer {
   TFormLexer(std::string_view Text, std::string FileName);
   TFormToken Next();
   const std::string& FileName() const { return FFileName; }
-  // Raises EReadError "FILE:LINE:COLUMN: error: CAUSE".
+  // Raises EFormSyntaxError "FILE:LINE:COLUMN: error: CAUSE".
   [[noreturn]] void Fail(TFormPos Pos, const std::string& Cause) const;
 
  private:
@@ -107,3 +122,12 @@ struct TFormObject {
 // Parses a whole form file. FileName only names the file in messages. Objects may nest
 // MaxFormNesting deep (the root counts as one).
 TFormObject ParseForm(std::string_view Text, const std::string& FileName);
+// One or more objects one after another, as a clipboard holds components copied from a form.
+std::vector<TFormObject> ParseFormObjects(std::string_view Text, const std::string& FileName);
+
+// --- 5. ParseFormValue ------------------------------------------------------------------------
+
+// One value in the syntax of a property's right-hand side ("12", "clRed", "'It''s'",
+// "[tbLeft, tbTop]", "( 'a' 'b' )"), the whole of Text and nothing after it. A syntax error
+// raises EFormValueError with the bare cause and its line and column within Text.
+TFormValue ParseFormValue(std::string_view Text);

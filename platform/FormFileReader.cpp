@@ -110,6 +110,23 @@ class TFormReader {
     return FRoot;
   }
 
+  // Reads Objects as children of Enclosing, a component of Root; returns them.
+  std::vector<TComponent*> ReadChildren(const std::vector<TFormObject>& Objects, TComponent& Root,
+                                        TComponent& Enclosing) {
+    FRoot = &Root;
+    FRootInfo = FindClassInfo(Root);
+    if (!FRootInfo)
+      Fail(Objects.empty() ? TFormPos{} : Objects.front().Pos,
+           "the class " + Root.ClassName() + " of the root is not registered");
+    std::vector<TComponent*> Read;
+    for (const TFormObject& Object : Objects) Read.push_back(ReadChild(Object, Enclosing));
+    ResolveReferences();
+    RunLoaded();
+    FCreated.Commit();
+    FDone = true;
+    return Read;
+  }
+
  private:
   [[noreturn]] void Fail(TFormPos Pos, const std::string& Cause) const {
     throw EReadError(FormErrorText(FOptions.FileName, Pos, Cause));
@@ -149,7 +166,7 @@ class TFormReader {
     for (const TFormObject& Child : Object.Children) ReadChild(Child, Component);
   }
 
-  void ReadChild(const TFormObject& Object, TComponent& Enclosing) {
+  TComponent* ReadChild(const TFormObject& Object, TComponent& Enclosing) {
     TComponent* Owner = Enclosing.GetChildOwner();
     if (!Owner) Owner = FRoot;
     TComponent* Parent = Enclosing.GetChildParent();
@@ -170,39 +187,20 @@ class TFormReader {
       }
     }
     ReadComponent(Object, *Component, Info);
+    return Component;
   }
 
   void ReadProperty(TObject& Component, const TClassInfo& ComponentInfo,
                     const TFormProperty& Property) {
     const TFormValue& Value = Property.Value;
-    const std::vector<std::string_view> Path = SplitDotted(Property.Name);
-    TObject* Instance = &Component;
-    const TClassInfo* Info = &ComponentInfo;
     try {
-      for (size_t I = 0; I < Path.size(); ++I) {
-        const TPropertyInfo* Prop = Info->FindProperty(Path[I]);
-        if (!Prop) {
-          if (Value.Kind == fvBinary) return;  // data that nothing here takes is skipped
-          Fail(Property.Pos,
-               "unknown property '" + Property.Name + "' of " + ComponentInfo.ClassName());
-        }
-        const bool Last = I + 1 == Path.size();
-        if (Prop->Kind() == pkObject && !Last) {
-          const auto& ObjectProp = static_cast<const TObjectPropertyInfo&>(*Prop);
-          Instance = ObjectProp.Object(*Instance);
-          if (!Instance) Fail(Property.Pos, "property '" + Prop->Name() + "' has no object");
-          Info = &ObjectProp.ObjectClass();
-          continue;
-        }
-        // A string list is written as the framework writes it: "Lines.Strings = (...)".
-        const bool ListStrings = Prop->Kind() == pkStringList && I + 2 == Path.size() &&
-                                 SameText(Path[I + 1], "Strings");
-        if (!Last && !ListStrings)
-          Fail(Property.Pos,
-               "unknown property '" + Property.Name + "' of " + ComponentInfo.ClassName());
-        Apply(*Instance, *Prop, Value);
-        return;
+      const TPropertyPath Path = FindPropertyPath(Component, ComponentInfo, Property.Name);
+      if (!Path.Property) {
+        if (Value.Kind == fvBinary) return;  // data that nothing here takes is skipped
+        Fail(Property.Pos,
+             "unknown property '" + Property.Name + "' of " + ComponentInfo.ClassName());
       }
+      Apply(*Path.Instance, *Path.Property, Value);
     } catch (const EFormValueError& E) {
       Fail(E.Pos(), E.Message());
     } catch (const EReadError&) {
@@ -257,19 +255,9 @@ class TFormReader {
     Event.SetUnboundHandler(Instance, Value.Text);
   }
 
-  // "Name" is a component owned by the root, or the root itself; "A.B" is B owned by A.
-  TComponent* FindReference(std::string_view Path) const {
-    const std::vector<std::string_view> Names = SplitDotted(Path);
-    TComponent* Found = FRoot->FindComponent(std::string(Names[0]));
-    if (!Found && !FRoot->Name().empty() && SameText(FRoot->Name(), Names[0])) Found = FRoot;
-    for (size_t I = 1; Found && I < Names.size(); ++I)
-      Found = Found->FindComponent(std::string(Names[I]));
-    return Found;
-  }
-
   void ResolveReferences() {
     for (const TFixup& Fixup : FFixups) {
-      TComponent* Target = FindReference(Fixup.Name);
+      TComponent* Target = FindFormReference(*FRoot, Fixup.Name);
       if (!Target && !SameText(Fixup.Name, "nil"))
         Fail(Fixup.Pos, "unresolved component name '" + Fixup.Name + "' in property '" +
                             Fixup.Property->Name() + "'");
@@ -430,6 +418,39 @@ std::string ReadFile(const std::string& FileName) {
 
 }  // namespace
 
+TComponent* FindFormReference(TComponent& Root, std::string_view Name) {
+  const std::vector<std::string_view> Names = SplitDotted(Name);
+  TComponent* Found = Root.FindComponent(std::string(Names[0]));
+  if (!Found && !Root.Name().empty() && SameText(Root.Name(), Names[0])) Found = &Root;
+  for (size_t I = 1; Found && I < Names.size(); ++I)
+    Found = Found->FindComponent(std::string(Names[I]));
+  return Found;
+}
+
+TPropertyPath FindPropertyPath(TObject& Instance, const TClassInfo& Info, std::string_view Name) {
+  const std::vector<std::string_view> Parts = SplitDotted(Name);
+  TPropertyPath Path{&Instance, nullptr};
+  const TClassInfo* PartInfo = &Info;
+  for (size_t I = 0; I < Parts.size(); ++I) {
+    const TPropertyInfo* Property = PartInfo->FindProperty(Parts[I]);
+    if (!Property) return {};
+    const bool Last = I + 1 == Parts.size();
+    // A string list is written as the framework writes it: "Lines.Strings = (...)".
+    const bool ListStrings = Property->Kind() == pkStringList && I + 2 == Parts.size() &&
+                             SameText(Parts[I + 1], "Strings");
+    if (Last || ListStrings) {
+      Path.Property = Property;
+      return Path;
+    }
+    if (Property->Kind() != pkObject) return {};
+    const auto& ObjectProperty = static_cast<const TObjectPropertyInfo&>(*Property);
+    Path.Instance = ObjectProperty.Object(*Path.Instance);
+    if (!Path.Instance) throw Exception("property '" + Property->Name() + "' has no object");
+    PartInfo = &ObjectProperty.ObjectClass();
+  }
+  return {};
+}
+
 std::unique_ptr<TComponent> ReadComponent(std::string_view Text, const TFormReadOptions& Options) {
   const TFormObject Tree = ParseForm(Text, Options.FileName);
   return std::unique_ptr<TComponent>(TFormReader(Options).Read(Tree, nullptr));
@@ -438,6 +459,12 @@ std::unique_ptr<TComponent> ReadComponent(std::string_view Text, const TFormRead
 void ReadRootComponent(TComponent& Root, std::string_view Text, const TFormReadOptions& Options) {
   const TFormObject Tree = ParseForm(Text, Options.FileName);
   TFormReader(Options).Read(Tree, &Root);
+}
+
+std::vector<TComponent*> ReadChildComponents(TComponent& Root, TComponent& Enclosing,
+                                             const std::vector<TFormObject>& Objects,
+                                             const TFormReadOptions& Options) {
+  return TFormReader(Options).ReadChildren(Objects, Root, Enclosing);
 }
 
 std::unique_ptr<TComponent> ReadComponentFile(const std::string& FileName,

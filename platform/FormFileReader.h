@@ -26,8 +26,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Classes.h"
+
+class TClassInfo;
+class TPropertyInfo;
+struct TFormObject;
 
 struct TFormReadOptions {
   // Names the file in messages.
@@ -48,6 +53,15 @@ std::unique_ptr<TComponent> ReadComponent(std::string_view Text,
 void ReadRootComponent(TComponent& Root, std::string_view Text,
                        const TFormReadOptions& Options = {});
 
+// Reads objects parsed from form-file text (ParseFormObjects) into an existing form, as a paste
+// does: each becomes a child of Enclosing (a component of Root, or Root), owned and parented as
+// a file's child of Enclosing would be, and references resolve against Root. Their names must
+// be free in Root. Returns the components read, in order; a failed read raises EReadError and
+// leaves Root and Enclosing as they were.
+std::vector<TComponent*> ReadChildComponents(TComponent& Root, TComponent& Enclosing,
+                                             const std::vector<TFormObject>& Objects,
+                                             const TFormReadOptions& Options = {});
+
 // The most a form file may have; the largest designed forms are a few hundred kilobytes.
 inline constexpr uint64_t MaxFormFileSize = uint64_t{256} << 20;
 
@@ -58,3 +72,17 @@ std::unique_ptr<TComponent> ReadComponentFile(const std::string& FileName,
                                               TFormReadOptions Options = {});
 void ReadRootComponentFile(TComponent& Root, const std::string& FileName,
                            TFormReadOptions Options = {});
+
+// The component a form file's reference names within Root: a component owned by Root ("Name"),
+// one owned by another component ("Owner.Name"), or Root itself. Null when there is none.
+TComponent* FindFormReference(TComponent& Root, std::string_view Name);
+
+// The property a form file's dotted property name leads to from Instance, of class Info:
+// "Caption", "CellFormat.AlignV" through sub-objects, "Lines.Strings" for a string list.
+struct TPropertyPath {
+  TObject* Instance = nullptr;  // the object holding Property
+  const TPropertyInfo* Property = nullptr;
+};
+// Property is null when there is no such property. Raises Exception when a sub-object on the
+// way is missing.
+TPropertyPath FindPropertyPath(TObject& Instance, const TClassInfo& Info, std::string_view Name);

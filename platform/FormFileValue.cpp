@@ -4,8 +4,10 @@ namespace {
 
 std::string PositionedText(const std::string& FileName, TFormPos Pos, const char* Severity,
                            const std::string& Cause) {
-  return FileName + ":" + std::to_string(Pos.Line) + ":" + std::to_string(Pos.Column) + ": " +
-         Severity + ": " + Cause;
+  // Text without a file (pasted, typed into an editor) is placed by its line and column alone.
+  const std::string Where = FileName.empty() ? std::string() : FileName + ":";
+  return Where + std::to_string(Pos.Line) + ":" + std::to_string(Pos.Column) + ": " + Severity +
+         ": " + Cause;
 }
 
 }  // namespace

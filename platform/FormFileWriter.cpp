@@ -63,10 +63,12 @@ std::string FloatText(double Value) {
 
 class TFormWriter {
  public:
-  explicit TFormWriter(TComponent& Root) : FRoot(Root) {}
+  TFormWriter(TComponent& Root, const std::string& RootClassName)
+      : FRoot(Root), FRootClassName(RootClassName) {}
 
-  std::string Write() {
-    WriteObject(FRoot, 0);
+  // Component's block: the root's, or that of a component of the root's form.
+  std::string Write(TComponent& Component) {
+    WriteObject(Component, 0);
     return std::move(FOut);
   }
 
@@ -86,14 +88,16 @@ class TFormWriter {
       throw EWriteError("components nested deeper than " + std::to_string(MaxFormNesting) +
                         " levels");
     const TClassInfo& Info = InfoOf(Component);
-    CheckIdent(Info.ClassName(), "class name");
+    const std::string& ClassName =
+        &Component == &FRoot && !FRootClassName.empty() ? FRootClassName : Info.ClassName();
+    CheckIdent(ClassName, "class name");
     Indent(Depth);
     FOut += "object ";
     if (!Component.Name().empty()) {
       CheckIdent(Component.Name(), "component name");
       FOut += Component.Name() + ": ";
     }
-    FOut += Info.ClassName() + "\n";
+    FOut += ClassName + "\n";
     WriteProperties(Component, Info, "", Depth + 1, 0);
     std::vector<TComponent*> Children;
     Component.GetChildren([&Children](TComponent* Child) { Children.push_back(Child); }, &FRoot);
@@ -120,7 +124,7 @@ class TFormWriter {
         }
         case pkReference: {
           const auto& Ref = static_cast<const TReferencePropertyInfo&>(*Property);
-          const std::string Path = ReferencePath(Ref.Reference(Instance));
+          const std::string Path = FormReferenceName(FRoot, Ref.Reference(Instance));
           if (!Path.empty()) WriteValue(Name, TFormValue::OfIdent(Path), Depth);
           break;
         }
@@ -142,44 +146,13 @@ class TFormWriter {
     }
   }
 
-  // The name the reader resolves to Target; empty for a component outside the form or one
-  // without a name, which a form file cannot refer to.
-  std::string ReferencePath(const TComponent* Target) const {
-    if (Target == &FRoot) return IsIdent(FRoot.Name()) ? FRoot.Name() : std::string();
-    std::string Path;
-    for (const TComponent* C = Target; C != &FRoot; C = C->Owner()) {
-      if (!C || !IsIdent(C->Name())) return {};
-      Path = Path.empty() ? C->Name() : C->Name() + "." + Path;
-    }
-    return Path;
-  }
-
   void WriteValue(const std::string& Name, const TFormValue& Value, int Depth) {
     Indent(Depth);
     FOut += Name + " =";
     switch (Value.Kind) {
-      case fvInteger:
-        FOut += " " + std::to_string(Value.Integer) + "\n";
-        break;
-      case fvFloat:
-        FOut += " " + FloatText(Value.Float) + "\n";
-        break;
-      case fvIdent:
-        if (!IsDottedIdent(Value.Text))
-          throw EWriteError("the value of " + Name + ", '" + Value.Text +
-                            "', is not an identifier");
-        FOut += " " + Value.Text + "\n";
-        break;
       case fvString:
         WriteString(Value.Text, Depth + 1, true);
         break;
-      case fvSet: {
-        FOut += " [";
-        for (size_t I = 0; I < Value.Items.size(); ++I)
-          FOut += (I ? ", " : "") + Value.Items[I].Text;
-        FOut += "]\n";
-        break;
-      }
       case fvList:
         FOut += " (";
         for (const TFormValue& Item : Value.Items) {
@@ -188,8 +161,16 @@ class TFormWriter {
         }
         FOut += ")\n";
         break;
+      case fvIdent:
+        if (!IsDottedIdent(Value.Text))
+          throw EWriteError("the value of " + Name + ", '" + Value.Text +
+                            "', is not an identifier");
+        FOut += " " + Value.Text + "\n";
+        break;
       case fvBinary:
         throw EWriteError("binary data of " + Name + " cannot be written");
+      default:
+        FOut += " " + FormValueText(Value) + "\n";
     }
   }
 
@@ -213,6 +194,7 @@ class TFormWriter {
   }
 
   TComponent& FRoot;
+  const std::string& FRootClassName;
   std::string FOut;
 };
 
@@ -238,10 +220,60 @@ std::string QuoteFormString(const std::string& Text) {
   return Out.empty() ? "''" : Out;
 }
 
-std::string WriteComponent(TComponent& Root) { return TFormWriter(Root).Write(); }
+std::string FormValueText(const TFormValue& Value) {
+  switch (Value.Kind) {
+    case fvInteger:
+      return std::to_string(Value.Integer);
+    case fvFloat:
+      return FloatText(Value.Float);
+    case fvIdent:
+      if (!IsDottedIdent(Value.Text))
+        throw EWriteError("'" + Value.Text + "' is not an identifier");
+      return Value.Text;
+    case fvString:
+      return QuoteFormString(Value.Text);
+    case fvSet: {
+      std::string Text = "[";
+      for (size_t I = 0; I < Value.Items.size(); ++I) Text += (I ? ", " : "") + Value.Items[I].Text;
+      return Text + "]";
+    }
+    case fvList: {
+      std::string Text = "(";
+      for (const TFormValue& Item : Value.Items) Text += " " + QuoteFormString(Item.Text);
+      return Text + " )";
+    }
+    case fvBinary:
+      break;
+  }
+  throw EWriteError("binary data cannot be written");
+}
 
-void WriteComponentFile(const std::string& FileName, TComponent& Root) {
-  const std::string Text = WriteComponent(Root);
+std::string FormReferenceName(const TComponent& Root, const TComponent* Target) {
+  if (Target == &Root) return IsIdent(Root.Name()) ? Root.Name() : std::string();
+  std::string Path;
+  for (const TComponent* C = Target; C != &Root; C = C->Owner()) {
+    if (!C || !IsIdent(C->Name())) return {};
+    Path = Path.empty() ? C->Name() : C->Name() + "." + Path;
+  }
+  return Path;
+}
+
+std::string WriteComponent(TComponent& Root, const std::string& RootClassName) {
+  return TFormWriter(Root, RootClassName).Write(Root);
+}
+
+std::string WriteChildComponents(TComponent& Root, const std::vector<TComponent*>& Components) {
+  std::string Text;
+  for (TComponent* Component : Components) Text += TFormWriter(Root, {}).Write(*Component);
+  return Text;
+}
+
+void WriteComponentFile(const std::string& FileName, TComponent& Root,
+                        const std::string& RootClassName) {
+  WriteFormFileText(FileName, WriteComponent(Root, RootClassName));
+}
+
+void WriteFormFileText(const std::string& FileName, const std::string& Text) {
   // Written beside the target and renamed over it, so that the old file stays whole until the
   // new one is.
   TReplacementFile Replacement(FileName);

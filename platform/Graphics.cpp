@@ -121,6 +121,12 @@ bool IdentToColor(const std::string& Ident, TColor& Color) {
   return false;
 }
 
+std::vector<std::string> ColorIdentList() {
+  std::vector<std::string> Names;
+  for (const auto& [Value, Name] : ColorNames) Names.push_back(Name);
+  return Names;
+}
+
 bool ColorToIdent(TColor Color, std::string& Ident) {
   for (const auto& [Value, Name] : ColorNames)
     if (Value == Color) {

@@ -51,6 +51,9 @@ constexpr TColor clScrollBar = SystemColor(0), clBackground = SystemColor(1),
 // The RGB value of a colour: system colours come from one fixed table holding the default
 // Windows scheme (clBtnFace = #F0F0F0, clBtnShadow = #A0A0A0, ...); others lose their top byte.
 TColor ColorToRGB(TColor Color);
+// Every colour that has a name, as form files write it: the standard colours, then the system
+// colours (what a colour editor offers to pick from).
+std::vector<std::string> ColorIdentList();
 constexpr int GetRValue(TColor C) { return C & 0xFF; }
 constexpr int GetGValue(TColor C) { return (C >> 8) & 0xFF; }
 constexpr int GetBValue(TColor C) { return (C >> 16) & 0xFF; }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 size_t TStrings::CheckIndex(int Index) const {
   if (Index < 0 || Index >= Count())
@@ -46,10 +47,29 @@ void TStrings::Clear() {
   Changed();
 }
 
+void TStrings::SetCapacity(int Value) {
+  if (Value < Count()) throw EListError("List capacity out of bounds (" + IntToStr(Value) + ")");
+  FLines.reserve(static_cast<size_t>(Value));
+}
+
 void TStrings::AddStrings(const TStrings& Source) {
   BeginUpdate();
   for (const std::string& Line : Source.FLines) FLines.push_back(Line);
   EndUpdate();
+}
+
+void TStrings::AddStrings(TStrings&& Source) {
+  if (&Source == this) return;
+  BeginUpdate();
+  FLines.insert(FLines.end(), std::make_move_iterator(Source.FLines.begin()),
+                std::make_move_iterator(Source.FLines.end()));
+  EndUpdate();
+  Source.Clear();
+}
+
+void TStrings::AppendToLine(int Index, std::string_view Text) {
+  FLines[CheckIndex(Index)] += Text;
+  Changed();
 }
 
 int TStrings::IndexOf(std::string_view Value) const {
@@ -78,7 +98,10 @@ int TStrings::IndexOfName(std::string_view Name) const {
 }
 
 std::string TStrings::Text() const {
+  size_t Size = 0;
+  for (const std::string& Line : FLines) Size += Line.size() + 2;
   std::string Result;
+  Result.reserve(Size);
   for (const std::string& Line : FLines) {
     Result += Line;
     Result += "\r\n";

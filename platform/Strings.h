@@ -18,7 +18,16 @@ class TStrings : public TPersistent {
   void Insert(int Index, std::string Value);
   void Delete(int Index);
   void Clear();
+  // Room for lines, so that a writer that knows how many lines come can add them without the
+  // list moving its lines to larger storage again and again. Never below Count (EListError).
+  int Capacity() const { return static_cast<int>(FLines.capacity()); }
+  void SetCapacity(int Value);
   void AddStrings(const TStrings& Source);
+  // Moves the lines of Source to the end of this list, without copying them; Source is left
+  // empty.
+  void AddStrings(TStrings&& Source);
+  // Line Index becomes that line followed by Text, in place (Put would copy the line).
+  void AppendToLine(int Index, std::string_view Text);
   int IndexOf(std::string_view Value) const;  // exact match, or -1
 
   // name=value access: the name is the text before the first "=", compared case-insensitively.

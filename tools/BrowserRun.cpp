@@ -43,6 +43,30 @@ std::vector<std::string> BrowserArguments(const TBrowserOptions& Options,
           Url};
 }
 
+// Chromium draws the picture itself: headless, with a fresh profile and nothing that reaches
+// out to the network, so that what it shows depends on the page alone. Hidden scrollbars keep
+// a long page from narrowing the viewport, which would move a centred page.
+std::vector<std::string> BrowserScreenshotArguments(const TBrowserOptions& Options,
+                                                    const std::string& ProfileFolder,
+                                                    const std::string& Url,
+                                                    const std::string& PngFile) {
+  return {Options.BrowserProgram(),
+          "--headless",
+          "--no-sandbox",
+          "--disable-gpu",
+          "--disable-quic",
+          "--no-first-run",
+          "--disable-background-networking",
+          "--disable-component-update",
+          "--disable-sync",
+          "--hide-scrollbars",
+          "--user-data-dir=" + ProfileFolder,
+          "--window-size=" + std::to_string(Options.WindowWidth) + "," +
+              std::to_string(Options.WindowHeight),
+          "--screenshot=" + PngFile,
+          Url};
+}
+
 namespace {
 
 std::string ErrorText(int Error) { return std::strerror(Error); }
@@ -79,6 +103,29 @@ std::string LastLogLine(const fs::path& LogFile) {
   return Last;
 }
 
+// Runs the browser to its end; raises when it cannot be run, exceeds the time limit or fails.
+TProcessResult RunBrowser(const std::vector<std::string>& Arguments, const TBrowserOptions& Options,
+                          const fs::path& LogFile) {
+  TProcessResult Result;
+  try {
+    Result = RunProcess(Arguments, LogFile.string(), Options.Timeout, MaxOutput);
+  } catch (const EProgramNotRun& E) {
+    // The layout runs through Node and the driver; the picture runs the browser itself.
+    if (Arguments.front() == Options.Node) RaiseNoDriver(Options.Node, E.Error());
+    RaiseUnavailable(Arguments.front(), E.Error());
+  }
+  const std::string& Program = Options.BrowserProgram();
+  if (Result.TimedOut)
+    throw Exception(Program + " did not finish within " + std::to_string(Options.Timeout.count()) +
+                    " s");
+  if (!WIFEXITED(Result.Status) || WEXITSTATUS(Result.Status) != 0) {
+    const std::string Last = LastLogLine(LogFile);
+    throw Exception(Program + " ended with " + WaitStatusText(Result.Status) +
+                    (Last.empty() ? std::string() : ": " + Last));
+  }
+  return Result;
+}
+
 }  // namespace
 
 void CheckBrowserInstalled(const TBrowserOptions& Options) {
@@ -104,23 +151,22 @@ TRenderedLayout RenderPageLayout(const std::string& PageFile, const TBrowserOpti
     if (!Out.flush())
       throw Exception("Cannot write the page's copy in \"" + Folder.Path().string() + "\"");
   }
-  const fs::path LogFile = Folder.Path() / "browser.log";
-  TProcessResult Result;
-  try {
-    Result = RunProcess(
-        BrowserArguments(Options, (Folder.Path() / "profile").string(), FileUrl(Copy.string())),
-        LogFile.string(), Options.Timeout, MaxOutput);
-  } catch (const EProgramNotRun& E) {
-    RaiseNoDriver(Options.Node, E.Error());
-  }
-  const std::string Program = Options.BrowserProgram();
-  if (Result.TimedOut)
-    throw Exception(Program + " did not finish within " + std::to_string(Options.Timeout.count()) +
-                    " s");
-  if (!WIFEXITED(Result.Status) || WEXITSTATUS(Result.Status) != 0) {
-    const std::string Last = LastLogLine(LogFile);
-    throw Exception(Program + " ended with " + WaitStatusText(Result.Status) +
-                    (Last.empty() ? std::string() : ": " + Last));
-  }
+  const TProcessResult Result = RunBrowser(
+      BrowserArguments(Options, (Folder.Path() / "profile").string(), FileUrl(Copy.string())),
+      Options, Folder.Path() / "browser.log");
   return ParseLayoutDump(Result.Output);
+}
+
+void RenderPageScreenshot(const std::string& PageFile, const std::string& PngFile,
+                          const TBrowserOptions& Options) {
+  const std::string& Program = Options.BrowserProgram();
+  if (::access(Program.c_str(), X_OK) != 0) RaiseUnavailable(Program, errno);
+  const TTemporaryFolder Folder("korvo-preview-");
+  std::error_code Error;
+  fs::remove(PngFile, Error);
+  RunBrowser(BrowserScreenshotArguments(Options, (Folder.Path() / "profile").string(),
+                                        FileUrl(fs::absolute(PageFile).string()), PngFile),
+             Options, Folder.Path() / "browser.log");
+  if (!fs::exists(PngFile))
+    throw Exception(Program + " wrote no picture of \"" + PageFile + "\"");
 }

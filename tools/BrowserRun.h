@@ -55,6 +55,20 @@ void CheckBrowserInstalled(const TBrowserOptions& Options);
 std::vector<std::string> BrowserArguments(const TBrowserOptions& Options,
                                           const std::string& ProfileFolder, const std::string& Url);
 
+// Chromium's argument vector for one headless screenshot of Url into the PNG file PngFile, at
+// the window's size: the picture is drawn by the browser itself, without the driver, so
+// Options must name Chromium.
+std::vector<std::string> BrowserScreenshotArguments(const TBrowserOptions& Options,
+                                                    const std::string& ProfileFolder,
+                                                    const std::string& Url,
+                                                    const std::string& PngFile);
+
+// Draws PageFile as the browser shows it into PngFile, at Options.WindowWidth (which must be
+// set) and WindowHeight. Raises as RenderPageLayout does, and Exception when no picture was
+// written.
+void RenderPageScreenshot(const std::string& PageFile, const std::string& PngFile,
+                          const TBrowserOptions& Options);
+
 // Renders PageFile in the browser at Options.WindowWidth (which must be set) and reads back
 // every td's box. Raises EBrowserUnavailable when the browser or its driver cannot be run,
 // EFOpenError when the page cannot be read, and Exception naming the cause when the browser

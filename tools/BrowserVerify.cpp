@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
-#include <sstream>
 #include <vector>
 
 #include "kit/KorvoChecks.h"
@@ -23,26 +22,23 @@ std::vector<TDesignFinding> FindingsIn(const TWinControl& Container, TBrowserEng
   return Findings;
 }
 
-TBrowserVerification Failed(TBrowserEngine Engine, int Status, std::string Reason) {
-  TBrowserVerification Result;
+TBrowserRendering Failed(TBrowserEngine Engine, int Status, std::string Reason) {
+  TBrowserRendering Result;
   Result.Engine = Engine;
   Result.Status = Status;
   Result.Notes.push_back(std::move(Reason));
   return Result;
 }
 
-}  // namespace
-
-TBrowserVerification VerifyInBrowser(const std::string& PageFile, TKorvoHtmlGenerator& Generator,
-                                     const TBrowserOptions& Options) {
-  TBrowserVerification Result;
+// The browser's half in the engine of Options, which is installed.
+TBrowserRendering RenderPageInBrowser(const std::string& PageFile, int DesignedWidth,
+                                      const TBrowserOptions& Options) {
+  TBrowserRendering Result;
   Result.Engine = Options.Engine;
   try {
-    const std::vector<TDesignFinding> Findings =
-        FindingsIn(Generator.ContainerControl(), Options.Engine);
     TBrowserOptions Run = Options;
     const bool FitWindow = Run.WindowWidth <= 0;
-    if (FitWindow) Run.WindowWidth = WindowFor(DesignedPageWidth(Generator));
+    if (FitWindow) Run.WindowWidth = WindowFor(DesignedWidth);
     TRenderedLayout Rendered = RenderPageLayout(PageFile, Run);
     // Content wider than the design widens the browser's table past the window, which then
     // narrows every column: a window as wide as that table lets the cells show their own faults.
@@ -61,9 +57,7 @@ TBrowserVerification VerifyInBrowser(const std::string& PageFile, TKorvoHtmlGene
       Result.Notes.push_back("the browser's viewport is " + PixelText(Rendered.ViewportWidth) +
                              " px wide, not the " + std::to_string(Run.WindowWidth) +
                              " px asked for");
-    Result.Designed = DesignedLayout(Generator, DesignedPageLeft(Generator, Rendered));
-    Result.Report = CompareLayouts(Result.Designed, Rendered, Findings);
-    Result.Status = Result.Report.Off > 0 ? VerifyCellsOff : VerifyExact;
+    Result.Layout = std::move(Rendered);
     return Result;
   } catch (const EBrowserUnavailable& E) {
     return Failed(Options.Engine, VerifyNoBrowser, E.Message());
@@ -72,11 +66,12 @@ TBrowserVerification VerifyInBrowser(const std::string& PageFile, TKorvoHtmlGene
   }
 }
 
-std::vector<TBrowserVerification> VerifyInBrowsers(const std::string& PageFile,
-                                                   TKorvoHtmlGenerator& Generator,
-                                                   TBrowserEngines Engines,
-                                                   const TBrowserOptions& Options) {
-  std::vector<TBrowserVerification> Results;
+}  // namespace
+
+std::vector<TBrowserRendering> RenderPageInBrowsers(const std::string& PageFile, int DesignedWidth,
+                                                    TBrowserEngines Engines,
+                                                    const TBrowserOptions& Options) {
+  std::vector<TBrowserRendering> Results;
   std::vector<TBrowserOptions> Runs;
   for (const TBrowserEngine Engine : {beChromium, beFirefox}) {
     if (!Engines.Contains(Engine)) continue;
@@ -93,7 +88,34 @@ std::vector<TBrowserVerification> VerifyInBrowsers(const std::string& PageFile,
   }
   if (!Results.empty()) return Results;
   for (const TBrowserOptions& Run : Runs)
-    Results.push_back(VerifyInBrowser(PageFile, Generator, Run));
+    Results.push_back(RenderPageInBrowser(PageFile, DesignedWidth, Run));
+  return Results;
+}
+
+TBrowserVerification CompareWithDesign(TBrowserRendering Rendering,
+                                       TKorvoHtmlGenerator& Generator) {
+  TBrowserVerification Result;
+  Result.Engine = Rendering.Engine;
+  Result.Status = Rendering.Status;
+  Result.Notes = std::move(Rendering.Notes);
+  if (!Rendering.Layout) return Result;
+  const TRenderedLayout& Rendered = *Rendering.Layout;
+  Result.PageLeft = DesignedPageLeft(Generator, Rendered);
+  Result.Designed = DesignedLayout(Generator, Result.PageLeft);
+  Result.Report = CompareLayouts(Result.Designed, Rendered,
+                                 FindingsIn(Generator.ContainerControl(), Rendering.Engine));
+  Result.Status = Result.Report.Off > 0 ? VerifyCellsOff : VerifyExact;
+  return Result;
+}
+
+std::vector<TBrowserVerification> VerifyInBrowsers(const std::string& PageFile,
+                                                   TKorvoHtmlGenerator& Generator,
+                                                   TBrowserEngines Engines,
+                                                   const TBrowserOptions& Options) {
+  std::vector<TBrowserVerification> Results;
+  for (TBrowserRendering& Rendering :
+       RenderPageInBrowsers(PageFile, DesignedPageWidth(Generator), Engines, Options))
+    Results.push_back(CompareWithDesign(std::move(Rendering), Generator));
   return Results;
 }
 
@@ -124,10 +146,7 @@ int VerifyStatus(const std::vector<TBrowserVerification>& Results) {
 
 int VerifyPageInBrowser(const std::string& PageFile, TKorvoHtmlGenerator& Generator,
                         std::ostream& Out, const TBrowserOptions& Options) {
-  std::vector<TBrowserVerification> Results;
-  Results.push_back(VerifyInBrowser(PageFile, Generator, Options));
-  WriteVerifications(Results, Out);
-  return VerifyStatus(Results);
+  return VerifyPageInBrowsers(PageFile, Generator, TBrowserEngines{Options.Engine}, Out, Options);
 }
 
 int VerifyPageInBrowsers(const std::string& PageFile, TKorvoHtmlGenerator& Generator,

@@ -2,9 +2,13 @@
 // Firefox or both), and every cell of every table compared with the rectangle the form gives it.
 // The parts are the browser's run (BrowserRun.h), reading its dump (BrowserDump.h) and comparing
 // with the design (BrowserCompare.h); this is the step that joins them.
+//
+// A verify step has two halves. The browser's half reads the page and no form, so it may run
+// away from the thread that owns the form; the comparison reads the form and runs on its thread.
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,24 @@ inline constexpr int VerifyCellsOff = 4;     // the page renders, some cells are
 inline constexpr int VerifyNoBrowser = 5;    // no browser is installed
 inline constexpr int VerifyNotRendered = 6;  // the page or the browser failed (named in Out)
 
+// The browser's half in one engine: the layout it drew, or the status and reason why there is
+// none; and notes on the window it drew in.
+struct TBrowserRendering {
+  TBrowserEngine Engine = beChromium;
+  std::optional<TRenderedLayout> Layout;
+  int Status = VerifyExact;  // VerifyNoBrowser or VerifyNotRendered when there is no layout
+  std::vector<std::string> Notes;
+};
+
+// Renders PageFile, published from a design whose page table is DesignedWidth px wide, in each
+// engine of Engines (in the order Chromium, Firefox), in a window that holds the table (unless
+// Options sets one), and again in a wider window when content pushed the browser's table past
+// it. When one of the engines is not installed, none is run: the renderings are those of the
+// missing ones, with VerifyNoBrowser.
+std::vector<TBrowserRendering> RenderPageInBrowsers(const std::string& PageFile, int DesignedWidth,
+                                                    TBrowserEngines Engines,
+                                                    const TBrowserOptions& Options = {});
+
 // What one engine made of the page: its status, its notes (or why nothing was checked) and,
 // when it rendered, the comparison of every cell. Report points into Designed, so the result is
 // moved, never copied.
@@ -27,6 +49,7 @@ struct TBrowserVerification {
   TBrowserEngine Engine = beChromium;
   int Status = VerifyExact;
   std::vector<std::string> Notes;
+  double PageLeft = 0;  // where the page table starts across in the browser's window
   std::vector<TDesignedCell> Designed;
   TVerifyReport Report;
 
@@ -37,14 +60,13 @@ struct TBrowserVerification {
   TBrowserVerification& operator=(const TBrowserVerification&) = delete;
 };
 
-// Renders PageFile, which Generator has just written, in the engine of Options and compares
-// every cell with the design of Generator's container; the cause of an off cell comes from
-// what that engine measured and the design findings that hold in it.
-TBrowserVerification VerifyInBrowser(const std::string& PageFile, TKorvoHtmlGenerator& Generator,
-                                     const TBrowserOptions& Options = {});
+// The comparison: every cell of Rendering's layout against the design of Generator's container,
+// which must be the design the page was published from. The cause of an off cell comes from what
+// that engine measured and the design findings that hold in it.
+TBrowserVerification CompareWithDesign(TBrowserRendering Rendering,
+                                       TKorvoHtmlGenerator& Generator);
 
-// The same in each engine of Engines, in the order Chromium, Firefox. When one of them is not
-// installed, none is run: the results are those of the missing ones, with VerifyNoBrowser.
+// Both halves in each engine of Engines, for PageFile, which Generator has just written.
 std::vector<TBrowserVerification> VerifyInBrowsers(const std::string& PageFile,
                                                    TKorvoHtmlGenerator& Generator,
                                                    TBrowserEngines Engines,
@@ -57,7 +79,7 @@ void WriteVerifications(const std::vector<TBrowserVerification>& Results, std::o
 // The status of a whole run: a failure to render, else missing browsers, else off cells.
 int VerifyStatus(const std::vector<TBrowserVerification>& Results);
 
-// Verifies in one engine and writes its report to Out; returns its status.
+// Verifies in the engine of Options and writes its report to Out; returns its status.
 int VerifyPageInBrowser(const std::string& PageFile, TKorvoHtmlGenerator& Generator,
                         std::ostream& Out, const TBrowserOptions& Options = {});
 // Verifies in each engine of Engines and writes their reports to Out; returns VerifyStatus.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <sstream>
 
 #include "platform/ClassInfo.h"
 #include "platform/FormFileWriter.h"
@@ -60,33 +59,11 @@ std::string KindText(const TPropertyInfo& Property) {
   return {};
 }
 
-// A value as a form file writes it.
-std::string ValueText(const TFormValue& Value) {
-  switch (Value.Kind) {
-    case fvInteger:
-      return std::to_string(Value.Integer);
-    case fvFloat: {
-      std::ostringstream Text;
-      Text << Value.Float;
-      return Text.str();
-    }
-    case fvString:
-      return QuoteFormString(Value.Text);
-    case fvSet: {
-      std::string Text = "[";
-      for (size_t I = 0; I < Value.Items.size(); ++I) Text += (I ? ", " : "") + Value.Items[I].Text;
-      return Text + "]";
-    }
-    default:
-      return Value.Text;
-  }
-}
-
 // When a form file holds the property: the stored-default rules of ClassInfo.h.
 std::string StoredText(const TPropertyInfo& Property) {
   std::string Text;
   if (const auto Default = Property.DefaultValue())
-    Text = "when not " + ValueText(*Default);
+    Text = "when not " + FormValueText(*Default);
   else if (Property.Kind() == pkString || Property.Kind() == pkStringList)
     Text = "when not empty";
   else if (Property.Kind() == pkReference || Property.Kind() == pkEvent)
@@ -126,7 +103,7 @@ void WriteClass(std::ostream& Out, const TClassInfo& Info, bool Registered,
       Missing.push_back(Info.ClassName() + "." + Property->Name() + " has no description");
     const auto Default = Property->DefaultValue();
     Out << "| " << Property->Name() << " | " << Cell(KindText(*Property)) << " | "
-        << (Default ? Cell(ValueText(*Default)) : std::string()) << " | "
+        << (Default ? Cell(FormValueText(*Default)) : std::string()) << " | "
         << Cell(StoredText(*Property)) << " | " << Cell(Property->Description()) << " |\n";
   }
 }

@@ -199,10 +199,12 @@ void WriteToStream(const TStrings& Page, std::ostream& Out) {
 // tells no more than its kind (out of memory).
 class TPublishRun {
  public:
+  // Form, when given, is published instead of the one Options names.
   TPublishRun(const TPublishOptions& Options, const TExampleForm& Example, std::ostream& Out,
-              std::ostream& Err)
+              std::ostream& Err, TForm* Form = nullptr)
       : FOptions(Options),
         FExample(Example),
+        FGivenForm(Form),
         FOut(Out),
         FErr(Err),
         FFormName(Options.FormFile.empty() ? Example.FileName : Options.FormFile),
@@ -232,14 +234,18 @@ class TPublishRun {
     }
     RegisterKorvoClasses();
     FStep = "reading the form";
-    std::unique_ptr<TForm> Form;
-    try {
-      Form = ReadForm(FOptions, FExample, FErr);
-    } catch (const Exception& E) {
-      FErr << E.Message() << "\n";
-      return PublishBadForm;
+    std::unique_ptr<TForm> ReadOne;
+    if (FGivenForm == nullptr) {
+      try {
+        ReadOne = ReadForm(FOptions, FExample, FErr);
+      } catch (const Exception& E) {
+        FErr << E.Message() << "\n";
+        return PublishBadForm;
+      }
     }
+    TForm* Form = FGivenForm != nullptr ? FGivenForm : ReadOne.get();
     TKorvoHtmlGenerator* Generator = FindGenerator(*Form, FOptions.Generator);
+    std::unique_ptr<TKorvoHtmlGenerator> DefaultGenerator;  // leaves the form with the run
     if (Generator == nullptr && !FOptions.Generator.empty()) {
       FErr << FFormName << ": error: no TKorvoHtmlGenerator named " << FOptions.Generator << "\n";
       return PublishUsage;
@@ -248,7 +254,8 @@ class TPublishRun {
       FErr << FFormName
            << ": warning: no TKorvoHtmlGenerator on the form; publishing the whole "
               "form with a default one\n";
-      Generator = new TKorvoHtmlGenerator(Form.get());
+      DefaultGenerator = std::make_unique<TKorvoHtmlGenerator>(Form);
+      Generator = DefaultGenerator.get();
     }
     // The pictures a paint would read: a form that is never shown still gets their sizes.
     FStep = "reading the pictures";
@@ -294,6 +301,7 @@ class TPublishRun {
 
   const TPublishOptions& FOptions;
   const TExampleForm& FExample;
+  TForm* const FGivenForm;
   std::ostream& FOut;
   std::ostream& FErr;
   const std::string FFormName;
@@ -306,4 +314,9 @@ class TPublishRun {
 int RunPublish(const TPublishOptions& Options, const TExampleForm& Example, std::ostream& Out,
                std::ostream& Err) {
   return TPublishRun(Options, Example, Out, Err).Run();
+}
+
+int PublishForm(TForm& Form, const TPublishOptions& Options, std::ostream& Out, std::ostream& Err) {
+  const TExampleForm NoExample;
+  return TPublishRun(Options, NoExample, Out, Err, &Form).Run();
 }

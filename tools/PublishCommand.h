@@ -56,3 +56,8 @@ struct TExampleForm {
 // failure is a status and a message, running out of memory included.
 int RunPublish(const TPublishOptions& Options, const TExampleForm& Example, std::ostream& Out,
                std::ostream& Err);
+
+// The same run on a form already in memory (a designer's), from the pictures on: Options.FormFile
+// names the form in messages and places the page beside it. A default generator that a form
+// without one needs is made for the run only: the form is left with the components it had.
+int PublishForm(TForm& Form, const TPublishOptions& Options, std::ostream& Out, std::ostream& Err);

@@ -11,18 +11,7 @@
 set -euo pipefail
 program="$1"
 shots="$2"
-for tool in Xvfb openbox xdotool import; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work="$(mktemp -d)"
-cleanup() {
-  [ -n "${demo_pid:-}" ] && kill "$demo_pid" 2>/dev/null || true
-  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/desktop-session.sh"
 
 # The program writes page.html into its own folder, so it runs from a copy in a folder of ours;
 # it is started from another working folder to show that the folder is the program's.
@@ -35,17 +24,10 @@ printf '%s\n' "\$@" > "$work/opened"
 OPENER
 chmod +x "$work/opener/xdg-open"
 
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
-# A window manager draws frames and buttons of its own, whatever the window asks for.
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
+start_desktop
 
 (cd "$work/elsewhere" && PATH="$work/opener:$PATH" QT_QPA_PLATFORM=xcb exec "$work/bin/korvo-demo") &
-demo_pid=$!
+app_pid=$!
 
 window() {  # the id of the window with this exact title, waiting for it to appear
   for _ in $(seq 150); do

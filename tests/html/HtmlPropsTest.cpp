@@ -92,9 +92,9 @@ TEST(CellFormat, OnlyATdTagIsTouched) {
   Format.SetAlignH(haCenter);
   Format.SetParentColor(false);
   for (const auto& Tag : {NewTableTag(), NewImageTag(), std::make_unique<THtmlTag>("TH")}) {
-    const std::vector<std::string> Before = Tag->StaticAttributes().Lines();
+    const std::vector<std::string> Before = Tag->StaticAttributes();
     Format.ApplyToTag(*Tag);
-    EXPECT_EQ(Tag->StaticAttributes().Lines(), Before) << Tag->TagName();
+    EXPECT_EQ(Tag->StaticAttributes(), Before) << Tag->TagName();
   }
   // The name is lower-cased when the tag is made, so "TD" is a td.
   THtmlTag Upper("TD");

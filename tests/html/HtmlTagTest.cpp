@@ -200,12 +200,94 @@ INSTANTIATE_TEST_SUITE_P(
                   return Tag("img", {tfSelfClosing}, {{"src", "a.png"}}, {"alt"});
                 },
                 "", tgWithPlaceholder, R"(<img src="a.png"{_img} />)", ""},
+        TagCase{"cell width re-set as text moves to the end",
+                [] {
+                  auto T = NewCellTag(120, 30, 1, 1, haDefault, vaDefault, true);
+                  T->SetAttribute("WIDTH", "50%");
+                  return T;
+                },
+                "", tgPlain, R"(<td height="30" width="50%">)", "</td>"},
+        TagCase{"text re-set as an integer moves to the end",
+                [] {
+                  auto T = Tag("p", {}, {{"a", "x"}, {"b", "y"}});
+                  T->SetAttribute("A", 3);
+                  return T;
+                },
+                "", tgPlain, R"(<p b="y" a="3">)", "</p>"},
+        TagCase{"cell attribute replaces the same name set as text",
+                [] {
+                  auto T = Tag("td", {}, {{"BgColor", "red"}, {"id", "x"}});
+                  T->SetAttribute(caBgColor, "#000000");
+                  T->SetAttribute(caId, 7);
+                  return T;
+                },
+                "", tgPlain, R"(<td bgcolor="#000000" id="7">)", "</td>"},
+        TagCase{"entry text under a cell attribute's name, replaced by number",
+                [] {
+                  auto T = NewCellTag(1, 2, 1, 1, haDefault, vaDefault, true);
+                  T->PutAttributeText("height", R"( height="9")", false);
+                  T->SetAttribute(caAlign, "!");
+                  T->SetAttribute(caClass, R"(a"b)");
+                  T->SetAttribute(caWidth, 3);
+                  return T;
+                },
+                "", tgPlain, R"(<td height="9" align class="a&quot;b" width="3">)", "</td>"},
+        TagCase{"integers at the ends of their range",
+                [] {
+                  auto T =
+                      NewCellTag(-2147483647 - 1, 2147483647, 1, 1, haDefault, vaDefault, true);
+                  T->SetAttribute("border", -2147483647 - 1);
+                  return T;
+                },
+                "", tgPlain, R"(<td width="-2147483648" height="2147483647" border="-2147483648">)",
+                "</td>"},
+        TagCase{"integer attribute made dynamic",
+                [] {
+                  auto T = NewCellTag(10, 5, 1, 1, haDefault, vaDefault, true);
+                  T->SetAttribute(caWidth, 10, true);
+                  return T;
+                },
+                "", tgWithPlaceholder, R"(<td height="5"{_td}>)", "</td>"},
+        TagCase{"integers only dynamic, whole",
+                [] {
+                  THtmlTagFlags Flags{tfDynamicWhole};
+                  auto T = std::make_unique<THtmlTag>("font", Flags);
+                  T->SetAttribute("size", 2, true);
+                  T->SetAttribute(caWidth, 3, true);
+                  return T;
+                },
+                "p", tgPlaceholderOnly, "{p_font}", "{_p_font}"},
         TagCase{"self-closing placeholder only closes empty",
                 [] {
                   return Tag("img", {tfSelfClosing, tfDynamicWhole}, {}, {"src"});
                 },
                 "", tgPlaceholderOnly, "{_img}", ""}),
     CaseNames(&TagCase::Label));
+
+// A cell nobody fills is written without its tag; the line must be the tag's own.
+struct UnchangedCellCase {
+  int Width, Height, ColSpan, RowSpan;
+  THtmlAlignH AlignH;
+  THtmlAlignV AlignV;
+  bool HasHeight;
+};
+
+TEST(HtmlTag, UnchangedCellIsWrittenAsItsTagWouldBe) {
+  const UnchangedCellCase Cases[] = {
+      {60, 20, 1, 1, haDefault, vaDefault, true},
+      {0, 0, 1, 1, haDefault, vaDefault, false},
+      {120, 30, 2, 3, haCenter, vaMiddle, true},
+      {-2147483647 - 1, 2147483647, 2147483647, 2, haLeft, vaTop, true},
+      {7, -1, 1, 5, haRight, vaBottom, false},
+  };
+  for (const UnchangedCellCase& C : Cases) {
+    auto Tag = NewCellTag(C.Width, C.Height, C.ColSpan, C.RowSpan, C.AlignH, C.AlignV, C.HasHeight);
+    std::string Line = "before ";
+    THtmlCellTag::AppendUnchanged(Line, C.Width, C.Height, C.ColSpan, C.RowSpan, C.AlignH, C.AlignV,
+                                  C.HasHeight);
+    EXPECT_EQ(Line, "before " + Tag->OpenTag() + Tag->CloseTag()) << C.Width << " " << C.AlignH;
+  }
+}
 
 TEST(HtmlTag, NameIsLowerCasedAsciiOnly) {
   EXPECT_EQ(THtmlTag("TD").TagName(), "td");
@@ -218,13 +300,59 @@ TEST(HtmlTag, AttributeLivesInOneListAndMovesToTheEnd) {
   T.SetAttribute("size", 2);
   T.SetAttribute("color", "#000000", true);
   T.SetAttribute("FACE", "Verdana", true);
-  EXPECT_EQ(T.StaticAttributes().Lines(), std::vector<std::string>{R"( size="2")"});
-  EXPECT_EQ(T.DynamicAttributes().Lines(),
+  EXPECT_EQ(T.StaticAttributes(), std::vector<std::string>{R"( size="2")"});
+  EXPECT_EQ(T.DynamicAttributes(),
             (std::vector<std::string>{R"( color="#000000")", R"( face="Verdana")"}));
   T.SetAttribute("Color", "red");
-  EXPECT_EQ(T.StaticAttributes().Lines(),
-            (std::vector<std::string>{R"( size="2")", R"( color="red")"}));
-  EXPECT_EQ(T.DynamicAttributes().Lines(), std::vector<std::string>{R"( face="Verdana")"});
+  EXPECT_EQ(T.StaticAttributes(), (std::vector<std::string>{R"( size="2")", R"( color="red")"}));
+  EXPECT_EQ(T.DynamicAttributes(), std::vector<std::string>{R"( face="Verdana")"});
+}
+
+TEST(HtmlTag, NumbersAndCellAttributesListAsTheirEntryText) {
+  auto T = NewCellTag(120, 30, 2, 1, haDefault, vaTop, true);
+  T->SetAttribute("colspan", "!", true);
+  T->SetAttribute("Size", -4, true);
+  T->SetAttribute("a=b", 5);
+  EXPECT_EQ(T->StaticAttributes(),
+            (std::vector<std::string>{R"( width="120")", R"( height="30")", R"( align="")",
+                                      R"( valign="top")", R"( a=b="5")"}));
+  EXPECT_EQ(T->DynamicAttributes(), (std::vector<std::string>{R"( colspan="!")", R"( size="-4")"}));
+  // The name part of "a=b" ends at its "=": setting "a" replaces it, "a=b" does not.
+  T->SetAttribute("a=b", 6);
+  T->SetAttribute("A", 1);
+  EXPECT_EQ(T->AttributesText(), R"( width="120" height="30" valign="top" a=b="6" a="1")");
+}
+
+TEST(HtmlTag, ManyAndLongAttributesKeepTheirOrder) {
+  // More attributes and text than a tag keeps inside itself, set again in between.
+  THtmlTag T("p");
+  std::string Expected;
+  for (int I = 0; I < 20; ++I) {
+    const std::string Name = "a" + std::to_string(I);
+    T.SetAttribute(Name, std::string(20, 'x'));
+    if (I % 5 == 4) T.SetAttribute("A0", I);  // moves to the end each time
+  }
+  for (int I = 1; I < 20; ++I)
+    Expected += " a" + std::to_string(I) + "=\"" + std::string(20, 'x') + "\"";
+  Expected += R"( a0="19")";
+  EXPECT_EQ(T.AttributesText(), Expected);
+  EXPECT_EQ(T.StaticAttributes().size(), 20u);
+}
+
+TEST(HtmlTag, EntryTextIsSplitAtItsFirstEquals) {
+  THtmlTag T("p");
+  // A name with "=" in it: the name part ends inside the name, so the value part is what
+  // follows that "=", and setting the whole name again finds nothing to replace.
+  T.SetAttribute("a=b", "!");
+  T.SetAttribute("a=b", "x");
+  // An entry without "=" has no value part: present, but not written.
+  T.PutAttributeText("c", " c", false);
+  T.PutAttributeText("d", R"( d="!")", false);
+  EXPECT_EQ(T.StaticAttributes(),
+            (std::vector<std::string>{R"( a=b="!")", R"( a=b="x")", " c", R"( d="!")"}));
+  EXPECT_EQ(T.AttributesText(), R"( a=b="!" a=b="x" d)");
+  T.SetAttribute("C", "1");
+  EXPECT_EQ(T.AttributesText(), R"( a=b="!" a=b="x" d c="1")");
 }
 
 TEST(HtmlTag, EmptyValuedAttributesAreNotWrittenButCount) {

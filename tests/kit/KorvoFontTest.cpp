@@ -35,6 +35,8 @@ class FontMarkup : public testing::TestWithParam<MarkupCase> {};
 
 TEST_P(FontMarkup, WrapsTheContent) {
   TKorvoHtmlFont Font;
+  // Written once before the settings change: the markup of the old settings must not stay.
+  EXPECT_EQ(Font.OpenMarkup() + Font.CloseMarkup(), "");
   GetParam().Setup(Font);
   EXPECT_EQ(Font.OpenMarkup(), GetParam().Opening);
   EXPECT_EQ(Font.CloseMarkup(), GetParam().Closing);

@@ -200,6 +200,16 @@ TEST(StringList, NameValueAccessAndText) {
   EXPECT_EQ(Copy.Count(), 7);
 }
 
+TEST(StringList, CapacityMakesRoomButNeverDropsLines) {
+  TStringList L;
+  L.SetCapacity(100);
+  EXPECT_GE(L.Capacity(), 100);
+  L.Add("a");
+  L.Add("b");
+  EXPECT_THROW(L.SetCapacity(1), EListError);
+  EXPECT_EQ(L.Text(), "a\r\nb\r\n");
+}
+
 TEST(StringList, ChangeNotificationsWaitForTheEndOfAnUpdate) {
   TStringList L;
   int Changes = 0;

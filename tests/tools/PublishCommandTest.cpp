@@ -324,7 +324,9 @@ TEST(PublishArguments, BrowserChoosesTheEnginesOfVerify) {
     std::string Error;
     const bool Read = ParsePublishArguments(Case.Arguments, Options, Error);
     EXPECT_EQ(Read, Case.Engines.has_value()) << Case.Arguments.back() << ": " << Error;
-    if (Read && Case.Engines) EXPECT_EQ(Options.Browsers, *Case.Engines) << Case.Arguments.back();
+    if (Read && Case.Engines) {
+      EXPECT_EQ(Options.Browsers, *Case.Engines) << Case.Arguments.back();
+    }
   }
 }
 

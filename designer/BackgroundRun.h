@@ -1,0 +1,22 @@
+// TBackgroundRun: one piece of work at a time on a thread of its own (a browser run), with its
+// result handed back on the user-interface thread. The work must not touch the form; the result
+// handler may. Destroying the run waits for the work, which has a time limit of its own.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QThread;
+
+class TBackgroundRun : public QObject {
+ public:
+  using QObject::QObject;
+  ~TBackgroundRun() override;
+
+  bool Running() const { return FThread != nullptr; }
+  // Runs Work on a new thread, then Done here; false (and nothing runs) while a run is going.
+  bool Start(std::function<void()> Work, std::function<void()> Done);
+
+ private:
+  QThread* FThread = nullptr;
+};

@@ -1,0 +1,314 @@
+#include "designer/DesignerWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <exception>
+
+#include "designer/AlignCommands.h"
+#include "designer/Clipboard.h"
+#include "designer/DesignDocument.h"
+#include "designer/DesignSelection.h"
+#include "designer/DesignSurface.h"
+#include "designer/FormTextView.h"
+#include "designer/LayoutAdvisor.h"
+#include "designer/Palette.h"
+#include "designer/PublishPanel.h"
+#include "designer/RenameCommand.h"
+#include "designer/SetPropertyCommand.h"
+#include "designer/StructureView.h"
+#include "designer/inspector/Inspector.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+const QString FormFilter = QStringLiteral("Form files (*.dfm);;All files (*)");
+
+// A name typed into the inspector may come quoted, as a form file quotes text.
+std::string Unquoted(const std::string& Text) {
+  if (Text.size() >= 2 && Text.front() == '\'' && Text.back() == '\'')
+    return Text.substr(1, Text.size() - 2);
+  return Text;
+}
+
+}  // namespace
+
+TDesignerWindow::TDesignerWindow(QString SettingsFile, QWidget* Parent)
+    : QMainWindow(Parent),
+      FDocument(new TDesignDocument(this)),
+      FSelection(new TDesignSelection(this)),
+      FRecentFiles(std::move(SettingsFile)) {
+  setObjectName(QStringLiteral("DesignerWindow"));
+  FSurface = new TDesignSurface(*FDocument, *FSelection);
+  FScroll = new QScrollArea(this);
+  FScroll->setWidget(FSurface);
+  FScroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setCentralWidget(FScroll);
+  BuildDocks();
+  BuildMenus();
+  FAdvisor = new TLayoutAdvisor(*this);
+
+  TDesignDocument& Doc = *FDocument;
+  connect(&Doc, &TDesignDocument::aboutToReplace, this, [this] {
+    FSelection->Clear();
+    FInspector->SetSelection({}, nullptr);
+  });
+  connect(&Doc, &TDesignDocument::formReplaced, this, [this] {
+    FSelection->Select(&FDocument->Form());
+    UpdateTitle();
+  });
+  connect(&Doc, &TDesignDocument::structureChanged, this, [this] {
+    TForm& Form = FDocument->Form();
+    FSelection->Filter([&Form](TComponent* C) { return C == &Form || C->Owner() == &Form; });
+  });
+  connect(FSelection, &TDesignSelection::changed, this,
+          [this] { FInspector->SetSelection(FSelection->Components(), &FDocument->Form()); });
+  connect(&Doc.UndoStack(), &QUndoStack::indexChanged, this, [this] { FInspector->Refresh(); });
+  connect(&Doc.UndoStack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
+  connect(FPalette, &TPalette::chosen, this,
+          [this](const TClassInfo* Class) { FSurface->SetPlacingClass(Class); });
+  connect(FSurface, &TDesignSurface::placed, this, [this] { FPalette->ChoosePointer(); });
+  auto Say = [this](const QString& Reason) { statusBar()->showMessage(Reason, 8000); };
+  connect(FSurface, &TDesignSurface::refused, this, Say);
+  connect(FStructure, &TStructureView::refused, this, Say);
+  FStructure->OnRename = [this](TComponent& C, const std::string& Name) { Rename(C, Name); };
+  FInspector->OnEdit = [this](const TPropertyEdit& Edit) { ApplyEdit(Edit); };
+
+  FSelection->Select(&Doc.Form());
+  UpdateTitle();
+  resize(1200, 800);
+}
+
+TDesignerWindow::~TDesignerWindow() {
+  delete FAdvisor;
+  // The views go before the document (a child QObject made first) destroys the form they show,
+  // and hear nothing of its end.
+  disconnect(&FDocument->UndoStack(), nullptr, this, nullptr);
+  disconnect(FDocument, nullptr, this, nullptr);
+  FInspector->SetSelection({}, nullptr);
+  FSelection->Clear();
+  for (QWidget* View : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete View;
+}
+
+void TDesignerWindow::BuildDocks() {
+  FPalette = new TPalette;
+  FStructure = new TStructureView(*FDocument, *FSelection);
+  FInspector = new TInspector;
+  FInspector->setObjectName(QStringLiteral("Inspector"));
+  FPublishPanel = new TPublishPanel;
+  auto Dock = [this](const QString& Title, QWidget* Content, Qt::DockWidgetArea Area) {
+    auto* D = new QDockWidget(Title, this);
+    D->setObjectName(Title + QStringLiteral("Dock"));
+    D->setWidget(Content);
+    addDockWidget(Area, D);
+    return D;
+  };
+  Dock(QStringLiteral("Palette"), FPalette, Qt::LeftDockWidgetArea);
+  Dock(QStringLiteral("Structure"), FStructure, Qt::RightDockWidgetArea);
+  Dock(QStringLiteral("Inspector"), FInspector, Qt::RightDockWidgetArea);
+  QDockWidget* Publish = Dock(QStringLiteral("Publish"), FPublishPanel, Qt::BottomDockWidgetArea);
+  auto* Text = new TFormTextView(*FDocument);
+  Text->setObjectName(QStringLiteral("FormText"));
+  tabifyDockWidget(Publish, Dock(QStringLiteral("Form text"), Text, Qt::BottomDockWidgetArea));
+  Publish->raise();
+}
+
+void TDesignerWindow::BuildMenus() {
+  QMenu* File = menuBar()->addMenu(QStringLiteral("&File"));
+  File->addAction(QStringLiteral("&New"), QKeySequence::New, this, [this] { NewForm(); });
+  File->addAction(QStringLiteral("&Open..."), QKeySequence::Open, this, [this] {
+    if (!MaybeSave()) return;
+    const QString Name =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Open form"), {}, FormFilter);
+    if (!Name.isEmpty()) OpenFile(Name);
+  });
+  FRecentMenu = File->addMenu(QStringLiteral("Open &recent"));
+  connect(FRecentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+  File->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, [this] { SaveFile(); });
+  File->addAction(QStringLiteral("Save &as..."), QKeySequence::SaveAs, this, [this] {
+    const QString Name =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Save form as"), {}, FormFilter);
+    if (!Name.isEmpty()) SaveFileAs(Name);
+  });
+  File->addSeparator();
+  File->addAction(QStringLiteral("&Publish"), QKeySequence(Qt::Key_F9), this,
+                  [this] { Publish(); });
+  File->addSeparator();
+  File->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, [this] { close(); });
+
+  QMenu* Edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  QAction* Undo = FDocument->UndoStack().createUndoAction(this, QStringLiteral("&Undo"));
+  Undo->setShortcut(QKeySequence::Undo);
+  QAction* Redo = FDocument->UndoStack().createRedoAction(this, QStringLiteral("&Redo"));
+  Redo->setShortcut(QKeySequence::Redo);
+  Edit->addAction(Undo);
+  Edit->addAction(Redo);
+  Edit->addSeparator();
+  // What goes wrong in a menu command is shown, not let into Qt's event loop.
+  auto Shown = [this](auto Command) {
+    return [this, Command] {
+      try {
+        Command();
+      } catch (const std::exception& Error) {
+        ShowError(QString::fromUtf8(Error.what()));
+      }
+    };
+  };
+  auto Named = [](QAction* Action, const char* Name) {
+    Action->setObjectName(QString::fromLatin1(Name));
+  };
+  Named(Edit->addAction(QStringLiteral("Cu&t"), QKeySequence::Cut, this, Shown([this] {
+                          CopySelection(*FDocument, *FSelection);
+                          FSurface->DeleteSelection();
+                        })),
+        "EditCut");
+  Named(Edit->addAction(QStringLiteral("&Copy"), QKeySequence::Copy, this,
+                        Shown([this] { CopySelection(*FDocument, *FSelection); })),
+        "EditCopy");
+  Named(Edit->addAction(QStringLiteral("&Paste"), QKeySequence::Paste, this, Shown([this] {
+                          PasteClipboard(*FDocument, *FSelection, FSurface->GridSize());
+                        })),
+        "EditPaste");
+  Edit->addAction(QStringLiteral("&Delete"), this, [this] { FSurface->DeleteSelection(); });
+  Edit->addAction(QStringLiteral("Select &all"), this, [this] { FSurface->SelectAll(); });
+
+  QMenu* Align = menuBar()->addMenu(QStringLiteral("&Align"));
+  for (const TArrangement How : Arrangements()) {
+    if (How == arSameWidth || How == arSpaceAcross) Align->addSeparator();
+    Align->addAction(ArrangementName(How), this,
+                     Shown([this, How] { ArrangeSelection(*FDocument, *FSelection, How); }));
+  }
+  Align->addSeparator();
+  Align->addAction(QStringLiteral("Size to &content"), this,
+                   Shown([this] { SizeSelectionToContent(*FDocument, *FSelection); }));
+
+  QMenu* View = menuBar()->addMenu(QStringLiteral("&View"));
+  QAction* Grid = View->addAction(QStringLiteral("&Grid"));
+  Grid->setCheckable(true);
+  Grid->setChecked(FSurface->GridVisible());
+  connect(Grid, &QAction::toggled, this, [this](bool On) { FSurface->SetGridVisible(On); });
+}
+
+void TDesignerWindow::FillRecentMenu() {
+  FRecentMenu->clear();
+  for (const QString& Name : FRecentFiles.Files())
+    FRecentMenu->addAction(Name, this, [this, Name] {
+      if (MaybeSave()) OpenFile(Name);
+    });
+  FRecentMenu->setEnabled(!FRecentMenu->isEmpty());
+}
+
+void TDesignerWindow::UpdateTitle() {
+  const std::string& Name = FDocument->FileName();
+  const QString Shown = Name.empty() ? QStringLiteral("Untitled")
+                                     : QFileInfo(QString::fromStdString(Name)).fileName();
+  setWindowTitle(Shown + QStringLiteral("[*] - Korvo Designer"));
+  setWindowModified(FDocument->Modified());
+}
+
+void TDesignerWindow::ShowError(const QString& Message) {
+  auto* Box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Korvo Designer"), Message,
+                              QMessageBox::Ok, this);
+  Box->setObjectName(QStringLiteral("ErrorBox"));
+  Box->setAttribute(Qt::WA_DeleteOnClose);
+  Box->open();
+}
+
+bool TDesignerWindow::MaybeSave() {
+  if (!FDocument->Modified()) return true;
+  QMessageBox Ask(QMessageBox::Warning, QStringLiteral("Korvo Designer"),
+                  QStringLiteral("The form has unsaved changes. Save them?"),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  Ask.setObjectName(QStringLiteral("SaveQuestion"));
+  switch (Ask.exec()) {
+    case QMessageBox::Save:
+      if (!FDocument->FileName().empty()) return SaveFile();
+      {
+        const QString Name =
+            QFileDialog::getSaveFileName(this, QStringLiteral("Save form as"), {}, FormFilter);
+        return !Name.isEmpty() && SaveFileAs(Name);
+      }
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TDesignerWindow::NewForm() {
+  if (!MaybeSave()) return false;
+  FDocument->New();
+  return true;
+}
+
+bool TDesignerWindow::OpenFile(const QString& FileName) {
+  if (!MaybeSave()) return false;
+  try {
+    FDocument->Open(FileName.toStdString());
+  } catch (const std::exception& Error) {
+    ShowError(QString::fromUtf8(Error.what()));
+    return false;
+  }
+  FRecentFiles.Add(FileName);
+  return true;
+}
+
+bool TDesignerWindow::SaveFile() {
+  if (FDocument->FileName().empty()) {
+    const QString Name =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Save form as"), {}, FormFilter);
+    return !Name.isEmpty() && SaveFileAs(Name);
+  }
+  return SaveFileAs(QString::fromStdString(FDocument->FileName()));
+}
+
+bool TDesignerWindow::SaveFileAs(const QString& FileName) {
+  try {
+    FDocument->SaveAs(FileName.toStdString());
+  } catch (const std::exception& Error) {
+    ShowError(QString::fromUtf8(Error.what()));
+    return false;
+  }
+  FRecentFiles.Add(FileName);
+  UpdateTitle();
+  return true;
+}
+
+bool TDesignerWindow::Publish() {
+  if (FDocument->FileName().empty()) {
+    ShowError(QStringLiteral("Save the form first: the page is written beside its form file."));
+    return false;
+  }
+  if (FPublishPanel->Publish(*FDocument).empty()) {
+    ShowError(QStringLiteral("The page was not written; the Publish panel says why."));
+    return false;
+  }
+  return true;
+}
+
+void TDesignerWindow::ApplyEdit(const TPropertyEdit& Edit) {
+  if (SameText(Edit.Path, "Name") && Edit.Targets.size() == 1) {
+    Rename(*Edit.Targets[0], Unquoted(Edit.Text));
+    return;
+  }
+  auto Command = std::make_unique<TSetPropertyCommand>(Edit.Targets, Edit.Path, Edit.Text);
+  Command->Apply();
+  FDocument->UndoStack().push(Command.release());
+}
+
+void TDesignerWindow::Rename(TComponent& Component, const std::string& Name) {
+  FDocument->UndoStack().push(new TRenameCommand(*FDocument, Component, Name));
+}
+
+void TDesignerWindow::closeEvent(QCloseEvent* Event) {
+  if (MaybeSave())
+    Event->accept();
+  else
+    Event->ignore();
+}

@@ -1,0 +1,81 @@
+// TDesignerWindow: korvo-designer's main window. It wires the parts: the surface in the middle,
+// the palette on the left, the structure view and the inspector on the right, the publish panel
+// and the form's text below; the File menu (New, Open, Save, Save As, recent files, Publish), the
+// Edit menu (undo, redo, cut, copy, paste, delete, select all) and the Align menu. Unsaved
+// changes are asked about before they would be lost.
+#pragma once
+
+#include <QMainWindow>
+#include <string>
+
+#include "designer/RecentFiles.h"
+
+class QMenu;
+class QScrollArea;
+class TComponent;
+class TDesignDocument;
+class TDesignSelection;
+class TDesignSurface;
+class TInspector;
+class TLayoutAdvisor;
+class TPalette;
+class TPublishPanel;
+class TStructureView;
+struct TPropertyEdit;
+
+class TDesignerWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // SettingsFile: where the recent files are kept (empty: the program's settings).
+  explicit TDesignerWindow(QString SettingsFile = {}, QWidget* Parent = nullptr);
+  ~TDesignerWindow() override;
+
+  TDesignDocument& Document() const { return *FDocument; }
+  TDesignSelection& Selection() const { return *FSelection; }
+  TDesignSurface& Surface() const { return *FSurface; }
+  TPalette& Palette() const { return *FPalette; }
+  TStructureView& Structure() const { return *FStructure; }
+  TInspector& Inspector() const { return *FInspector; }
+  TPublishPanel& PublishPanel() const { return *FPublishPanel; }
+  TLayoutAdvisor& Advisor() const { return *FAdvisor; }
+  TRecentFiles& RecentFiles() { return FRecentFiles; }
+
+  // The File menu's commands. Each asks about unsaved changes first where they would be lost,
+  // and shows what goes wrong in a message box (object name "ErrorBox"); false when the form
+  // was not opened, saved or published.
+  bool NewForm();
+  bool OpenFile(const QString& FileName);
+  bool SaveFile();
+  bool SaveFileAs(const QString& FileName);
+  bool Publish();
+
+  // Makes an inspector edit an undoable step; raises the property's Exception when refused.
+  void ApplyEdit(const TPropertyEdit& Edit);
+  // Renames as an undoable step; raises EComponentError when refused.
+  void Rename(TComponent& Component, const std::string& Name);
+
+ protected:
+  void closeEvent(QCloseEvent* Event) override;
+
+ private:
+  void BuildMenus();
+  void BuildDocks();
+  // True when there is nothing unsaved, or the user saved it or chose to drop it.
+  bool MaybeSave();
+  void ShowError(const QString& Message);
+  void UpdateTitle();
+  void FillRecentMenu();
+
+  TDesignDocument* FDocument;
+  TDesignSelection* FSelection;
+  TDesignSurface* FSurface;
+  QScrollArea* FScroll;
+  TPalette* FPalette;
+  TStructureView* FStructure;
+  TInspector* FInspector;
+  TPublishPanel* FPublishPanel;
+  TLayoutAdvisor* FAdvisor;
+  QMenu* FRecentMenu = nullptr;
+  TRecentFiles FRecentFiles;
+};

@@ -1,0 +1,55 @@
+// TLayoutAdvisor: what the designer tells about the page while the form is designed. It adds to
+// the main window the live design checks (the Findings dock and the marks on the surface), the
+// page's cell table drawn over the form (a switch), and the browser's proof: Verify (the Verify
+// dock and the off cells outlined, in Chromium, Firefox or both) and Preview (a dock beside the
+// form); all in the Check menu.
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "tools/BrowserRun.h"
+
+class QAction;
+class QDockWidget;
+class QMenu;
+class TCellTableOverlay;
+class TDesignerWindow;
+class TFindingMarks;
+class TFindingsPanel;
+class TLiveChecks;
+class TPreviewPanel;
+class TVerifyOutlines;
+class TVerifyPanel;
+
+class TLayoutAdvisor : public QObject {
+ public:
+  // Browser: the window and time limit of Verify's and Preview's browsers.
+  explicit TLayoutAdvisor(TDesignerWindow& Window, const TBrowserOptions& Browser = {});
+  ~TLayoutAdvisor() override;
+
+  TLiveChecks& Checks() const { return *FChecks; }
+  TFindingsPanel& FindingsPanel() const { return *FFindingsPanel; }
+  TCellTableOverlay& CellTable() const { return *FCellTable; }
+  TVerifyPanel& VerifyPanel() const { return *FVerifyPanel; }
+  TPreviewPanel& PreviewPanel() const { return *FPreviewPanel; }
+  QAction& CellTableSwitch() const { return *FCellTableSwitch; }
+  // Check > Verify engines: Chromium, Firefox, both.
+  const std::vector<QAction*>& EngineChoices() const { return FEngineChoices; }
+
+ private:
+  void AddEngineChoice(QMenu& Menu);
+  QDockWidget* AddDock(const QString& Title, QWidget* Content, Qt::DockWidgetArea Area);
+
+  TDesignerWindow& FWindow;
+  TLiveChecks* FChecks;
+  TFindingsPanel* FFindingsPanel;
+  TFindingMarks* FMarks;
+  TCellTableOverlay* FCellTable;
+  TVerifyPanel* FVerifyPanel;
+  TVerifyOutlines* FOutlines;
+  TPreviewPanel* FPreviewPanel;
+  QAction* FCellTableSwitch;
+  std::vector<QAction*> FEngineChoices;
+  std::vector<QDockWidget*> FDocks;
+};

@@ -1,0 +1,42 @@
+#include "designer/PagePublishing.h"
+
+#include <sstream>
+
+#include "designer/DesignDocument.h"
+#include "kit/KorvoGenerator.h"
+#include "platform/FileReplace.h"
+#include "tools/PublishCommand.h"
+
+TKorvoHtmlGenerator* FormGenerator(TForm& Form) {
+  for (int I = 0; I < Form.ComponentCount(); ++I)
+    if (auto* Generator = dynamic_cast<TKorvoHtmlGenerator*>(Form.Components(I))) return Generator;
+  return nullptr;
+}
+
+TWinControl& PageContainer(TForm& Form) {
+  TKorvoHtmlGenerator* Generator = FormGenerator(Form);
+  return Generator != nullptr ? Generator->ContainerControl() : Form;
+}
+
+void WithGenerator(TForm& Form, const std::function<void(TKorvoHtmlGenerator&)>& Use) {
+  if (TKorvoHtmlGenerator* Generator = FormGenerator(Form)) {
+    Use(*Generator);
+    return;
+  }
+  TKorvoHtmlGenerator Made(&Form);
+  Use(Made);
+}
+
+TTemporaryPage PublishTemporaryPage(TDesignDocument& Document) {
+  TTemporaryPage Page;
+  Page.Folder = std::make_shared<TTemporaryFolder>("korvo-designer-");
+  TPublishOptions Options;
+  // Named as the user knows the form; pictures are found beside its file.
+  Options.FormFile = Document.FileName().empty() ? (Page.Folder->Path() / "Untitled.dfm").string()
+                                                 : Document.FileName();
+  Options.Output = (Page.Folder->Path() / "page.html").string();
+  std::ostringstream Out, Err;
+  if (PublishForm(Document.Form(), Options, Out, Err) == PublishOk) Page.File = Options.Output;
+  Page.Messages = Err.str();
+  return Page;
+}

@@ -1,0 +1,73 @@
+#include "designer/Palette.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "designer/DesignTree.h"
+#include "platform/ClassInfo.h"
+#include "platform/Forms.h"
+
+namespace {
+
+enum TPaletteGroup { pgContent, pgContainers, pgPageComponents, pgNone };
+
+// What a class is, asked of an instance of it: a form is the document, not something to place.
+TPaletteGroup GroupOf(const TClassInfo& Class) {
+  if (!Class.CanCreate()) return pgNone;
+  const std::unique_ptr<TComponent> Sample(Class.Create(nullptr));
+  if (dynamic_cast<TForm*>(Sample.get()) != nullptr) return pgNone;
+  const auto* Control = dynamic_cast<const TControl*>(Sample.get());
+  if (Control == nullptr) return pgPageComponents;
+  return IsDesignContainer(*Control) ? pgContainers : pgContent;
+}
+
+}  // namespace
+
+TPalette::TPalette(QWidget* Parent) : QWidget(Parent), FView(new QTreeWidget(this)) {
+  auto* Layout = new QVBoxLayout(this);
+  Layout->setContentsMargins(0, 0, 0, 0);
+  Layout->addWidget(FView);
+  FView->setObjectName(QStringLiteral("Palette"));
+  FView->setHeaderHidden(true);
+  FView->setRootIsDecorated(false);
+  Build();
+  connect(FView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* Item) {
+    const QString Name = Item != nullptr ? Item->data(0, Qt::UserRole).toString() : QString();
+    FChosen = Name.isEmpty() ? nullptr : FindClassInfo(Name.toStdString());
+    emit chosen(FChosen);
+  });
+}
+
+void TPalette::Build() {
+  FPointer = new QTreeWidgetItem(FView, {QStringLiteral("Pointer")});
+  const char* Titles[] = {"Content", "Containers", "Page components"};
+  QTreeWidgetItem* Groups[3];
+  for (int G = 0; G < 3; ++G) {
+    Groups[G] = new QTreeWidgetItem(FView, {QString::fromLatin1(Titles[G])});
+    Groups[G]->setFlags(Qt::ItemIsEnabled);
+    QFont Bold = Groups[G]->font(0);
+    Bold.setBold(true);
+    Groups[G]->setFont(0, Bold);
+  }
+  for (const TClassInfo* Class : RegisteredClasses()) {
+    const TPaletteGroup Group = GroupOf(*Class);
+    if (Group == pgNone) continue;
+    const QString Name = QString::fromStdString(Class->ClassName());
+    auto* Item = new QTreeWidgetItem(Groups[Group], {Name.mid(1)});
+    Item->setData(0, Qt::UserRole, Name);
+    Item->setToolTip(0, Name);
+  }
+  FView->expandAll();
+  FView->setCurrentItem(FPointer);
+}
+
+void TPalette::ChoosePointer() { FView->setCurrentItem(FPointer); }
+
+QTreeWidgetItem* TPalette::ItemOf(const std::string& ClassName) const {
+  const QString Name = QString::fromStdString(ClassName);
+  for (QTreeWidgetItemIterator It(FView); *It; ++It)
+    if ((*It)->data(0, Qt::UserRole).toString() == Name) return *It;
+  return nullptr;
+}

@@ -1,0 +1,190 @@
+#include "designer/inspector/ValueDelegate.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "designer/inspector/PropertyModel.h"
+#include "platform/FormFileParser.h"
+#include "platform/Graphics.h"
+
+const QString TValueDelegate::More = QStringLiteral("...");
+
+namespace {
+
+// The multi-line editor's row: the list's summary and "..." opening the dialog. The lines it
+// holds are those the dialog gave.
+class TLinesEditor : public QWidget {
+ public:
+  explicit TLinesEditor(QWidget* Parent) : QWidget(Parent) {
+    auto* Layout = new QHBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+    FSummary = new QLineEdit(this);
+    FSummary->setReadOnly(true);
+    FButton = new QToolButton(this);
+    FButton->setText(TValueDelegate::More);
+    FButton->setObjectName("EditLines");
+    Layout->addWidget(FSummary, 1);
+    Layout->addWidget(FButton);
+    setFocusProxy(FButton);
+  }
+  QToolButton* Button() const { return FButton; }
+  const QStringList& Lines() const { return FLines; }
+  void SetLines(const QStringList& Lines) {
+    FLines = Lines;
+    FSummary->setText(Lines.join(" | "));
+  }
+
+ private:
+  QLineEdit* FSummary;
+  QToolButton* FButton;
+  QStringList FLines;
+};
+
+// The dialog that edits a string list, one line each. Ctrl+Enter confirms (Enter starts a new
+// line), Escape cancels.
+bool EditLines(QWidget* Parent, const QString& Title, QStringList& Lines) {
+  QDialog Dialog(Parent);
+  Dialog.setObjectName("StringListDialog");
+  Dialog.setWindowTitle(Title);
+  auto* Layout = new QVBoxLayout(&Dialog);
+  auto* Text = new QPlainTextEdit(&Dialog);
+  Text->setPlainText(Lines.join('\n'));
+  Layout->addWidget(Text);
+  auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &Dialog);
+  Layout->addWidget(Buttons);
+  QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
+  QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
+  for (const auto Key : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
+    auto* Shortcut = new QShortcut(QKeySequence(Key), &Dialog);
+    QObject::connect(Shortcut, &QShortcut::activated, &Dialog, &QDialog::accept);
+  }
+  Dialog.resize(360, 240);
+  if (Dialog.exec() != QDialog::Accepted) return false;
+  const QString Plain = Text->toPlainText();
+  Lines = Plain.isEmpty() ? QStringList() : Plain.split('\n');
+  return true;
+}
+
+// A colour as a form file writes an unnamed one: $00BBGGRR.
+QString ColorText(const QColor& Color) {
+  const TColor Value = RGB(Color.red(), Color.green(), Color.blue());
+  return QString("$%1").arg(Value, 8, 16, QChar('0')).toUpper();
+}
+
+// The colour a value text stands for, as the page shows it; white when it stands for none.
+QColor ShownColor(const QString& Text) {
+  TColor Color = 0;
+  if (!IdentToColor(Text.toStdString(), Color)) {
+    try {
+      const TFormValue Value = ParseFormValue(Text.toStdString());
+      if (Value.Kind != fvInteger) return Qt::white;
+      Color = static_cast<TColor>(Value.Integer);
+    } catch (const Exception&) {
+      return Qt::white;
+    }
+  }
+  const TColor Rgb = ColorToRGB(Color);
+  return QColor(GetRValue(Rgb), GetGValue(Rgb), GetBValue(Rgb));
+}
+
+}  // namespace
+
+QWidget* TValueDelegate::createEditor(QWidget* Parent, const QStyleOptionViewItem& Option,
+                                      const QModelIndex& Index) const {
+  switch (Index.data(TPropertyModel::EditorKindRole).toInt()) {
+    case TPropertyModel::ekChoice: {
+      auto* Combo = new QComboBox(Parent);
+      // An enumeration's member may be typed too.
+      Combo->setEditable(Index.data(TPropertyModel::KindRole).toInt() == pkEnumeration);
+      Combo->setInsertPolicy(QComboBox::NoInsert);
+      Combo->addItems(Index.data(TPropertyModel::ChoicesRole).toStringList());
+      return Combo;
+    }
+    case TPropertyModel::ekColor:
+      return CreateColorEditor(Parent, Index);
+    case TPropertyModel::ekLines:
+      return CreateLinesEditor(Parent, Index);
+    case TPropertyModel::ekLine:
+      return new QLineEdit(Parent);
+    default:
+      return nullptr;
+  }
+}
+
+QWidget* TValueDelegate::CreateColorEditor(QWidget* Parent, const QModelIndex& Index) const {
+  auto* Combo = new QComboBox(Parent);
+  Combo->setEditable(true);
+  Combo->setInsertPolicy(QComboBox::NoInsert);
+  Combo->addItems(Index.data(TPropertyModel::ChoicesRole).toStringList());
+  Combo->addItem(More);
+  // The dialog may outlive the editor (the view closes an editor that loses the focus), so the
+  // picked colour goes to the model's row, and the editor shows the old value meanwhile.
+  const QPersistentModelIndex Row(Index);
+  QWidget* const View = Parent;
+  connect(Combo, &QComboBox::activated, this, [Combo, Row, View](int Item) {
+    if (Combo->itemText(Item) != More) return;
+    const QString Before = Row.data(Qt::EditRole).toString();
+    Combo->setEditText(Before);
+    const QColor Picked = QColorDialog::getColor(ShownColor(Before), View, "Colour");
+    if (Picked.isValid() && Row.isValid())
+      const_cast<QAbstractItemModel*>(Row.model())->setData(Row, ColorText(Picked), Qt::EditRole);
+  });
+  return Combo;
+}
+
+QWidget* TValueDelegate::CreateLinesEditor(QWidget* Parent, const QModelIndex& Index) const {
+  auto* Editor = new TLinesEditor(Parent);
+  const QPersistentModelIndex Row(Index);
+  connect(Editor->Button(), &QToolButton::clicked, this, [this, Editor, Row] {
+    QStringList Lines = Editor->Lines();
+    if (!EditLines(Editor, Row.sibling(Row.row(), 0).data().toString(), Lines)) {
+      emit const_cast<TValueDelegate*>(this)->closeEditor(Editor, RevertModelCache);
+      return;
+    }
+    Editor->SetLines(Lines);
+    Confirm(Editor);
+  });
+  return Editor;
+}
+
+void TValueDelegate::Confirm(QWidget* Editor) const {
+  auto* Self = const_cast<TValueDelegate*>(this);
+  emit Self->commitData(Editor);
+  emit Self->closeEditor(Editor, SubmitModelCache);
+}
+
+void TValueDelegate::setEditorData(QWidget* Editor, const QModelIndex& Index) const {
+  const QString Text = Index.data(Qt::EditRole).toString();
+  if (auto* Lines = dynamic_cast<TLinesEditor*>(Editor)) {
+    const auto* Model = static_cast<const TPropertyModel*>(Index.model());
+    Lines->SetLines(Model->Lines(Index));
+  } else if (auto* Combo = qobject_cast<QComboBox*>(Editor)) {
+    const int Item = Combo->findText(Text, Qt::MatchFixedString);
+    if (Item >= 0) Combo->setCurrentIndex(Item);
+    if (Combo->isEditable()) Combo->setEditText(Text);
+  } else if (auto* Line = qobject_cast<QLineEdit*>(Editor)) {
+    Line->setText(Text);
+  }
+}
+
+void TValueDelegate::setModelData(QWidget* Editor, QAbstractItemModel* Model,
+                                  const QModelIndex& Index) const {
+  if (auto* Lines = dynamic_cast<TLinesEditor*>(Editor)) {
+    static_cast<TPropertyModel*>(Model)->SetLines(Index, Lines->Lines());
+  } else if (auto* Combo = qobject_cast<QComboBox*>(Editor)) {
+    if (Combo->currentText() == More) return;
+    Model->setData(Index, Combo->currentText(), Qt::EditRole);
+  } else if (auto* Line = qobject_cast<QLineEdit*>(Editor)) {
+    Model->setData(Index, Line->text(), Qt::EditRole);
+  }
+}

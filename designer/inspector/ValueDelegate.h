@@ -1,0 +1,28 @@
+// TValueDelegate: the editors of the inspector's value column, one per kind of property (the
+// model's EditorKindRole): a line edit for numbers, strings, names and handler names; a
+// drop-down for Booleans, enumerations and component references; a drop-down of the colour
+// names with "..." for a colour dialog; a multi-line dialog for string lists. Enter confirms and
+// Escape cancels in each.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class TValueDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  // The entry of a colour drop-down that opens the colour dialog, and the button of a string
+  // list that opens its dialog.
+  static const QString More;
+
+  QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option,
+                        const QModelIndex& Index) const override;
+  void setEditorData(QWidget* Editor, const QModelIndex& Index) const override;
+  void setModelData(QWidget* Editor, QAbstractItemModel* Model,
+                    const QModelIndex& Index) const override;
+
+ private:
+  QWidget* CreateColorEditor(QWidget* Parent, const QModelIndex& Index) const;
+  QWidget* CreateLinesEditor(QWidget* Parent, const QModelIndex& Index) const;
+  void Confirm(QWidget* Editor) const;
+};

@@ -1,0 +1,182 @@
+// The designer as a layout advisor: the live design checks and the page's cell table over the
+// form, driven as a user drives them.
+#include <QApplication>
+#include <QTreeWidget>
+#include <algorithm>
+#include <set>
+
+#include "designer/CellTableOverlay.h"
+#include "designer/FindingsPanel.h"
+#include "designer/LayoutAdvisor.h"
+#include "designer/LiveChecks.h"
+#include "kit/KorvoCtrls.h"
+#include "layout/CellTable.h"
+#include "tests/designer/DesignerFixture.h"
+
+namespace designertest {
+namespace {
+
+class AdvisorTest : public DesignerTest {
+ protected:
+  // Opens a form of ClientWidth 200 x 160 holding Children (form-file text).
+  void OpenForm(const std::string& Children) {
+    const auto File = Folder / "form.dfm";
+    WriteFile(File, "object Form1: TForm\n  ClientHeight = 160\n  ClientWidth = 200\n" + Children +
+                        "end\n");
+    ASSERT_TRUE(Window->OpenFile(QString::fromStdString(File.string())));
+    QApplication::processEvents();
+  }
+  TLayoutAdvisor& Advisor() const { return Window->Advisor(); }
+  TComponent* Named(const std::string& Name) const { return Form().FindComponent(Name); }
+};
+
+std::string Label(const std::string& Name, int Left, int Top) {
+  return "  object " + Name + ": TKorvoLabel\n    Left = " + std::to_string(Left) +
+         "\n    Top = " + std::to_string(Top) +
+         "\n    Width = 80\n    Height = 20\n    AutoSize = False\n    Caption = 'x'\n  end\n";
+}
+
+// The row of the findings panel whose finding has Cause; -1 when none has.
+int RowOf(TLiveChecks& Checks, TDesignCause Cause) {
+  const auto& Findings = Checks.Findings();
+  const auto It = std::find_if(Findings.begin(), Findings.end(),
+                               [Cause](const TDesignFinding& F) { return F.Cause == Cause; });
+  return It == Findings.end() ? -1 : static_cast<int>(It - Findings.begin());
+}
+
+TEST_F(AdvisorTest, AnOverlapIsListedSelectsBothWhenClickedAndGoesWhenTheyPartAgain) {
+  OpenForm(Label("KorvoLabel1", 8, 8) + Label("KorvoLabel2", 40, 12));
+  TLiveChecks& Checks = Advisor().Checks();
+  TFindingsPanel& Panel = Advisor().FindingsPanel();
+  const int Row = RowOf(Checks, dcOverlap);
+  ASSERT_GE(Row, 0) << "no overlap finding";
+  ASSERT_EQ(Panel.topLevelItemCount(), static_cast<int>(Checks.Findings().size()));
+  EXPECT_EQ(Panel.topLevelItem(Row)->text(0).toStdString(), "overlap");
+  EXPECT_TRUE(Checks.Flagged().count(Named("KorvoLabel1")));
+  EXPECT_TRUE(Checks.Flagged().count(Named("KorvoLabel2")));
+
+  // As the user clicks it.
+  QTreeWidgetItem* Item = Panel.topLevelItem(Row);
+  Panel.scrollToItem(Item);
+  QTest::mouseClick(Panel.viewport(), Qt::LeftButton, {}, Panel.visualItemRect(Item).center());
+  const std::set<TComponent*> Chosen(Selected().begin(), Selected().end());
+  EXPECT_EQ(Chosen, (std::set<TComponent*>{Named("KorvoLabel1"), Named("KorvoLabel2")}));
+
+  // One moved away, one undoable step: the finding and both marks go; undone, they are back.
+  Window->Selection().Select(Named("KorvoLabel2"));
+  Surface().MoveSelection(0, 40);
+  QApplication::processEvents();
+  EXPECT_EQ(RowOf(Checks, dcOverlap), -1);
+  EXPECT_FALSE(Checks.Flagged().count(Named("KorvoLabel1")) &&
+               Checks.Flagged().count(Named("KorvoLabel2")));
+  for (int I = 0; I < Panel.topLevelItemCount(); ++I)
+    EXPECT_NE(Panel.topLevelItem(I)->text(0).toStdString(), "overlap");
+  Document().UndoStack().undo();
+  QApplication::processEvents();
+  EXPECT_GE(RowOf(Checks, dcOverlap), 0);
+}
+
+TEST_F(AdvisorTest, ADeletedControlLeavesNoFindingBehind) {
+  OpenForm(Label("KorvoLabel1", 8, 8) + Label("KorvoLabel2", 40, 12));
+  ASSERT_GE(RowOf(Advisor().Checks(), dcOverlap), 0);
+  Window->Selection().Select(Named("KorvoLabel2"));
+  Surface().DeleteSelection();
+  // Read before the event loop ran: the findings must be those of the form as it is now.
+  EXPECT_EQ(RowOf(Advisor().Checks(), dcOverlap), -1);
+  EXPECT_FALSE(Advisor().Checks().Flagged().count(Named("KorvoLabel1")));
+  Surface().repaint();
+}
+
+std::string Cell(const std::string& Name, int Left, int Top, int Width, int Height) {
+  return "  object " + Name + ": TKorvoCell\n    Left = " + std::to_string(Left) +
+         "\n    Top = " + std::to_string(Top) + "\n    Width = " + std::to_string(Width) +
+         "\n    Height = " + std::to_string(Height) + "\n  end\n";
+}
+
+// The kit's own answer for a table: its edges from the entries, its cells from the cell table.
+struct TKitTable {
+  std::vector<int> Columns, Rows;
+  size_t Cells = 0;
+};
+
+TKitTable KitTable(const TCellControlList& Entries, int Width, int Height, QPoint Origin) {
+  std::vector<int> Xs, Ys;
+  for (const TCellControl& Entry : Entries) {
+    Xs.insert(Xs.end(), {Entry.BoundsRect().Left, Entry.BoundsRect().Right});
+    Ys.insert(Ys.end(), {Entry.BoundsRect().Top, Entry.BoundsRect().Bottom});
+  }
+  TKitTable Kit;
+  for (const TCellEdge& Edge : MakeEdges(Xs, Width))
+    Kit.Columns.push_back(Edge.Position + Origin.x());
+  for (const TCellEdge& Edge : MakeEdges(Ys, Height))
+    Kit.Rows.push_back(Edge.Position + Origin.y());
+  TCellTable Table;
+  Table.Build(Entries, Width, Height);
+  for (int Row = 0; Row < Table.RowCount(); ++Row) Kit.Cells += Table.Rows(Row).size();
+  return Kit;
+}
+
+void ExpectDrawnAsKit(const TDrawnTable& Drawn, const TKitTable& Kit) {
+  EXPECT_EQ(Drawn.Columns, Kit.Columns);
+  EXPECT_EQ(Drawn.Rows, Kit.Rows);
+  EXPECT_EQ(Drawn.Cells.size(), Kit.Cells);
+}
+
+TEST_F(AdvisorTest, TheDrawnTableIsTheKitsCellTable) {
+  struct TCase {
+    const char* Name;
+    std::string Children;
+    size_t Columns;  // column edges of the page table
+    size_t Cells;
+  };
+  const TCase Cases[] = {
+      {"one cell", Cell("A", 10, 10, 50, 20), 4, 6},
+      // Left edges lined up: one column edge less, and fewer cells, than a 4 px step.
+      {"left edges lined up", Cell("A", 10, 10, 50, 20) + Cell("B", 10, 40, 50, 20), 4, 12},
+      {"left edges 4 px apart", Cell("A", 10, 10, 50, 20) + Cell("B", 14, 40, 50, 20), 6, 18},
+      {"overlapping", Cell("A", 10, 10, 50, 20) + Cell("B", 30, 20, 50, 20), 6, 0},
+      {"past the form's width", Cell("A", 150, 0, 100, 20), 4, 0},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    OpenForm(Case.Children);
+    Advisor().CellTableSwitch().setChecked(true);
+    const std::vector<TDrawnTable>& Drawn = Advisor().CellTable().Tables();
+    ASSERT_EQ(Drawn.size(), 1u);
+    const TKitTable Kit = KitTable(GetCellControls(Form()), Form().Width(), 0, {0, 0});
+    ExpectDrawnAsKit(Drawn[0], Kit);
+    EXPECT_EQ(Drawn[0].Columns.size(), Case.Columns);
+    if (Case.Cells > 0) {
+      EXPECT_EQ(Drawn[0].Cells.size(), Case.Cells);
+    }
+    Surface().repaint();
+  }
+}
+
+TEST_F(AdvisorTest, ANestedTableIsDrawnOverItsContainerAndFollowsAMove) {
+  OpenForm(
+      "  object KorvoPanel1: TKorvoPanel\n    Left = 20\n    Top = 30\n    Width = 120\n"
+      "    Height = 80\n" +
+      Cell("A", 10, 10, 40, 20) + Cell("B", 60, 10, 40, 20) + "  end\n");
+  Advisor().CellTableSwitch().setChecked(true);
+  auto* Panel = dynamic_cast<TKorvoPanel*>(Named("KorvoPanel1"));
+  ASSERT_NE(Panel, nullptr);
+  const auto Check = [&] {
+    const std::vector<TDrawnTable>& Drawn = Advisor().CellTable().Tables();
+    ASSERT_EQ(Drawn.size(), 2u);
+    EXPECT_EQ(Drawn[1].Owner, Panel);
+    ExpectDrawnAsKit(Drawn[1], KitTable(GetCellControls(*Panel), Panel->Width(), Panel->Height(),
+                                        {Panel->Left(), Panel->Top()}));
+  };
+  Check();
+  const size_t Before = Advisor().CellTable().Tables()[1].Columns.size();
+  // B's top-left lined up with A's right edge: a column edge less.
+  Window->Selection().Select(Named("B"));
+  Surface().MoveSelection(-10, 0);
+  Check();
+  EXPECT_EQ(Advisor().CellTable().Tables()[1].Columns.size(), Before - 1);
+  Surface().repaint();
+}
+
+}  // namespace
+}  // namespace designertest

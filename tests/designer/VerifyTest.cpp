@@ -1,0 +1,148 @@
+// Verify and Preview inside the designer: the form published into a temporary folder, drawn by
+// the installed browsers in the background, and the result shown on the surface.
+#include <unistd.h>
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <algorithm>
+
+#include "designer/LayoutAdvisor.h"
+#include "designer/PreviewPanel.h"
+#include "designer/VerifyPanel.h"
+#include "tests/designer/DesignerFixture.h"
+
+namespace designertest {
+namespace {
+
+class VerifyTest : public DesignerTest {
+ protected:
+  void SetUp() override {
+    if (::access("/usr/bin/chromium", X_OK) != 0)
+      GTEST_SKIP() << "/usr/bin/chromium is not installed";
+    DesignerTest::SetUp();
+  }
+
+  // A label too narrow for its one long word, and a cell beside it in the same row.
+  void OpenOverlongCaption() {
+    const auto File = Folder / "form.dfm";
+    WriteFile(File,
+              "object Form1: TForm\n  ClientHeight = 120\n  ClientWidth = 300\n"
+              "  object KorvoLabel1: TKorvoLabel\n    Left = 8\n    Top = 8\n    Width = 40\n"
+              "    Height = 24\n    AutoSize = False\n"
+              "    Caption = 'Supercalifragilisticexpialidocious'\n  end\n"
+              "  object KorvoCell1: TKorvoCell\n    Left = 100\n    Top = 8\n    Width = 60\n"
+              "    Height = 24\n  end\nend\n");
+    ASSERT_TRUE(Window->OpenFile(QString::fromStdString(File.string())));
+  }
+
+  // Waits, with the user-interface thread free, until Busy turns false.
+  template <typename F>
+  static void WaitWhile(const F& Busy) {
+    QElapsedTimer Clock;
+    Clock.start();
+    while (Busy() && Clock.elapsed() < 120'000) QTest::qWait(50);
+    ASSERT_FALSE(Busy()) << "still running after two minutes";
+  }
+};
+
+TEST_F(VerifyTest, AnOverlongCaptionOutlinesTheLabelAndTheCellsItPushes) {
+  OpenOverlongCaption();
+  TVerifyPanel& Panel = Window->Advisor().VerifyPanel();
+  ASSERT_TRUE(Panel.Verify());
+  EXPECT_TRUE(Panel.Running());
+  EXPECT_FALSE(Panel.Verify()) << "a second check started while one runs";
+  WaitWhile([&Panel] { return Panel.Running(); });
+  EXPECT_TRUE(Panel.Summary().contains(QStringLiteral("cells checked")))
+      << Panel.Summary().toStdString();
+  const std::vector<TOffCell>& Off = Panel.OffCells();
+  const auto Named = [&Off](const QString& Name) {
+    return std::find_if(Off.begin(), Off.end(),
+                        [&Name](const TOffCell& C) { return C.Name == Name; });
+  };
+  const auto Label = Named(QStringLiteral("KorvoLabel1"));
+  ASSERT_NE(Label, Off.end()) << Panel.toPlainText().toStdString();
+  EXPECT_EQ(Label->Rect, QRect(8, 8, 40, 24));
+  EXPECT_TRUE(Label->Cause.contains(QStringLiteral("wide"))) << Label->Cause.toStdString();
+  // The label's column widens: the cell right of it is pushed.
+  const auto Pushed = Named(QStringLiteral("KorvoCell1"));
+  ASSERT_NE(Pushed, Off.end()) << Panel.toPlainText().toStdString();
+  EXPECT_EQ(Pushed->Rect, QRect(100, 8, 60, 24));
+  Surface().repaint();
+
+  // A change of the form takes the outlines away: they judged the form as it was.
+  Window->Selection().Select(Form().FindComponent("KorvoCell1"));
+  Surface().MoveSelection(1, 0);
+  EXPECT_TRUE(Panel.OffCells().empty());
+}
+
+TEST_F(VerifyTest, AChangeWhileTheBrowserRunsIsNotJudgedByTheOlderPage) {
+  OpenOverlongCaption();
+  TVerifyPanel& Panel = Window->Advisor().VerifyPanel();
+  ASSERT_TRUE(Panel.Verify());
+  Window->Selection().Select(Form().FindComponent("KorvoCell1"));
+  Surface().MoveSelection(1, 0);
+  WaitWhile([&Panel] { return Panel.Running(); });
+  EXPECT_TRUE(Panel.OffCells().empty());
+  EXPECT_TRUE(Panel.Summary().contains(QStringLiteral("verify again")))
+      << Panel.Summary().toStdString();
+}
+
+TEST_F(VerifyTest, InBothEnginesEachOutlinesItsOwnOffCells) {
+  if (::access(InstalledBrowserProgram(beFirefox), X_OK) != 0)
+    GTEST_SKIP() << InstalledBrowserProgram(beFirefox) << " is not installed";
+  OpenOverlongCaption();
+  TVerifyPanel& Panel = Window->Advisor().VerifyPanel();
+  // Check > Verify engines > Chromium and Firefox.
+  const std::vector<QAction*>& Choices = Window->Advisor().EngineChoices();
+  ASSERT_EQ(Choices.size(), 3u);
+  EXPECT_TRUE(Choices[0]->isChecked()) << "Chromium alone until another is chosen";
+  Choices[2]->trigger();
+  EXPECT_EQ(Panel.Engines(), AllBrowserEngines);
+  ASSERT_TRUE(Panel.Verify());
+  WaitWhile([&Panel] { return Panel.Running(); });
+  const QStringList Summary = Panel.Summary().split(QLatin1Char('\n'));
+  ASSERT_EQ(Summary.size(), 2) << Panel.toPlainText().toStdString();
+  EXPECT_TRUE(Summary[0].startsWith(QStringLiteral("Chromium: "))) << Summary[0].toStdString();
+  EXPECT_TRUE(Summary[1].startsWith(QStringLiteral("Firefox: "))) << Summary[1].toStdString();
+  for (const TBrowserEngine Engine : {beChromium, beFirefox}) {
+    const std::vector<TOffCell>& Off = Panel.OffCells();
+    const auto Label = std::find_if(Off.begin(), Off.end(), [Engine](const TOffCell& C) {
+      return C.Engine == Engine && C.Name == QStringLiteral("KorvoLabel1");
+    });
+    ASSERT_NE(Label, Off.end()) << BrowserEngineName(Engine) << "\n"
+                                << Panel.toPlainText().toStdString();
+    EXPECT_EQ(Label->Rect, QRect(8, 8, 40, 24)) << BrowserEngineName(Engine);
+  }
+  Surface().repaint();
+}
+
+TEST_F(VerifyTest, PreviewShowsThePageAsTheBrowserDrawsIt) {
+  OpenOverlongCaption();
+  TPreviewPanel& Panel = Window->Advisor().PreviewPanel();
+  ASSERT_TRUE(Panel.Preview());
+  WaitWhile([&Panel] { return Panel.Running(); });
+  const QPixmap Picture = Panel.Picture();
+  ASSERT_FALSE(Picture.isNull());
+  EXPECT_GE(Picture.width(), 1280);
+}
+
+TEST(VerifyWithoutBrowser, SaysThatThereIsNoBrowser) {
+  // Runs with or without Chromium: the engine is a parameter.
+  TTempFolder Folder;
+  TDesignerWindow Window(QString::fromStdString((Folder / "settings.ini").string()));
+  TBrowserOptions Missing;
+  Missing.Program = "/nonexistent/browser";
+  TVerifyPanel& Panel = Window.Advisor().VerifyPanel();
+  Panel.SetBrowser(Missing);
+  ASSERT_TRUE(Panel.Verify());
+  QElapsedTimer Clock;
+  Clock.start();
+  while (Panel.Running() && Clock.elapsed() < 60'000) QTest::qWait(20);
+  EXPECT_TRUE(
+      Panel.Summary().startsWith(QStringLiteral("No browser available: /nonexistent/browser")))
+      << Panel.Summary().toStdString();
+  EXPECT_TRUE(Panel.OffCells().empty());
+}
+
+}  // namespace
+}  // namespace designertest
