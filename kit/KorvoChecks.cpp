@@ -164,8 +164,10 @@ std::optional<TOverflow> TextOverflow(const TTextFace& Face, const std::vector<s
   if (Tall <= Control.Height()) return std::nullopt;
   return TOverflow{dcContentTooTall, ClampedDifference(Tall, Control.Height()),
                    Names.Content + " is " + Px(ClampedDifference(Tall, Control.Height())) +
-                       " px taller than " + Names.Holder + ": it wraps into " + Px(LineCount) +
-                       " lines of " + Px(Face.LineHeight) + " px in " + Face.Name + ", " +
+                       " px taller than " + Names.Holder + ": " +
+                       (LineCount == 1 ? std::string("its one line is ")
+                                       : "it wraps into " + Px(LineCount) + " lines of ") +
+                       Px(Face.LineHeight) + " px in " + Face.Name + ", " +
                        Names.Holder + " is " + Px(Control.Height()) + " px high"};
 }
 

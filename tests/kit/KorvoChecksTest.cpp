@@ -468,7 +468,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](DesignForm& F) { HtmlIn(F, Bounds(8, 8, 100, 15), "Times New Roman", "2", "x"); },
             dcContentTooTall,
             {beChromium},
-            "1 lines of 16 px in Times New Roman 13 px (as Chromium draws it)"},
+            "its one line is 16 px in Times New Roman 13 px (as Chromium draws it)"},
         TEngineCase{
             "WordTooLongEverywhere",
             [](DesignForm& F) { HtmlIn(F, Bounds(8, 8, 20, 40), "Arial", "3", "Unbreakable"); },
