@@ -43,11 +43,11 @@ TLayoutAdvisor::TLayoutAdvisor(TDesignerWindow& Window, const TBrowserOptions& B
   Check->addSeparator();
   Check->addAction(QStringLiteral("&Verify in the browser"), QKeySequence(Qt::Key_F10), this,
                    [this] { FVerifyPanel->Verify(); });
-  AddEngineChoice(*Check->addMenu(QStringLiteral("Verify &engines")));
   Check->addAction(QStringLiteral("&Preview"), QKeySequence(Qt::Key_F11), this, [this] {
     FDocks.back()->show();
     FPreviewPanel->Preview();
   });
+  AddEngineChoice(*Check->addMenu(QStringLiteral("&Browsers")));
 }
 
 TLayoutAdvisor::~TLayoutAdvisor() {
@@ -75,7 +75,10 @@ void TLayoutAdvisor::AddEngineChoice(QMenu& Menu) {
     Action->setChecked(Choice.Engines == FVerifyPanel->Engines());
     Group->addAction(Action);
     const TBrowserEngines Engines = Choice.Engines;
-    connect(Action, &QAction::triggered, this, [this, Engines] { FVerifyPanel->SetEngines(Engines); });
+    connect(Action, &QAction::triggered, this, [this, Engines] {
+      FVerifyPanel->SetEngines(Engines);
+      FPreviewPanel->SetEngines(Engines);
+    });
     FEngineChoices.push_back(Action);
   }
 }

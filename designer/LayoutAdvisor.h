@@ -1,8 +1,8 @@
 // TLayoutAdvisor: what the designer tells about the page while the form is designed. It adds to
 // the main window the live design checks (the Findings dock and the marks on the surface), the
 // page's cell table drawn over the form (a switch), and the browser's proof: Verify (the Verify
-// dock and the off cells outlined, in Chromium, Firefox or both) and Preview (a dock beside the
-// form); all in the Check menu.
+// dock and the off cells outlined) and Preview (a dock beside the form), each in Chromium,
+// Firefox or both; all in the Check menu.
 #pragma once
 
 #include <QObject>
@@ -34,7 +34,7 @@ class TLayoutAdvisor : public QObject {
   TVerifyPanel& VerifyPanel() const { return *FVerifyPanel; }
   TPreviewPanel& PreviewPanel() const { return *FPreviewPanel; }
   QAction& CellTableSwitch() const { return *FCellTableSwitch; }
-  // Check > Verify engines: Chromium, Firefox, both.
+  // Check > Browsers, which Verify and Preview run: Chromium, Firefox, both.
   const std::vector<QAction*>& EngineChoices() const { return FEngineChoices; }
 
  private:

@@ -1,40 +1,64 @@
 #include "designer/PreviewPanel.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "designer/DesignDocument.h"
 #include "designer/PagePublishing.h"
 #include "platform/FileReplace.h"
 #include "platform/Forms.h"
 
+// What the browsers' thread hands back: each engine's picture file, or why it has none.
+struct TPreviewPanel::TDrawing {
+  struct TPicture {
+    TBrowserEngine Engine;
+    std::string File;
+    std::string Failure;
+  };
+  TTemporaryPage Page;
+  TBrowserOptions Browser;
+  std::vector<TPicture> Pictures;
+};
+
 TPreviewPanel::TPreviewPanel(TDesignDocument& Document, TBrowserOptions Browser, QWidget* Parent)
-    : QScrollArea(Parent), FDocument(Document), FBrowser(std::move(Browser)), FView(new QLabel) {
+    : QScrollArea(Parent),
+      FDocument(Document),
+      FBrowser(std::move(Browser)),
+      FMessage(new QLabel),
+      FPictures(new QWidget) {
   setObjectName(QStringLiteral("PreviewPanel"));
-  FView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  FView->setText(QStringLiteral("Preview draws the published page here."));
-  FView->setWordWrap(true);
-  setWidget(FView);
+  FMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  FMessage->setText(QStringLiteral("Preview draws the published page here."));
+  FMessage->setWordWrap(true);
+  new QHBoxLayout(FPictures);
+  auto* Content = new QWidget;
+  auto* Column = new QVBoxLayout(Content);
+  Column->addWidget(FMessage);
+  Column->addWidget(FPictures);
+  Column->addStretch();
+  setWidget(Content);
   setWidgetResizable(true);
 }
 
-QPixmap TPreviewPanel::Picture() const { return FView->pixmap(); }
+QPixmap TPreviewPanel::Picture(TBrowserEngine Engine) const {
+  const auto Found = FPixmaps.find(Engine);
+  return Found == FPixmaps.end() ? QPixmap() : Found->second;
+}
+
+QString TPreviewPanel::Message() const { return FMessage->text(); }
 
 bool TPreviewPanel::Preview() {
   if (Running()) return false;
-  struct TDrawing {
-    TTemporaryPage Page;
-    TBrowserOptions Browser;
-    std::string Picture;
-    std::string Failure;
-  };
+  FMessage->show();
   auto Drawing = std::make_shared<TDrawing>();
   Drawing->Page = PublishTemporaryPage(FDocument);
   if (Drawing->Page.File.empty()) {
-    FView->setText(QStringLiteral("The page was not written:\n") +
-                   QString::fromStdString(Drawing->Page.Messages));
+    FMessage->setText(QStringLiteral("The page was not written:\n") +
+                      QString::fromStdString(Drawing->Page.Messages));
     emit previewed();
     return true;
   }
@@ -44,26 +68,66 @@ bool TPreviewPanel::Preview() {
   if (Drawing->Browser.WindowWidth <= 0)
     Drawing->Browser.WindowWidth = std::max(1280, Form.ClientWidth() + 32);
   Drawing->Browser.WindowHeight = std::max(Drawing->Browser.WindowHeight, Form.ClientHeight() + 32);
-  Drawing->Picture = (Drawing->Page.Folder->Path() / "preview.png").string();
-  FView->setText(
-      QStringLiteral("Drawing the page in %1\u2026").arg(QString::fromStdString(FBrowser.Program)));
+  QStringList Names;
+  for (const TBrowserEngine Engine : {beChromium, beFirefox}) {
+    if (!FEngines.Contains(Engine)) continue;
+    const std::string Name = BrowserEngineName(Engine);
+    Drawing->Pictures.push_back({Engine, (Drawing->Page.Folder->Path() / (Name + ".png")).string(), {}});
+    Names << QString::fromStdString(Name);
+  }
+  FMessage->setText(
+      QStringLiteral("Drawing the page in %1\u2026").arg(Names.join(QStringLiteral(" and "))));
   FRun.Start(
       [Drawing] {
-        try {
-          RenderPageScreenshot(Drawing->Page.File, Drawing->Picture, Drawing->Browser);
-        } catch (const std::exception& E) {
-          Drawing->Failure = E.what();
+        for (TDrawing::TPicture& Picture : Drawing->Pictures) {
+          TBrowserOptions Browser = Drawing->Browser;
+          // A program named for one engine is no program of the other.
+          if (Picture.Engine != Browser.Engine) Browser.Program.clear();
+          Browser.Engine = Picture.Engine;
+          try {
+            RenderPageScreenshot(Drawing->Page.File, Picture.File, Browser);
+          } catch (const std::exception& E) {
+            Picture.Failure = E.what();
+          }
         }
       },
-      [this, Drawing] {
-        QPixmap Picture;
-        if (Drawing->Failure.empty() && !Picture.load(QString::fromStdString(Drawing->Picture)))
-          Drawing->Failure = "the browser's picture cannot be read";
-        if (Drawing->Failure.empty())
-          FView->setPixmap(Picture);
-        else
-          FView->setText(QStringLiteral("No preview: ") + QString::fromStdString(Drawing->Failure));
-        emit previewed();
-      });
+      [this, Drawing] { Show(*Drawing); });
   return true;
+}
+
+void TPreviewPanel::Show(const TDrawing& Drawing) {
+  FPixmaps.clear();
+  while (QLayoutItem* Item = FPictures->layout()->takeAt(0)) {
+    delete Item->widget();
+    delete Item;
+  }
+  const bool Named = Drawing.Pictures.size() > 1;
+  QStringList Failures;
+  for (const TDrawing::TPicture& Picture : Drawing.Pictures) {
+    const QString Name = QString::fromUtf8(BrowserEngineName(Picture.Engine));
+    QString Failure = QString::fromStdString(Picture.Failure);
+    QPixmap Pixmap;
+    if (Failure.isEmpty() && !Pixmap.load(QString::fromStdString(Picture.File)))
+      Failure = QStringLiteral("the browser's picture cannot be read");
+    if (!Failure.isEmpty()) {
+      Failures << (Named ? Name + QStringLiteral(": ") : QString()) + Failure;
+      continue;
+    }
+    FPixmaps[Picture.Engine] = Pixmap;
+    auto* Frame = new QWidget;
+    auto* Column = new QVBoxLayout(Frame);
+    Column->setContentsMargins(0, 0, 0, 0);
+    if (Named) Column->addWidget(new QLabel(Name));
+    auto* View = new QLabel;
+    View->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    View->setPixmap(Pixmap);
+    Column->addWidget(View);
+    Column->addStretch();
+    FPictures->layout()->addWidget(Frame);
+  }
+  FMessage->setText(Failures.isEmpty() ? QString()
+                                       : QStringLiteral("No preview: ") +
+                                             Failures.join(QStringLiteral("\nNo preview: ")));
+  FMessage->setVisible(!Failures.isEmpty());
+  emit previewed();
 }

@@ -43,28 +43,13 @@ std::vector<std::string> BrowserArguments(const TBrowserOptions& Options,
           Url};
 }
 
-// Chromium draws the picture itself: headless, with a fresh profile and nothing that reaches
-// out to the network, so that what it shows depends on the page alone. Hidden scrollbars keep
-// a long page from narrowing the viewport, which would move a centred page.
 std::vector<std::string> BrowserScreenshotArguments(const TBrowserOptions& Options,
                                                     const std::string& ProfileFolder,
                                                     const std::string& Url,
                                                     const std::string& PngFile) {
-  return {Options.BrowserProgram(),
-          "--headless",
-          "--no-sandbox",
-          "--disable-gpu",
-          "--disable-quic",
-          "--no-first-run",
-          "--disable-background-networking",
-          "--disable-component-update",
-          "--disable-sync",
-          "--hide-scrollbars",
-          "--user-data-dir=" + ProfileFolder,
-          "--window-size=" + std::to_string(Options.WindowWidth) + "," +
-              std::to_string(Options.WindowHeight),
-          "--screenshot=" + PngFile,
-          Url};
+  std::vector<std::string> Arguments = BrowserArguments(Options, ProfileFolder, Url);
+  Arguments.insert(Arguments.end() - 1, {"--screenshot", PngFile});
+  return Arguments;
 }
 
 namespace {
@@ -110,9 +95,7 @@ TProcessResult RunBrowser(const std::vector<std::string>& Arguments, const TBrow
   try {
     Result = RunProcess(Arguments, LogFile.string(), Options.Timeout, MaxOutput);
   } catch (const EProgramNotRun& E) {
-    // The layout runs through Node and the driver; the picture runs the browser itself.
-    if (Arguments.front() == Options.Node) RaiseNoDriver(Options.Node, E.Error());
-    RaiseUnavailable(Arguments.front(), E.Error());
+    RaiseNoDriver(Options.Node, E.Error());
   }
   const std::string& Program = Options.BrowserProgram();
   if (Result.TimedOut)
@@ -159,8 +142,7 @@ TRenderedLayout RenderPageLayout(const std::string& PageFile, const TBrowserOpti
 
 void RenderPageScreenshot(const std::string& PageFile, const std::string& PngFile,
                           const TBrowserOptions& Options) {
-  const std::string& Program = Options.BrowserProgram();
-  if (::access(Program.c_str(), X_OK) != 0) RaiseUnavailable(Program, errno);
+  CheckBrowserInstalled(Options);
   const TTemporaryFolder Folder("korvo-preview-");
   std::error_code Error;
   fs::remove(PngFile, Error);
@@ -168,5 +150,5 @@ void RenderPageScreenshot(const std::string& PageFile, const std::string& PngFil
                                         FileUrl(fs::absolute(PageFile).string()), PngFile),
              Options, Folder.Path() / "browser.log");
   if (!fs::exists(PngFile))
-    throw Exception(Program + " wrote no picture of \"" + PageFile + "\"");
+    throw Exception(Options.BrowserProgram() + " wrote no picture of \"" + PageFile + "\"");
 }

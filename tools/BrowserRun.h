@@ -1,5 +1,5 @@
 // Running a browser: one headless render of a published page, instrumented to write its layout
-// (BrowserDump.h), through the browser driver (tools/browser/render-layout.mjs, run by Node):
+// (BrowserDump.h) or drawn into a picture, through the browser driver (tools/browser/render-page.mjs, run by Node):
 // the same driver, window and measuring script for every engine, Chromium over the DevTools
 // protocol and Firefox over WebDriver BiDi. It runs from an argument vector (no shell), with a
 // fresh profile in a temporary folder, under a time limit; the page is read in quirks mode, as
@@ -55,9 +55,8 @@ void CheckBrowserInstalled(const TBrowserOptions& Options);
 std::vector<std::string> BrowserArguments(const TBrowserOptions& Options,
                                           const std::string& ProfileFolder, const std::string& Url);
 
-// Chromium's argument vector for one headless screenshot of Url into the PNG file PngFile, at
-// the window's size: the picture is drawn by the browser itself, without the driver, so
-// Options must name Chromium.
+// The driver's argument vector for one headless screenshot of Url into the PNG file PngFile,
+// at the window's size.
 std::vector<std::string> BrowserScreenshotArguments(const TBrowserOptions& Options,
                                                     const std::string& ProfileFolder,
                                                     const std::string& Url,

@@ -87,12 +87,12 @@ TEST_F(VerifyTest, AChangeWhileTheBrowserRunsIsNotJudgedByTheOlderPage) {
       << Panel.Summary().toStdString();
 }
 
-TEST_F(VerifyTest, InBothEnginesEachOutlinesItsOwnOffCells) {
+TEST_F(VerifyTest, InBothBrowsersEachOutlinesItsOwnOffCellsAndDrawsItsPicture) {
   if (::access(InstalledBrowserProgram(beFirefox), X_OK) != 0)
     GTEST_SKIP() << InstalledBrowserProgram(beFirefox) << " is not installed";
   OpenOverlongCaption();
   TVerifyPanel& Panel = Window->Advisor().VerifyPanel();
-  // Check > Verify engines > Chromium and Firefox.
+  // Check > Browsers > Chromium and Firefox, for Verify and Preview.
   const std::vector<QAction*>& Choices = Window->Advisor().EngineChoices();
   ASSERT_EQ(Choices.size(), 3u);
   EXPECT_TRUE(Choices[0]->isChecked()) << "Chromium alone until another is chosen";
@@ -114,6 +114,14 @@ TEST_F(VerifyTest, InBothEnginesEachOutlinesItsOwnOffCells) {
     EXPECT_EQ(Label->Rect, QRect(8, 8, 40, 24)) << BrowserEngineName(Engine);
   }
   Surface().repaint();
+
+  TPreviewPanel& Preview = Window->Advisor().PreviewPanel();
+  EXPECT_EQ(Preview.Engines(), AllBrowserEngines);
+  ASSERT_TRUE(Preview.Preview());
+  WaitWhile([&Preview] { return Preview.Running(); });
+  for (const TBrowserEngine Engine : {beChromium, beFirefox})
+    EXPECT_GE(Preview.Picture(Engine).width(), 1280)
+        << BrowserEngineName(Engine) << ": " << Preview.Message().toStdString();
 }
 
 TEST_F(VerifyTest, PreviewShowsThePageAsTheBrowserDrawsIt) {

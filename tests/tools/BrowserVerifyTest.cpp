@@ -495,7 +495,7 @@ class StandIn : public testing::Test {
     TBrowserOptions O;
     O.Node = Program;
     O.Program = Program;
-    O.Driver = (FFolder.Path() / "driver/render-layout.mjs").string();
+    O.Driver = (FFolder.Path() / "driver/render-page.mjs").string();
     fs::create_directories(FFolder.Path() / "driver/node_modules/puppeteer-core");
     WriteFile(O.Driver, "");
     O.WindowWidth = 640;
@@ -609,8 +609,8 @@ TEST(NoBrowser, IsSaidPlainlyWithItsOwnStatus) {
       {"/nonexistent/chromium", "",
        "No browser available: /nonexistent/chromium cannot be run (No such file or directory); "
        "the page was not verified\n"},
-      {"/bin/sh", "/nonexistent/render-layout.mjs",
-       "No browser driver available: /nonexistent/render-layout.mjs cannot be run (No such file "
+      {"/bin/sh", "/nonexistent/render-page.mjs",
+       "No browser driver available: /nonexistent/render-page.mjs cannot be run (No such file "
        "or directory; scripts/setup installs it); the page was not verified\n"},
   };
   for (const auto& Case : Cases) {

@@ -1,13 +1,14 @@
-// Renders one instrumented page in an installed browser, headless, and prints the layout that
-// the page's own script wrote (tools/BrowserDump.h reads it). The same code drives both engines:
+// Renders one page in an installed browser, headless. The same code drives both engines:
 // Chromium over the DevTools protocol, Firefox over WebDriver BiDi, so the window, the loading
 // and the reading are the same and only the engine differs.
 //
-//   node render-layout.mjs --engine chromium|firefox --program PATH --profile FOLDER
-//                          --width PX --height PX --timeout SECONDS URL
+//   node render-page.mjs --engine chromium|firefox --program PATH --profile FOLDER
+//                        --width PX --height PX --timeout SECONDS [--screenshot FILE] URL
 //
-// Prints '<pre id="korvo-layout">' LINES '</pre>' on standard output and exits 0; on failure
-// writes the reason on standard error and exits 1.
+// An instrumented page's layout, which its own script wrote: prints '<pre id="korvo-layout">'
+// LINES '</pre>' on standard output (tools/BrowserDump.h reads it). With --screenshot: draws the
+// window into the PNG file FILE and prints nothing. Exits 0; on failure writes the reason on
+// standard error and exits 1.
 
 import childProcess from 'node:child_process';
 
@@ -22,9 +23,10 @@ const {default: puppeteer} = await import('puppeteer-core');
 function readArguments(argv) {
   const options = {};
   const names = ['engine', 'program', 'profile', 'width', 'height', 'timeout'];
+  const optionalNames = ['screenshot'];
   for (let i = 0; i < argv.length; i++) {
     const name = argv[i].startsWith('--') ? argv[i].slice(2) : null;
-    if (name !== null && names.includes(name) && i + 1 < argv.length) {
+    if (name !== null && [...names, ...optionalNames].includes(name) && i + 1 < argv.length) {
       options[name] = argv[++i];
     } else if (options.url === undefined && name === null) {
       options.url = argv[i];
@@ -81,6 +83,10 @@ async function render(options) {
     const page = (await browser.pages())[0] ?? (await browser.newPage());
     await page.setViewport({width, height});
     await page.goto(options.url, {waitUntil: 'load', timeout: Number(options.timeout) * 1000});
+    if (options.screenshot !== undefined) {
+      await page.screenshot({path: options.screenshot, type: 'png'});
+      return '';
+    }
     const layout = await page.waitForSelector('#korvo-layout', {timeout: 10000})
         .then(element => element.evaluate(pre => pre.textContent))
         .catch(() => null);
