@@ -80,12 +80,9 @@ bool TPreviewPanel::Preview() {
   FRun.Start(
       [Drawing] {
         for (TDrawing::TPicture& Picture : Drawing->Pictures) {
-          TBrowserOptions Browser = Drawing->Browser;
-          // A program named for one engine is no program of the other.
-          if (Picture.Engine != Browser.Engine) Browser.Program.clear();
-          Browser.Engine = Picture.Engine;
           try {
-            RenderPageScreenshot(Drawing->Page.File, Picture.File, Browser);
+            RenderPageScreenshot(Drawing->Page.File, Picture.File,
+                                 Drawing->Browser.In(Picture.Engine));
           } catch (const std::exception& E) {
             Picture.Failure = E.what();
           }

@@ -38,6 +38,14 @@ struct TBrowserOptions {
     Options.Engine = Engine;
     return Options;
   }
+  // The same window, driver and time limit in Other: a program named for one engine is no
+  // program of the other, which runs its installed one.
+  TBrowserOptions In(TBrowserEngine Other) const {
+    TBrowserOptions Options = *this;
+    if (Other != Engine) Options.Program.clear();
+    Options.Engine = Other;
+    return Options;
+  }
   const std::string& BrowserProgram() const;
 };
 

@@ -75,10 +75,7 @@ std::vector<TBrowserRendering> RenderPageInBrowsers(const std::string& PageFile,
   std::vector<TBrowserOptions> Runs;
   for (const TBrowserEngine Engine : {beChromium, beFirefox}) {
     if (!Engines.Contains(Engine)) continue;
-    TBrowserOptions Run = Options;
-    Run.Engine = Engine;
-    // A program named for one engine is no program of the other.
-    if (Engine != Options.Engine) Run.Program.clear();
+    TBrowserOptions Run = Options.In(Engine);
     try {
       CheckBrowserInstalled(Run);
     } catch (const EBrowserUnavailable& E) {
