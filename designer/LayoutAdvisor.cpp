@@ -44,7 +44,7 @@ TLayoutAdvisor::TLayoutAdvisor(TDesignerWindow& Window, const TBrowserOptions& B
   Check->addAction(QStringLiteral("&Verify in the browser"), QKeySequence(Qt::Key_F10), this,
                    [this] { FVerifyPanel->Verify(); });
   Check->addAction(QStringLiteral("&Preview"), QKeySequence(Qt::Key_F11), this, [this] {
-    FDocks.back()->show();
+    ShowPreviewDock();
     FPreviewPanel->Preview();
   });
   AddEngineChoice(*Check->addMenu(QStringLiteral("&Browsers")));
@@ -80,6 +80,18 @@ void TLayoutAdvisor::AddEngineChoice(QMenu& Menu) {
       FPreviewPanel->SetEngines(Engines);
     });
     FEngineChoices.push_back(Action);
+  }
+}
+
+void TLayoutAdvisor::ShowPreviewDock() {
+  QDockWidget* Dock = FDocks.back();
+  if (Dock->isVisible()) return;
+  Dock->show();
+  // The page is at least a screen wide: the dock opens with room to show it, which the user
+  // may take back.
+  if (!Dock->isFloating()) {
+    FWindow.resizeDocks({Dock}, {FWindow.width() / 2}, Qt::Horizontal);
+    FWindow.resizeDocks({Dock}, {FWindow.height() / 2}, Qt::Vertical);
   }
 }
 

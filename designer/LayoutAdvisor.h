@@ -39,6 +39,7 @@ class TLayoutAdvisor : public QObject {
 
  private:
   void AddEngineChoice(QMenu& Menu);
+  void ShowPreviewDock();
   QDockWidget* AddDock(const QString& Title, QWidget* Content, Qt::DockWidgetArea Area);
 
   TDesignerWindow& FWindow;
