@@ -8,7 +8,8 @@
 //    on (their marks on the surface, the findings panel), one control dragged: each step of the
 //    drag and its repaint. Aim: under 16 ms.
 //  - BM_DesignerDropChecked: the same drag let go: the undo step, the design checks run again
-//    over the whole form, the findings panel refilled, and the repaint. Aim: under 16 ms.
+//    over the whole form, the findings panel refilled, and the repaint. No aim of a frame: the
+//    checks of the whole form run once per drop (bench/README.md).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -126,7 +127,10 @@ void BM_DesignerDropChecked(benchmark::State& State) {
     QTest::mouseMove(&Surface, From + QPoint(8 * Direction, 0));
     QTest::mouseRelease(&Surface, Qt::LeftButton, {}, From + QPoint(8 * Direction, 0));
     QApplication::processEvents();
-    if (Checks.Stale()) State.SkipWithError("the checks did not run after the drop");
+    if (Checks.Stale()) {
+      State.SkipWithError("the checks did not run after the drop");
+      break;
+    }
     Surface.repaint();
     Direction = -Direction;
   }

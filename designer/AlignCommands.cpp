@@ -2,6 +2,7 @@
 
 #include <QUndoStack>
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <numeric>
 
@@ -59,6 +60,20 @@ std::vector<TControl*> SelectedControls(const TDesignSelection& Selection, const
   return Controls;
 }
 
+// The names of the arrangements, in the order of TArrangement, which is the menu's.
+constexpr const char* ArrangementNames[] = {"Align lefts",
+                                            "Align rights",
+                                            "Align tops",
+                                            "Align bottoms",
+                                            "Align horizontal centres",
+                                            "Align vertical centres",
+                                            "Make same width",
+                                            "Make same height",
+                                            "Make same size",
+                                            "Space evenly across",
+                                            "Space evenly down"};
+static_assert(std::size(ArrangementNames) == arSpaceDown + 1);
+
 }  // namespace
 
 const std::vector<TArrangement>& Arrangements() {
@@ -68,33 +83,7 @@ const std::vector<TArrangement>& Arrangements() {
   return All;
 }
 
-QString ArrangementName(TArrangement How) {
-  switch (How) {
-    case arLefts:
-      return QStringLiteral("Align lefts");
-    case arRights:
-      return QStringLiteral("Align rights");
-    case arTops:
-      return QStringLiteral("Align tops");
-    case arBottoms:
-      return QStringLiteral("Align bottoms");
-    case arHorizontalCentres:
-      return QStringLiteral("Align horizontal centres");
-    case arVerticalCentres:
-      return QStringLiteral("Align vertical centres");
-    case arSameWidth:
-      return QStringLiteral("Make same width");
-    case arSameHeight:
-      return QStringLiteral("Make same height");
-    case arSameSize:
-      return QStringLiteral("Make same size");
-    case arSpaceAcross:
-      return QStringLiteral("Space evenly across");
-    case arSpaceDown:
-      return QStringLiteral("Space evenly down");
-  }
-  return {};
-}
+QString ArrangementName(TArrangement How) { return QString::fromUtf8(ArrangementNames[How]); }
 
 std::vector<TRect> ArrangedRects(TArrangement How, const std::vector<TRect>& Rects) {
   if (How == arSpaceAcross || How == arSpaceDown) return Spaced(Rects, How == arSpaceAcross);

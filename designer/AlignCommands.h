@@ -18,6 +18,7 @@
 class TDesignDocument;
 class TDesignSelection;
 
+// In the menu's order.
 enum TArrangement : uint8_t {
   arLefts,
   arRights,

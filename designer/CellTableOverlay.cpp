@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "designer/DesignSurface.h"
 #include "designer/DesignTree.h"
 #include "designer/FormChanges.h"
 #include "designer/PagePublishing.h"
@@ -50,7 +51,6 @@ void AddTables(const TPublishedTable& Table, QPoint Origin, const TForm& Form,
   TDrawnTable Drawn;
   Drawn.Owner = &Table.Owner();
   Drawn.Name = PublishedTableName(Table);
-  Drawn.Origin = Origin;
   Drawn.Columns = TableEdges(Table, true, Origin.x());
   Drawn.Rows = TableEdges(Table, false, Origin.y());
   std::vector<std::pair<TKorvoCustomContainer*, QPoint>> Nested;

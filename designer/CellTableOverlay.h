@@ -30,7 +30,6 @@ struct TDrawnCell {
 struct TDrawnTable {
   const TWinControl* Owner = nullptr;  // the page's container, a panel, or a repeater
   std::string Name;                    // "the page", "KorvoPanel1", ...
-  QPoint Origin;                       // where the table's (0, 0) is on the form
   std::vector<int> Columns;            // the kit's column edges, form x, ascending
   std::vector<int> Rows;               // the kit's row edges, form y, ascending
   std::vector<TDrawnCell> Cells;       // in document order

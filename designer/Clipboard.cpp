@@ -53,14 +53,13 @@ bool IsReference(const std::string& ClassName, const std::string& Path) {
 // object follow it.
 void MakeNamesUnique(std::vector<TFormObject>& Objects, const TForm& Form) {
   const std::vector<TFormObject*> All = AllObjects(Objects);
-  auto Taken = [&Form](const std::string& Name) {
-    return Form.FindComponent(Name) != nullptr || SameText(Form.Name(), Name);
-  };
   // Names the paste keeps are reserved first, so that no renamed one takes them.
   std::unordered_set<std::string> Reserved;
   std::vector<TFormObject*> Renaming;
   for (TFormObject* O : All) {
-    if (!O->Name.empty() && !Taken(O->Name) && Reserved.insert(LowerCase(O->Name)).second) continue;
+    if (!O->Name.empty() && !ComponentNameTaken(Form, O->Name) &&
+        Reserved.insert(LowerCase(O->Name)).second)
+      continue;
     Renaming.push_back(O);
   }
   std::map<std::string, std::string> Renamed;  // folded old name: new name

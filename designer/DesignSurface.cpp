@@ -21,6 +21,8 @@
 #include "platform/ClassInfo.h"
 #include "platform/qt/QtCanvas.h"
 
+QRect QRectOf(const TRect& R) { return QRect(R.Left, R.Top, R.Width(), R.Height()); }
+
 namespace {
 
 // A press and release closer than this is a click.
@@ -30,14 +32,8 @@ constexpr int HandleSize = 6;
 constexpr int IconPitch = 84;
 constexpr int IconLabelHeight = 14;
 
-QRect ToQRect(const TRect& R) { return QRect(R.Left, R.Top, R.Width(), R.Height()); }
-
 TRect Normalized(TPoint A, TPoint B) {
   return {std::min(A.X, B.X), std::min(A.Y, B.Y), std::max(A.X, B.X), std::max(A.Y, B.Y)};
-}
-
-bool Intersects(const TRect& A, const TRect& B) {
-  return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
 }
 
 // The edges that handle I of HandleRects drags: clockwise from the top-left corner.
@@ -126,7 +122,7 @@ TComponent* TDesignSurface::IconAt(TPoint P) const {
 // --- Selection and handles --------------------------------------------------------------------
 
 std::vector<QRect> TDesignSurface::HandleRects(const TControl& Control) const {
-  const QRect R = ToQRect(FormRect(Control, *FForm));
+  const QRect R = QRectOf(FormRect(Control, *FForm));
   const int H = HandleSize, L = R.left() - H / 2, T = R.top() - H / 2;
   const int X[3] = {L, L + R.width() / 2, L + R.width()};
   const int Y[3] = {T, T + R.height() / 2, T + R.height()};
@@ -447,7 +443,7 @@ void TDesignSurface::FinishBand() {
   const TRect Band = BandRect();
   std::vector<TComponent*> Inside;
   for (TControl* C : DesignChildControls(*Container, *FForm))
-    if (C->Visible() && Intersects(FormRect(*C, *FForm), Band)) Inside.push_back(C);
+    if (C->Visible() && FormRect(*C, *FForm).Intersects(Band)) Inside.push_back(C);
   if (!Inside.empty()) FSelection.Set(std::move(Inside));
 }
 
@@ -557,7 +553,7 @@ void TDesignSurface::PaintSelection(QPainter& Painter, const QRect& Exposed) con
     if (auto* Control = dynamic_cast<TControl*>(C)) {
       Painter.setPen(Qt::black);
       Painter.setBrush(C == FSelection.Components().front() ? Qt::black : Qt::gray);
-      if (!ToQRect(FormRect(*Control, *FForm))
+      if (!QRectOf(FormRect(*Control, *FForm))
                .adjusted(-HandleSize, -HandleSize, HandleSize, HandleSize)
                .intersects(Exposed))
         continue;
@@ -576,13 +572,13 @@ void TDesignSurface::PaintDrag(QPainter& Painter) const {
   Painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
   switch (FDrag.Kind) {
     case dkPlace:
-      Painter.drawRect(ToQRect(PlacedRect()));
+      Painter.drawRect(QRectOf(PlacedRect()));
       break;
     case dkBand:
-      Painter.drawRect(ToQRect(BandRect()));
+      Painter.drawRect(QRectOf(BandRect()));
       break;
     case dkSize:
-      Painter.drawRect(ToQRect(SizedRect()));
+      Painter.drawRect(QRectOf(SizedRect()));
       break;
     case dkMove: {
       const TPoint Offset = MoveOffset();
@@ -590,13 +586,13 @@ void TDesignSurface::PaintDrag(QPainter& Painter) const {
       TWinControl* Into = DesignContainerAt(*FForm, FDrag.Now, Moving);
       if (Into != FForm) {
         Painter.setPen(QPen(Qt::blue, 2));
-        Painter.drawRect(ToQRect(FormRect(*Into, *FForm)));
+        Painter.drawRect(QRectOf(FormRect(*Into, *FForm)));
         Painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
       }
       for (TControl* C : Moving) {
         TRect R = FormRect(*C, *FForm);
         R.Offset(Offset.X, Offset.Y);
-        Painter.drawRect(ToQRect(R));
+        Painter.drawRect(QRectOf(R));
       }
       break;
     }

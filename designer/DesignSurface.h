@@ -8,8 +8,9 @@
 //          selects, Shift-click adds or removes, a drag on the form (or Ctrl-drag inside a
 //          container) selects with a rubber band within that container, a drag on a control
 //          moves the selection (onto another container: into it), the eight handles size.
-//          Moves and sizes snap to the grid while it is shown, and to the edges and centres
-//          of the controls beside them (alignment guides); Alt drags without snapping.
+//          Moves and sizes snap to the grid while it is shown, and to the controls beside them
+//          (alignment guides: a move to their edges and centres, a size to their edges); Alt
+//          drags without snapping.
 //          The handle at the form's bottom-right corner sizes the form's client area.
 //  Keys    arrows move by 1 px, Shift+arrows size by 1 px, Ctrl+arrows move by the grid, Delete
 //          removes, Escape selects the parent.
@@ -28,6 +29,9 @@ class TClassInfo;
 class TDesignDocument;
 class TDesignSelection;
 struct TGuideSnap;
+
+// A platform rectangle as Qt draws it.
+QRect QRectOf(const TRect& R);
 
 class TDesignSurface : public QWidget, private TFormHost {
   Q_OBJECT

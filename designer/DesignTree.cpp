@@ -93,6 +93,10 @@ TWinControl* DesignContainerAt(TForm& Form, TPoint Point, const std::vector<TCon
   return Container != nullptr ? Container : &Form;
 }
 
+bool ComponentNameTaken(const TComponent& Root, const std::string& Name) {
+  return Root.FindComponent(Name) != nullptr || SameText(Root.Name(), Name);
+}
+
 std::string UniqueComponentName(const TComponent& Root, const std::string& ClassName,
                                 const std::function<bool(const std::string&)>& Reserved) {
   const std::string Base = !ClassName.empty() && (ClassName[0] == 'T' || ClassName[0] == 't')
@@ -100,8 +104,6 @@ std::string UniqueComponentName(const TComponent& Root, const std::string& Class
                                : ClassName;
   for (int N = 1;; ++N) {
     const std::string Name = Base + std::to_string(N);
-    if (Root.FindComponent(Name) == nullptr && !SameText(Root.Name(), Name) &&
-        !(Reserved && Reserved(Name)))
-      return Name;
+    if (!ComponentNameTaken(Root, Name) && !(Reserved && Reserved(Name))) return Name;
   }
 }

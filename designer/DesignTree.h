@@ -39,6 +39,9 @@ TControl* DesignControlAt(TForm& Form, TPoint Point);
 TWinControl* DesignContainerAt(TForm& Form, TPoint Point,
                                const std::vector<TControl*>& Excluded = {});
 
+// Whether Name (in any case) is Root's own or one of its components'.
+bool ComponentNameTaken(const TComponent& Root, const std::string& Name);
+
 // "KorvoLabel3": the class name without its T and the smallest number no component of Root
 // has with it, nor a name that Reserved (when given) holds taken.
 std::string UniqueComponentName(const TComponent& Root, const std::string& ClassName,

@@ -1,8 +1,9 @@
 // TDesignerWindow: korvo-designer's main window. It wires the parts: the surface in the middle,
 // the palette on the left, the structure view and the inspector on the right, the publish panel
 // and the form's text below; the File menu (New, Open, Save, Save As, recent files, Publish), the
-// Edit menu (undo, redo, cut, copy, paste, delete, select all) and the Align menu. Unsaved
-// changes are asked about before they would be lost.
+// Edit menu (undo, redo, cut, copy, paste, delete, select all) and the Align menu; the layout
+// advisor (LayoutAdvisor.h) adds its docks and the Check menu. Unsaved changes are asked about
+// before they would be lost.
 #pragma once
 
 #include <QMainWindow>

@@ -26,7 +26,8 @@ TLayoutAdvisor::TLayoutAdvisor(TDesignerWindow& Window, const TBrowserOptions& B
   FPreviewPanel = new TPreviewPanel(Document, Browser);
   AddDock(QStringLiteral("Findings"), FFindingsPanel, Qt::BottomDockWidgetArea);
   AddDock(QStringLiteral("Verify"), FVerifyPanel, Qt::BottomDockWidgetArea);
-  AddDock(QStringLiteral("Preview"), FPreviewPanel, Qt::RightDockWidgetArea)->hide();
+  FPreviewDock = AddDock(QStringLiteral("Preview"), FPreviewPanel, Qt::RightDockWidgetArea);
+  FPreviewDock->hide();
 
   QMenu* Check = Window.menuBar()->addMenu(QStringLiteral("&Check"));
   QAction* Live = Check->addAction(QStringLiteral("&Live design checks"));
@@ -84,14 +85,13 @@ void TLayoutAdvisor::AddEngineChoice(QMenu& Menu) {
 }
 
 void TLayoutAdvisor::ShowPreviewDock() {
-  QDockWidget* Dock = FDocks.back();
-  if (Dock->isVisible()) return;
-  Dock->show();
+  if (FPreviewDock->isVisible()) return;
+  FPreviewDock->show();
   // The page is at least a screen wide: the dock opens with room to show it, which the user
   // may take back.
-  if (!Dock->isFloating()) {
-    FWindow.resizeDocks({Dock}, {FWindow.width() / 2}, Qt::Horizontal);
-    FWindow.resizeDocks({Dock}, {FWindow.height() / 2}, Qt::Vertical);
+  if (!FPreviewDock->isFloating()) {
+    FWindow.resizeDocks({FPreviewDock}, {FWindow.width() / 2}, Qt::Horizontal);
+    FWindow.resizeDocks({FPreviewDock}, {FWindow.height() / 2}, Qt::Vertical);
   }
 }
 

@@ -50,6 +50,7 @@ class TLayoutAdvisor : public QObject {
   TVerifyPanel* FVerifyPanel;
   TVerifyOutlines* FOutlines;
   TPreviewPanel* FPreviewPanel;
+  QDockWidget* FPreviewDock;
   QAction* FCellTableSwitch;
   std::vector<QAction*> FEngineChoices;
   std::vector<QDockWidget*> FDocks;

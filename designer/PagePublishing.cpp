@@ -7,19 +7,13 @@
 #include "platform/FileReplace.h"
 #include "tools/PublishCommand.h"
 
-TKorvoHtmlGenerator* FormGenerator(TForm& Form) {
-  for (int I = 0; I < Form.ComponentCount(); ++I)
-    if (auto* Generator = dynamic_cast<TKorvoHtmlGenerator*>(Form.Components(I))) return Generator;
-  return nullptr;
-}
-
 TWinControl& PageContainer(TForm& Form) {
-  TKorvoHtmlGenerator* Generator = FormGenerator(Form);
+  TKorvoHtmlGenerator* Generator = FindGenerator(Form);
   return Generator != nullptr ? Generator->ContainerControl() : Form;
 }
 
 void WithGenerator(TForm& Form, const std::function<void(TKorvoHtmlGenerator&)>& Use) {
-  if (TKorvoHtmlGenerator* Generator = FormGenerator(Form)) {
+  if (TKorvoHtmlGenerator* Generator = FindGenerator(Form)) {
     Use(*Generator);
     return;
   }

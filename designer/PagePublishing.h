@@ -13,8 +13,6 @@ class TKorvoHtmlGenerator;
 class TTemporaryFolder;
 class TWinControl;
 
-// The form's first generator, as korvo-publish picks it; null when the form has none.
-TKorvoHtmlGenerator* FormGenerator(TForm& Form);
 // The container whose page the form publishes: its generator's, else the whole form (as
 // korvo-publish publishes a form without a generator).
 TWinControl& PageContainer(TForm& Form);

@@ -72,7 +72,8 @@ bool TPreviewPanel::Preview() {
   for (const TBrowserEngine Engine : {beChromium, beFirefox}) {
     if (!FEngines.Contains(Engine)) continue;
     const std::string Name = BrowserEngineName(Engine);
-    Drawing->Pictures.push_back({Engine, (Drawing->Page.Folder->Path() / (Name + ".png")).string(), {}});
+    Drawing->Pictures.push_back(
+        {Engine, (Drawing->Page.Folder->Path() / (Name + ".png")).string(), {}});
     Names << QString::fromStdString(Name);
   }
   FMessage->setText(

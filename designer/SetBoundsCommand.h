@@ -1,5 +1,5 @@
 // TSetBoundsCommand: new bounds for controls within their parents: a move or a size by mouse or
-// keyboard. A whole drag is one command, and so is each key press.
+// keyboard, or an Align command. A whole drag is one command, and so is each key press.
 #pragma once
 
 #include <QUndoCommand>

@@ -8,8 +8,6 @@
 #include "designer/DesignDocument.h"
 #include "designer/DesignSurface.h"
 
-QRect QRectOf(const TRect& R) { return QRect(R.Left, R.Top, R.Width(), R.Height()); }
-
 TSurfaceOverlay::TSurfaceOverlay(TDesignSurface& Surface, TDesignDocument& Document)
     : QWidget(&Surface), FSurface(Surface), FDocument(Document) {
   setAttribute(Qt::WA_TransparentForMouseEvents);

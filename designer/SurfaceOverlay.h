@@ -34,6 +34,3 @@ class TSurfaceOverlay : public QWidget {
   TDesignSurface& FSurface;
   TDesignDocument& FDocument;
 };
-
-// A platform rectangle as Qt draws it.
-QRect QRectOf(const TRect& R);

@@ -67,9 +67,9 @@ bool TVerifyPanel::Verify() {
   FRun.Start(
       [Rendering] {
         try {
-          Rendering->Renderings = RenderPageInBrowsers(
-              Rendering->Page.File, Rendering->DesignedWidth, Rendering->Engines,
-              Rendering->Browser);
+          Rendering->Renderings =
+              RenderPageInBrowsers(Rendering->Page.File, Rendering->DesignedWidth,
+                                   Rendering->Engines, Rendering->Browser);
         } catch (const std::exception& E) {
           Rendering->Failure = std::string("The page was not verified: ") + E.what();
         }

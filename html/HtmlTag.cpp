@@ -62,11 +62,8 @@ class THtmlTag::TLineRoom {
 
 // --- THtmlTag: storing entries ----------------------------------------------------------------
 
-THtmlTag::THtmlTag(std::string_view Name, THtmlTagFlags Flags) : FTagFlags(Flags), FTagName(Name) {
-  // In place, as LowerCase would: every cell of a page makes a tag.
-  for (char& C : FTagName)
-    if (C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
-}
+THtmlTag::THtmlTag(std::string_view Name, THtmlTagFlags Flags)
+    : FTagFlags(Flags), FTagName(LowerCase(Name)) {}
 
 void THtmlTag::SetAttribute(std::string_view Name, std::string_view Value, bool Dynamic) {
   RemoveAttribute(Name);
@@ -328,10 +325,7 @@ void THtmlTag::PutPlaceholder(TLineRoom& Room, std::string_view Prefix) const {
 }
 
 std::string THtmlTag::PlaceholderText(std::string_view Prefix) const {
-  std::string Text;
-  TLineRoom Room(Text, PlaceholderRoom(Prefix));
-  PutPlaceholder(Room, Prefix);
-  return Text;
+  return MakePlaceholder(Prefix, FTagName);
 }
 
 std::string THtmlTag::ClosePlaceholderText() const {

@@ -6,14 +6,15 @@
 //  3. Factories        table, td and img tags with their fixed attributes, and the line of a td
 //                      that nothing changes, written without the tag
 //
-// An attribute set by name is kept as its formatted entry text (` width="120"`) rather than as
-// a name and a value: the entry is what the page receives, and the two special values ("!" for
-// a bare name, empty for "present but not written") are recognised on that text when it is
-// stored. A page makes one tag per cell, so a tag keeps its entries inside the object (one run
-// of text and a small list of records over it) and renders them straight into the caller's
-// line. Two kinds of entry skip formatting until the tag is written: an integer value is kept as
-// the number, and a cell attribute (THtmlCellAttribute) is kept by its number, its name read from
-// the one table of names; a lookup by name finds both as if they had been set by name.
+// An attribute set by name is kept as its formatted entry text (` width="120"`), or as its name
+// part and the number for an integer, rather than as a name and a value: the entry is what the page
+// receives, and the two special values ("!" for a bare name, empty for "present but not written")
+// are recognised on that text when it is stored. A page makes one tag per cell, so a tag keeps its
+// entries inside the object (one run of text and a small list of records over it) and renders them
+// straight into the caller's line. Two kinds of entry skip formatting until the tag is written: an
+// integer value is kept as the number, and a cell attribute (THtmlCellAttribute) is kept by its
+// number, its name read from the one table of names; a lookup by name finds both as if they had
+// been set by name.
 #pragma once
 
 #include <cstdint>
@@ -55,7 +56,8 @@ class THtmlTag : public TObject {
   const std::string& TagName() const { return FTagName; }  // lower case
   THtmlTagFlags TagFlags() const { return FTagFlags; }
   const std::string& PlaceholderPrefix() const { return FPlaceholderPrefix; }
-  // The entries of each list in order, as the page would receive them (` width="120"`).
+  // The entries of each list in order, each stored entry in full, special values included
+  // (` width="120"`, ` align=""`, ` nowrap="!"`).
   std::vector<std::string> DynamicAttributes() const { return Entries(true); }
   std::vector<std::string> StaticAttributes() const { return Entries(false); }
 

@@ -26,7 +26,6 @@ class TInlineList {
   TInlineList& operator=(const TInlineList&) = delete;
 
   size_t size() const { return FSize; }
-  bool empty() const { return FSize == 0; }
   const T* data() const { return FItems; }
   T* data() { return FItems; }
   const T* begin() const { return FItems; }
@@ -48,7 +47,6 @@ class TInlineList {
     std::copy(FItems + Index + Count, FItems + FSize, FItems + Index);
     FSize -= Count;
   }
-  void clear() { FSize = 0; }
 
  private:
   // Rare, and kept out of line so that the callers' common path stays a few instructions.

@@ -167,8 +167,8 @@ std::optional<TOverflow> TextOverflow(const TTextFace& Face, const std::vector<s
                        " px taller than " + Names.Holder + ": " +
                        (LineCount == 1 ? std::string("its one line is ")
                                        : "it wraps into " + Px(LineCount) + " lines of ") +
-                       Px(Face.LineHeight) + " px in " + Face.Name + ", " +
-                       Names.Holder + " is " + Px(Control.Height()) + " px high"};
+                       Px(Face.LineHeight) + " px in " + Face.Name + ", " + Names.Holder + " is " +
+                       Px(Control.Height()) + " px high"};
 }
 
 // The finding of Cause among Found, if there is one.

@@ -427,12 +427,8 @@ void TGraphicControl::PaintTo(TCanvas& Canvas) {
 
 namespace {
 
-bool Overlaps(const TRect& A, const TRect& B) {
-  return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
-}
-
 void PaintChild(TControl* Child, TCanvas& Canvas, const TRect& Exposed) {
-  if (!Child->Visible() || !Overlaps(Child->BoundsRect(), Exposed)) return;
+  if (!Child->Visible() || !Child->BoundsRect().Intersects(Exposed)) return;
   TRect Inside = Exposed;
   Inside.Offset(-Child->Left(), -Child->Top());
   Canvas.Save();

@@ -103,10 +103,7 @@ class TFormReader {
     FLoadOrder.push_back(FRoot);
     SetName(*FRoot, Tree);
     ReadComponent(Tree, *FRoot, *FRootInfo);
-    ResolveReferences();
-    RunLoaded();
-    FCreated.Commit();
-    FDone = true;
+    Finish();
     return FRoot;
   }
 
@@ -120,14 +117,19 @@ class TFormReader {
            "the class " + Root.ClassName() + " of the root is not registered");
     std::vector<TComponent*> Read;
     for (const TFormObject& Object : Objects) Read.push_back(ReadChild(Object, Enclosing));
-    ResolveReferences();
-    RunLoaded();
-    FCreated.Commit();
-    FDone = true;
+    Finish();
     return Read;
   }
 
  private:
+  // Everything is read: references resolved, Loaded run, and what was made kept.
+  void Finish() {
+    ResolveReferences();
+    RunLoaded();
+    FCreated.Commit();
+    FDone = true;
+  }
+
   [[noreturn]] void Fail(TFormPos Pos, const std::string& Cause) const {
     throw EReadError(FormErrorText(FOptions.FileName, Pos, Cause));
   }

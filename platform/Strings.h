@@ -1,5 +1,4 @@
-// String lists: the lines of every piece of generated HTML, and the name=value lists of
-// attributes.
+// String lists: the lines of every piece of generated HTML, with name=value access to a line.
 #pragma once
 
 #include <string>

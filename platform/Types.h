@@ -34,6 +34,10 @@ struct TRect {
   int Width() const { return ClampedDifference(Right, Left); }
   int Height() const { return ClampedDifference(Bottom, Top); }
   bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+  // Whether the two share an area (touching edges do not).
+  bool Intersects(const TRect& Other) const {
+    return Left < Other.Right && Other.Left < Right && Top < Other.Bottom && Other.Top < Bottom;
+  }
   // Whether an edge lies at the end of the 32-bit range, where a rectangle that leaves the
   // range has been cut.
   bool AtCoordinateLimit() const {

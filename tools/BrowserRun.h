@@ -1,9 +1,9 @@
 // Running a browser: one headless render of a published page, instrumented to write its layout
-// (BrowserDump.h) or drawn into a picture, through the browser driver (tools/browser/render-page.mjs, run by Node):
-// the same driver, window and measuring script for every engine, Chromium over the DevTools
-// protocol and Firefox over WebDriver BiDi. It runs from an argument vector (no shell), with a
-// fresh profile in a temporary folder, under a time limit; the page is read in quirks mode, as
-// it has no doctype.
+// (BrowserDump.h) or drawn into a picture, through the browser driver
+// (tools/browser/render-page.mjs, run by Node): the same driver, window and measuring script for
+// every engine, Chromium over the DevTools protocol and Firefox over WebDriver BiDi. It runs from
+// an argument vector (no shell), with a fresh profile in a temporary folder, under a time limit;
+// the page is read in quirks mode, as it has no doctype.
 #pragma once
 
 #include <chrono>

@@ -63,8 +63,7 @@ struct TBrowserVerification {
 // The comparison: every cell of Rendering's layout against the design of Generator's container,
 // which must be the design the page was published from. The cause of an off cell comes from what
 // that engine measured and the design findings that hold in it.
-TBrowserVerification CompareWithDesign(TBrowserRendering Rendering,
-                                       TKorvoHtmlGenerator& Generator);
+TBrowserVerification CompareWithDesign(TBrowserRendering Rendering, TKorvoHtmlGenerator& Generator);
 
 // Both halves in each engine of Engines, for PageFile, which Generator has just written.
 std::vector<TBrowserVerification> VerifyInBrowsers(const std::string& PageFile,

@@ -162,15 +162,6 @@ std::unique_ptr<TForm> ReadForm(const TPublishOptions& Options, const TExampleFo
   return Form;
 }
 
-TKorvoHtmlGenerator* FindGenerator(TForm& Form, const std::string& Name) {
-  for (int I = 0; I < Form.ComponentCount(); ++I) {
-    auto* Generator = dynamic_cast<TKorvoHtmlGenerator*>(Form.Components(I));
-    if (Generator != nullptr && (Name.empty() || SameText(Generator->Name(), Name)))
-      return Generator;
-  }
-  return nullptr;
-}
-
 std::string DefaultOutput(const TPublishOptions& Options) {
   if (!Options.Output.empty()) return Options.Output;
   return Options.FormFile.empty() ? "page.html" : ChangeFileExt(Options.FormFile, ".html");
@@ -319,4 +310,13 @@ int RunPublish(const TPublishOptions& Options, const TExampleForm& Example, std:
 int PublishForm(TForm& Form, const TPublishOptions& Options, std::ostream& Out, std::ostream& Err) {
   const TExampleForm NoExample;
   return TPublishRun(Options, NoExample, Out, Err, &Form).Run();
+}
+
+TKorvoHtmlGenerator* FindGenerator(TForm& Form, const std::string& Name) {
+  for (int I = 0; I < Form.ComponentCount(); ++I) {
+    auto* Generator = dynamic_cast<TKorvoHtmlGenerator*>(Form.Components(I));
+    if (Generator != nullptr && (Name.empty() || SameText(Generator->Name(), Name)))
+      return Generator;
+  }
+  return nullptr;
 }

@@ -13,6 +13,7 @@
 #include "kit/KorvoBrowserFont.h"
 
 class TForm;
+class TKorvoHtmlGenerator;
 
 // Exit statuses.
 inline constexpr int PublishOk = 0;
@@ -61,3 +62,7 @@ int RunPublish(const TPublishOptions& Options, const TExampleForm& Example, std:
 // names the form in messages and places the page beside it. A default generator that a form
 // without one needs is made for the run only: the form is left with the components it had.
 int PublishForm(TForm& Form, const TPublishOptions& Options, std::ostream& Out, std::ostream& Err);
+
+// The generator a run publishes with: Form's generator named Name (in any case), or its first
+// one when Name is empty; null when there is none.
+TKorvoHtmlGenerator* FindGenerator(TForm& Form, const std::string& Name = {});

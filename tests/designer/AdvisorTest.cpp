@@ -84,6 +84,7 @@ TEST_F(AdvisorTest, ADeletedControlLeavesNoFindingBehind) {
   // Read before the event loop ran: the findings must be those of the form as it is now.
   EXPECT_EQ(RowOf(Advisor().Checks(), dcOverlap), -1);
   EXPECT_FALSE(Advisor().Checks().Flagged().count(Named("KorvoLabel1")));
+  // The overlays paint what they hold: under the sanitizers, a stale pointer fails here.
   Surface().repaint();
 }
 
@@ -149,6 +150,7 @@ TEST_F(AdvisorTest, TheDrawnTableIsTheKitsCellTable) {
     if (Case.Cells > 0) {
       EXPECT_EQ(Drawn[0].Cells.size(), Case.Cells);
     }
+    // The overlays paint what they hold: under the sanitizers, a stale pointer fails here.
     Surface().repaint();
   }
 }
@@ -175,6 +177,7 @@ TEST_F(AdvisorTest, ANestedTableIsDrawnOverItsContainerAndFollowsAMove) {
   Surface().MoveSelection(-10, 0);
   Check();
   EXPECT_EQ(Advisor().CellTable().Tables()[1].Columns.size(), Before - 1);
+  // The overlays paint what they hold: under the sanitizers, a stale pointer fails here.
   Surface().repaint();
 }
 

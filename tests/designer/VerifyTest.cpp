@@ -1,7 +1,5 @@
 // Verify and Preview inside the designer: the form published into a temporary folder, drawn by
 // the installed browsers in the background, and the result shown on the surface.
-#include <unistd.h>
-
 #include <QAction>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include "designer/PreviewPanel.h"
 #include "designer/VerifyPanel.h"
 #include "tests/designer/DesignerFixture.h"
+#include "tests/support/Browsers.h"
 
 namespace designertest {
 namespace {
@@ -17,8 +16,8 @@ namespace {
 class VerifyTest : public DesignerTest {
  protected:
   void SetUp() override {
-    if (::access("/usr/bin/chromium", X_OK) != 0)
-      GTEST_SKIP() << "/usr/bin/chromium is not installed";
+    if (const std::string Missing = MissingBrowser(beChromium); !Missing.empty())
+      GTEST_SKIP() << Missing;
     DesignerTest::SetUp();
   }
 
@@ -67,6 +66,7 @@ TEST_F(VerifyTest, AnOverlongCaptionOutlinesTheLabelAndTheCellsItPushes) {
   const auto Pushed = Named(QStringLiteral("KorvoCell1"));
   ASSERT_NE(Pushed, Off.end()) << Panel.toPlainText().toStdString();
   EXPECT_EQ(Pushed->Rect, QRect(100, 8, 60, 24));
+  // The overlays paint what they hold: under the sanitizers, a stale pointer fails here.
   Surface().repaint();
 
   // A change of the form takes the outlines away: they judged the form as it was.
@@ -88,8 +88,8 @@ TEST_F(VerifyTest, AChangeWhileTheBrowserRunsIsNotJudgedByTheOlderPage) {
 }
 
 TEST_F(VerifyTest, InBothBrowsersEachOutlinesItsOwnOffCellsAndDrawsItsPicture) {
-  if (::access(InstalledBrowserProgram(beFirefox), X_OK) != 0)
-    GTEST_SKIP() << InstalledBrowserProgram(beFirefox) << " is not installed";
+  if (const std::string Missing = MissingBrowser(beFirefox); !Missing.empty())
+    GTEST_SKIP() << Missing;
   OpenOverlongCaption();
   TVerifyPanel& Panel = Window->Advisor().VerifyPanel();
   // Check > Browsers > Chromium and Firefox, for Verify and Preview.
@@ -113,6 +113,7 @@ TEST_F(VerifyTest, InBothBrowsersEachOutlinesItsOwnOffCellsAndDrawsItsPicture) {
                                 << Panel.toPlainText().toStdString();
     EXPECT_EQ(Label->Rect, QRect(8, 8, 40, 24)) << BrowserEngineName(Engine);
   }
+  // The overlays paint what they hold: under the sanitizers, a stale pointer fails here.
   Surface().repaint();
 
   TPreviewPanel& Preview = Window->Advisor().PreviewPanel();

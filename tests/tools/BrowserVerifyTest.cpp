@@ -23,6 +23,7 @@
 #include "kit/KorvoExtCtrls.h"
 #include "kit/KorvoGenerator.h"
 #include "platform/Forms.h"
+#include "tests/support/Browsers.h"
 #include "tests/support/FileText.h"
 #include "tests/support/MakeControl.h"
 #include "tests/support/TempFolder.h"
@@ -645,12 +646,8 @@ TEST(NoBrowser, InEitherEngineNamesItAndRendersInNone) {
 class InBrowser : public testing::TestWithParam<TBrowserEngine> {
  protected:
   void SetUp() override {
-    const TBrowserOptions Options = TBrowserOptions::For(GetParam());
-    try {
-      CheckBrowserInstalled(Options);
-    } catch (const EBrowserUnavailable& E) {
-      GTEST_SKIP() << E.Message();
-    }
+    if (const std::string Missing = MissingBrowser(GetParam()); !Missing.empty())
+      GTEST_SKIP() << Missing;
     FForm->SetClientWidth(400);
     FForm->SetClientHeight(300);
     new TKorvoHeader(FForm.get());

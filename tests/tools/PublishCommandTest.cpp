@@ -13,6 +13,7 @@
 #include "platform/FormFileReader.h"
 #include "platform/FormFileWriter.h"
 #include "platform/Forms.h"
+#include "tests/support/Browsers.h"
 #include "tests/support/FileText.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/TempFolder.h"
@@ -361,7 +362,7 @@ TEST_P(PublishRuleBreach, StaticCheckAndBrowserNameTheControlAndTheCause) {
   const TTempFolder Folder;
   const fs::path Out = Folder / (std::string(GetParam().Form) + ".html");
   const fs::path Form = Data / "forms/rules" / (std::string(GetParam().Form) + ".dfm");
-  const bool Browser = fs::exists("/usr/bin/chromium");
+  const bool Browser = MissingBrowser(beChromium).empty();
   std::vector<std::string> Arguments{Form.string(), "-o", Out.string()};
   if (Browser) Arguments.push_back("--verify");
   const TRun Run = Publish(Arguments);
@@ -439,13 +440,8 @@ std::vector<std::string> WarnedControls(const std::string& Err, TBrowserEngine E
 // The engines whose browser is installed with the driver.
 std::vector<TBrowserEngine> InstalledEngines() {
   std::vector<TBrowserEngine> Engines;
-  for (const TBrowserEngine Engine : {beChromium, beFirefox}) {
-    try {
-      CheckBrowserInstalled(TBrowserOptions::For(Engine));
-      Engines.push_back(Engine);
-    } catch (const EBrowserUnavailable&) {
-    }
-  }
+  for (const TBrowserEngine Engine : {beChromium, beFirefox})
+    if (MissingBrowser(Engine).empty()) Engines.push_back(Engine);
   return Engines;
 }
 
@@ -553,11 +549,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Firefox draws the labels' Verdana in its default serif, wider and a pixel taller than the
 // window's: nearly every cell moves, and each says why.
 TEST_F(PublishCommand, TheExamplePageIsOffInFirefoxWithACauseForEveryCell) {
-  try {
-    CheckBrowserInstalled(TBrowserOptions::For(beFirefox));
-  } catch (const EBrowserUnavailable& E) {
-    GTEST_SKIP() << E.Message();
-  }
+  if (const std::string Missing = MissingBrowser(beFirefox); !Missing.empty())
+    GTEST_SKIP() << Missing;
   const TRun Run =
       Publish({"-o", (Folder / "page.html").string(), "--verify", "--browser", "firefox"});
   EXPECT_EQ(Run.Status, 4) << Run.Out << Run.Err;
@@ -569,8 +562,8 @@ TEST_F(PublishCommand, TheExamplePageIsOffInFirefoxWithACauseForEveryCell) {
   int Checked = 0, Exact = 0, Off = 0;
   const size_t Summary = Run.Out.rfind("\nFirefox: ");
   ASSERT_NE(Summary, std::string::npos) << Run.Out;
-  ASSERT_EQ(std::sscanf(Run.Out.c_str() + Summary + 1, "Firefox: %d cells checked, %d exact, %d off",
-                        &Checked, &Exact, &Off),
+  ASSERT_EQ(std::sscanf(Run.Out.c_str() + Summary + 1,
+                        "Firefox: %d cells checked, %d exact, %d off", &Checked, &Exact, &Off),
             3);
   EXPECT_EQ(Checked, 312);
   EXPECT_GT(Off, 300);
@@ -583,7 +576,8 @@ TEST_F(PublishCommand, TheExamplePageIsOffInFirefoxWithACauseForEveryCell) {
 }
 
 TEST_F(PublishCommand, TheExamplePageLiesExactlyWhereTheFormPutsItInChromium) {
-  if (!fs::exists("/usr/bin/chromium")) GTEST_SKIP() << "no Chromium installed";
+  if (const std::string Missing = MissingBrowser(beChromium); !Missing.empty())
+    GTEST_SKIP() << Missing;
   const TRun Run = Publish({"-o", (Folder / "page.html").string(), "--verify"});
   EXPECT_EQ(Run.Status, PublishOk) << Run.Out << Run.Err;
   EXPECT_NE(Run.Out.find("312 cells checked, 312 exact, 0 off"), std::string::npos) << Run.Out;
