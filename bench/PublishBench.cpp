@@ -10,7 +10,7 @@
 
 #include "bench/BenchForms.h"
 #include "platform/FileReplace.h"
-#include "tools/PublishCommand.h"
+#include "publish/PublishRun.h"
 
 namespace {
 

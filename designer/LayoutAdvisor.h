@@ -8,7 +8,7 @@
 #include <QObject>
 #include <vector>
 
-#include "tools/BrowserRun.h"
+#include "publish/BrowserRun.h"
 
 class QAction;
 class QDockWidget;

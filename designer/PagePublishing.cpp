@@ -5,7 +5,7 @@
 #include "designer/DesignDocument.h"
 #include "kit/KorvoGenerator.h"
 #include "platform/FileReplace.h"
-#include "tools/PublishCommand.h"
+#include "publish/PublishRun.h"
 
 TWinControl& PageContainer(TForm& Form) {
   TKorvoHtmlGenerator* Generator = FindGenerator(Form);

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "designer/BackgroundRun.h"
-#include "tools/BrowserRun.h"
+#include "publish/BrowserRun.h"
 
 class QLabel;
 class TDesignDocument;

@@ -5,7 +5,7 @@
 #include "designer/DesignDocument.h"
 #include "kit/KorvoGenerator.h"
 #include "platform/SysUtils.h"
-#include "tools/PublishCommand.h"
+#include "publish/PublishRun.h"
 
 TPublishPanel::TPublishPanel(QWidget* Parent) : QPlainTextEdit(Parent) {
   setObjectName(QStringLiteral("PublishPanel"));

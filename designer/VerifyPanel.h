@@ -16,7 +16,7 @@
 
 #include "designer/BackgroundRun.h"
 #include "designer/SurfaceOverlay.h"
-#include "tools/BrowserVerify.h"
+#include "publish/BrowserVerify.h"
 
 class TDesignDocument;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/ExampleForm.h"
-#include "tools/PublishCommand.h"
+#include "publish/ExampleForm.h"
+#include "publish/PublishRun.h"
 
 int main(int argc, char** argv) {
   try {

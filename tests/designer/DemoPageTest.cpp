@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "tests/designer/InspectorDriver.h"
-#include "tools/PublishCommand.h"
+#include "publish/PublishRun.h"
 
 namespace designertest {
 namespace {

@@ -10,7 +10,7 @@
 #include "designer/StructureView.h"
 #include "kit/KorvoCtrls.h"
 #include "tests/designer/DesignerFixture.h"
-#include "tools/PublishCommand.h"
+#include "publish/PublishRun.h"
 
 namespace designertest {
 namespace {

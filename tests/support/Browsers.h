@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tools/BrowserRun.h"
+#include "publish/BrowserRun.h"
 
 // Why Engine's browser or the driver that runs it cannot be run; empty when both are installed.
 inline std::string MissingBrowser(TBrowserEngine Engine) {

@@ -30,7 +30,7 @@
 #include "platform/Forms.h"
 #include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
-#include "tools/PublishCommand.h"
+#include "publish/PublishRun.h"
 
 extern char** environ;
 

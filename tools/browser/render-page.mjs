@@ -6,7 +6,7 @@
 //                        --width PX --height PX --timeout SECONDS [--screenshot FILE] URL
 //
 // An instrumented page's layout, which its own script wrote: prints '<pre id="korvo-layout">'
-// LINES '</pre>' on standard output (tools/BrowserDump.h reads it). With --screenshot: draws the
+// LINES '</pre>' on standard output (publish/BrowserDump.h reads it). With --screenshot: draws the
 // window into the PNG file FILE and prints nothing. Exits 0; on failure writes the reason on
 // standard error and exits 1.
 

@@ -3,7 +3,7 @@
 
 Each form is small and aims at one way a page can differ from its design in a browser (or looks
 as if it might and does not): captions in every face and HTML size, free HTML, odd sizes,
-overlaps, nested containers and repeaters. The test table in tests/tools/PublishCommandTest.cpp
+overlaps, nested containers and repeaters. The test table in tests/publish/PublishRunTest.cpp
 names, for each form, the controls that the checks warn about; in Chromium, a form is exact
 exactly when that list is empty. Run from this folder: python3 make_forms.py
 """

@@ -1,4 +1,4 @@
-#include "tools/BrowserRun.h"
+#include "publish/BrowserRun.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "tools/PublishCommand.h"
+#include "publish/PublishRun.h"
 
 #include <cerrno>
 #include <charconv>
@@ -15,7 +15,7 @@
 #include "platform/FileReplace.h"
 #include "platform/FormFileReader.h"
 #include "platform/Forms.h"
-#include "tools/BrowserVerify.h"
+#include "publish/BrowserVerify.h"
 
 const char* PublishUsageText() {
   return "usage: korvo-publish [options] [--] [FORM.dfm]\n"

@@ -27,7 +27,7 @@
 #include "tests/support/FileText.h"
 #include "tests/support/MakeControl.h"
 #include "tests/support/TempFolder.h"
-#include "tools/BrowserVerify.h"
+#include "publish/BrowserVerify.h"
 
 namespace {
 

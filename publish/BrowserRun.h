@@ -12,7 +12,7 @@
 
 #include "kit/KorvoBrowserFont.h"
 #include "platform/SysUtils.h"
-#include "tools/BrowserDump.h"
+#include "publish/BrowserDump.h"
 
 // The browser program each engine runs when none is named: the ones Debian installs.
 const char* InstalledBrowserProgram(TBrowserEngine Engine);

@@ -17,9 +17,9 @@
 #include "tests/support/FileText.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/TempFolder.h"
-#include "tools/BrowserRun.h"
-#include "tools/ExampleForm.h"
-#include "tools/PublishCommand.h"
+#include "publish/BrowserRun.h"
+#include "publish/ExampleForm.h"
+#include "publish/PublishRun.h"
 
 namespace fs = std::filesystem;
 
@@ -41,14 +41,14 @@ TRun Publish(std::vector<std::string> Arguments) {
   return {Status, Out.str(), Err.str()};
 }
 
-class PublishCommand : public testing::Test {
+class PublishRun : public testing::Test {
  protected:
   const TTempFolder Folder;
 };
 
 }  // namespace
 
-TEST_F(PublishCommand, HandWrittenFormWithEveryControlPublishesTheGoldenPage) {
+TEST_F(PublishRun, HandWrittenFormWithEveryControlPublishesTheGoldenPage) {
   const fs::path Out = Folder / "all.html";
   const TRun Run = Publish({(Data / "forms/all-controls.dfm").string(), "-o", Out.string()});
   ASSERT_EQ(Run.Status, PublishOk) << Run.Err;
@@ -59,7 +59,7 @@ TEST_F(PublishCommand, HandWrittenFormWithEveryControlPublishesTheGoldenPage) {
       << Run.Err;
 }
 
-TEST_F(PublishCommand, ARoundTripThroughTheWriterKeepsThePage) {
+TEST_F(PublishRun, ARoundTripThroughTheWriterKeepsThePage) {
   RegisterKorvoClasses();
   TFormReadOptions Options;
   Options.OnWarning = [](const std::string&) {};
@@ -78,7 +78,7 @@ TEST_F(PublishCommand, ARoundTripThroughTheWriterKeepsThePage) {
   EXPECT_EQ(ReadFile(Out), ReadFile(Data / "pages/all-controls.html"));
 }
 
-TEST_F(PublishCommand, WithoutAFormFileTheExamplePageGoesToPageHtmlOrStandardOutput) {
+TEST_F(PublishRun, WithoutAFormFileTheExamplePageGoesToPageHtmlOrStandardOutput) {
   const TRun Run = Publish({"-o", "-"});
   ASSERT_EQ(Run.Status, PublishOk) << Run.Err;
   const std::string Golden = ReadFile(Data / "pages/example-page.html");
@@ -106,7 +106,7 @@ TEST_F(PublishCommand, WithoutAFormFileTheExamplePageGoesToPageHtmlOrStandardOut
   EXPECT_EQ(ReadFile(Folder / "page.html"), Golden);
 }
 
-TEST_F(PublishCommand, ThePageGoesBesideTheFormByDefaultAndAFormWithoutGeneratorGetsOne) {
+TEST_F(PublishRun, ThePageGoesBesideTheFormByDefaultAndAFormWithoutGeneratorGetsOne) {
   WriteFile(Folder / "plain.dfm",
             "object F: TForm\n  ClientWidth = 100\n  ClientHeight = 50\n  Color = clWhite\n"
             "  object C: TKorvoCell\n    Left = 10\n    Top = 10\n    Width = 20\n"
@@ -120,7 +120,7 @@ TEST_F(PublishCommand, ThePageGoesBesideTheFormByDefaultAndAFormWithoutGenerator
             std::string::npos);
 }
 
-TEST_F(PublishCommand, DesignProblemsAreWarnedAboutWithoutChangingThePage) {
+TEST_F(PublishRun, DesignProblemsAreWarnedAboutWithoutChangingThePage) {
   WriteFile(
       Folder / "overlap.dfm",
       "object F: TForm\n  ClientWidth = 100\n  ClientHeight = 50\n"
@@ -165,7 +165,7 @@ std::string ImageObject(const std::string& Name, int Left, int Top, const std::s
 
 // Auto-sized images (the default) take their pictures' sizes when the form is shown; the
 // headless publisher gives them the same sizes, so its page is the desktop program's.
-TEST_F(PublishCommand, AutoSizedImagesGetThePageThePaintedFormGives) {
+TEST_F(PublishRun, AutoSizedImagesGetThePageThePaintedFormGives) {
   const std::string Icon = (Data / "pictures/png_entry.ico").string();   // 48 x 48
   const std::string Photo = (Data / "pictures/quadrants.jpg").string();  // 16 x 16
   WriteFile(Folder / "pictures.dfm",
@@ -200,7 +200,7 @@ TEST_F(PublishCommand, AutoSizedImagesGetThePageThePaintedFormGives) {
 
 // A picture that cannot be read is a warning naming the control, the file and the cause; the
 // page is written all the same, the image without a picture as the desktop program writes it.
-TEST_F(PublishCommand, APictureThatCannotBeReadIsAWarningAndThePageIsStillWritten) {
+TEST_F(PublishRun, APictureThatCannotBeReadIsAWarningAndThePageIsStillWritten) {
   const std::string Missing = (Folder / "no-such-picture.png").string();
   const std::string Text = (Folder / "notes.txt").string();
   WriteFile(Text, "not a picture");
@@ -331,7 +331,7 @@ TEST(PublishArguments, BrowserChoosesTheEnginesOfVerify) {
   }
 }
 
-TEST_F(PublishCommand, AnUnwritablePageExitsWithThreeAndWritesNothing) {
+TEST_F(PublishRun, AnUnwritablePageExitsWithThreeAndWritesNothing) {
   const std::string Form = (Data / "forms/all-controls.dfm").string();
   // A folder that does not exist, and a target that is a folder (also for root).
   const TRun Missing = Publish({Form, "-o", (Folder / "no-such-folder/page.html").string()});
@@ -548,7 +548,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Firefox draws the labels' Verdana in its default serif, wider and a pixel taller than the
 // window's: nearly every cell moves, and each says why.
-TEST_F(PublishCommand, TheExamplePageIsOffInFirefoxWithACauseForEveryCell) {
+TEST_F(PublishRun, TheExamplePageIsOffInFirefoxWithACauseForEveryCell) {
   if (const std::string Missing = MissingBrowser(beFirefox); !Missing.empty())
     GTEST_SKIP() << Missing;
   const TRun Run =
@@ -575,7 +575,7 @@ TEST_F(PublishCommand, TheExamplePageIsOffInFirefoxWithACauseForEveryCell) {
   EXPECT_EQ(Run.Out.find("no cause found"), std::string::npos);
 }
 
-TEST_F(PublishCommand, TheExamplePageLiesExactlyWhereTheFormPutsItInChromium) {
+TEST_F(PublishRun, TheExamplePageLiesExactlyWhereTheFormPutsItInChromium) {
   if (const std::string Missing = MissingBrowser(beChromium); !Missing.empty())
     GTEST_SKIP() << Missing;
   const TRun Run = Publish({"-o", (Folder / "page.html").string(), "--verify"});

@@ -1,4 +1,4 @@
-#include "tools/BrowserCompare.h"
+#include "publish/BrowserCompare.h"
 
 #include <algorithm>
 #include <map>

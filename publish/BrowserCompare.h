@@ -16,7 +16,7 @@
 
 #include "kit/KorvoChecks.h"
 #include "platform/Types.h"
-#include "tools/BrowserDump.h"
+#include "publish/BrowserDump.h"
 
 class TControl;
 class TWinControl;

@@ -3,6 +3,6 @@
 // demo/), so that the publisher's sources depend on no program of their own layer or above.
 #pragma once
 
-#include "tools/PublishCommand.h"
+#include "publish/PublishRun.h"
 
 TExampleForm PublishedExampleForm();

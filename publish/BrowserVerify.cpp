@@ -1,4 +1,4 @@
-#include "tools/BrowserVerify.h"
+#include "publish/BrowserVerify.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tools/BrowserDump.h"
+#include "publish/BrowserDump.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
-// korvo-publish: reads a form file (or the program's example form), publishes it with its
-// generator and writes the page, headless. The command line and the run are kept apart from
-// main() so that tests drive them with their own streams.
+// The publish run of korvo-publish: reads a form file (or the program's example form), publishes it
+// with its generator and writes the page, headless. The command line and the run are kept apart
+// from main() so that tests drive them with their own streams.
 #pragma once
 
 #include <cstdint>

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/BrowserCompare.h"
-#include "tools/BrowserDump.h"
-#include "tools/BrowserRun.h"
+#include "publish/BrowserCompare.h"
+#include "publish/BrowserDump.h"
+#include "publish/BrowserRun.h"
 
 class TKorvoHtmlGenerator;
 
