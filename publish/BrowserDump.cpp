@@ -46,72 +46,6 @@ bool TRenderedLayout::Squeezed() const {
 
 namespace {
 
-// The element the script writes into; the script below names it too.
-constexpr std::string_view LayoutElementId = "korvo-layout";
-
-// Runs on load, when pictures have their sizes. Tables are numbered within the cell (or the
-// body) that holds them, rows and cells by the browser's own indexes, which count exactly the
-// tr and td elements the generator wrote. A td's content extent is the union of the boxes of
-// what it holds; an empty inline (a font tag around nothing) has no width and counts as nothing.
-// The page table's natural width is its width as max-content, measured last and undone at once.
-constexpr std::string_view LayoutScript = R"JS(<script>
-window.addEventListener('load', function () {
-  var order = new Map(), counts = new Map();
-  function outerCell(element) {
-    var parent = element.parentElement;
-    return parent ? parent.closest('td') : null;
-  }
-  var tables = document.getElementsByTagName('table');
-  for (var i = 0; i < tables.length; i++) {
-    var key = outerCell(tables[i]) || document;
-    var n = counts.get(key) || 0;
-    counts.set(key, n + 1);
-    order.set(tables[i], n);
-  }
-  function path(td) {
-    var steps = [];
-    for (var cell = td; cell; ) {
-      var row = cell.parentElement, table = cell.closest('table');
-      if (!table || !row || row.tagName !== 'TR') return '';
-      steps.unshift(order.get(table) + '.' + row.rowIndex + '.' + cell.cellIndex);
-      cell = outerCell(table);
-    }
-    return steps.join('/');
-  }
-  var body = getComputedStyle(document.body);
-  var lines = ['viewport ' + document.documentElement.clientWidth,
-               'margin ' + parseFloat(body.marginLeft) + ' ' + parseFloat(body.marginTop)];
-  var cells = document.getElementsByTagName('td');
-  for (var j = 0; j < cells.length; j++) {
-    var td = cells[j], p = path(td);
-    if (!p) continue;
-    var box = td.getBoundingClientRect();
-    var range = document.createRange();
-    range.selectNodeContents(td);
-    var content = range.getBoundingClientRect();
-    var height = content.width > 0 ? content.height : 0;
-    lines.push(['td', p, box.left + window.scrollX, box.top + window.scrollY, box.width,
-                box.height, content.width, height].join(' '));
-  }
-  for (var k = 0; k < tables.length; k++) {
-    var page = tables[k];
-    if (outerCell(page)) continue;
-    var frame = page.getBoundingClientRect(), width = page.style.width;
-    page.style.width = 'max-content';
-    var natural = page.getBoundingClientRect().width;
-    page.style.width = width;
-    lines.push(['page', frame.left + window.scrollX, frame.top + window.scrollY, frame.width,
-                frame.height, natural].join(' '));
-    break;
-  }
-  var out = document.createElement('pre');
-  out.id = 'korvo-layout';
-  out.textContent = lines.join('\n');
-  document.body.appendChild(out);
-});
-</script>
-)JS";
-
 // Where a tag named Name starts ("<head" followed by ">" or a blank), ignoring case; npos when
 // there is none. Last picks the last one.
 size_t FindTag(std::string_view Lower, std::string_view Name, bool Last) {
@@ -129,12 +63,9 @@ size_t FindTag(std::string_view Lower, std::string_view Name, bool Last) {
 
 }  // namespace
 
-std::string InstrumentPage(std::string_view Page, std::string_view BaseUrl) {
+std::string PageWithBase(std::string_view Page, std::string_view BaseUrl) {
   const std::string Lower = LowerCase(Page);
   std::string Result(Page);
-  // The script first, so that the base element's insertion point stays where it was found.
-  const size_t BodyEnd = FindTag(Lower, "</body", true);
-  Result.insert(BodyEnd == std::string::npos ? Result.size() : BodyEnd, LayoutScript);
   // A page that names its own base keeps it: the first base element is the one that counts.
   if (FindTag(Lower, "<base", false) != std::string::npos) return Result;
   const std::string Base = "<base href=\"" + std::string(BaseUrl) + "\">";
@@ -189,15 +120,13 @@ double Number(std::string_view Field, std::string_view Line) {
 }  // namespace
 
 TRenderedLayout ParseLayoutDump(std::string_view Dump) {
-  // The element comes last in the body; markup of the page itself cannot end up after it.
-  const std::string Open = "<pre id=\"" + std::string(LayoutElementId) + "\">";
-  const size_t Start = Dump.rfind(Open);
-  const size_t End = Start == std::string_view::npos ? Start : Dump.find("</pre>", Start);
-  if (End == std::string_view::npos)
+  // The driver's whole output, from its first line to its last: anything else is a run that was
+  // cut short or a program that is no driver.
+  constexpr std::string_view Open = "layout\n", Close = "end\n";
+  if (!Dump.starts_with(Open) || !Dump.substr(Open.size() - 1).ends_with("\n" + std::string(Close)))
     throw Exception(
-        "The browser's output holds no cell layout: the page's layout script did "
-        "not run");
-  const std::string_view Text = Dump.substr(Start + Open.size(), End - Start - Open.size());
+        "The browser driver's output holds no whole cell layout: the page was not measured");
+  const std::string_view Text = Dump.substr(Open.size(), Dump.size() - Open.size() - Close.size());
   TRenderedLayout Layout;
   size_t LineStart = 0;
   while (LineStart < Text.size()) {

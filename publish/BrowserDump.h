@@ -1,8 +1,9 @@
-// The layout a browser gives a published page: a script added to the page writes every table
-// cell's box into the page, and the browser's DOM dump is read back.
+// The layout a browser gives a published page: the browser driver measures every table cell's
+// box from a script world of its own, which the page cannot reach, and prints what it measured.
 //
 //  1. Boxes and cells      TBox, TRenderedCell, TRenderedLayout
-//  2. Reading the layout   InstrumentPage adds the script; ParseLayoutDump reads what it wrote
+//  2. Reading the layout   PageWithBase makes the copy the browser reads; ParseLayoutDump reads
+//                          the driver's measurements
 //
 // Cells are named by their place in the document, not by their position: a path of
 // "table.row.cell" steps from the page table down to the cell, where "table" counts the tables
@@ -75,13 +76,13 @@ struct TRenderedLayout {
 // --- 2. Reading the layout --------------------------------------------------------------------
 
 // The page with a base element (unless it has one), so that relative references (pictures)
-// resolve against BaseUrl, and a script before "</body>" that, once the page has loaded, writes the
-// viewport width, the body's margins, the page table's box and natural width, and every td's path,
-// box and content extent as text into a new element at the end of the body, where a DOM dump
-// shows it.
-std::string InstrumentPage(std::string_view Page, std::string_view BaseUrl);
+// resolve against BaseUrl when the page is read from a copy elsewhere. Nothing else changes:
+// the measuring is the driver's, from outside the page.
+std::string PageWithBase(std::string_view Page, std::string_view BaseUrl);
 // "file://" and the absolute path, with every byte outside the unreserved set percent-encoded.
 std::string FileUrl(std::string_view AbsolutePath);
-// The layout the script wrote, from the browser's DOM dump. Raises Exception when the dump holds
-// none (the script did not run) or a line of it does not read.
+// The layout the driver measured: a line "layout", then the viewport width, the body's margins,
+// every td's path, box and content extent and the page table's box and natural width, one a line,
+// then a line "end". Raises Exception when the output holds no whole layout (the driver was cut
+// short) or a line of it does not read.
 TRenderedLayout ParseLayoutDump(std::string_view Dump);

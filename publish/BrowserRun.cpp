@@ -28,15 +28,15 @@ const std::string& TBrowserOptions::BrowserProgram() const {
 }
 
 std::vector<std::string> BrowserArguments(const TBrowserOptions& Options,
-                                          const std::string& ProfileFolder,
-                                          const std::string& Url) {
+                                          const std::string& RunFolder, const std::string& Url) {
   // The driver ends the run itself a little before the time limit, so that it can say why;
   // the limit still ends everything it started.
   const auto DriverSeconds = std::max<long long>(1, Options.Timeout.count() - 5);
   return {Options.Node, Options.Driver,
           "--engine",   Options.Engine == beFirefox ? "firefox" : "chromium",
           "--program",  Options.BrowserProgram(),
-          "--profile",  ProfileFolder,
+          "--profile",  RunFolder + "/profile",
+          "--temp",     RunFolder + "/tmp",
           "--width",    std::to_string(Options.WindowWidth),
           "--height",   std::to_string(Options.WindowHeight),
           "--timeout",  std::to_string(DriverSeconds),
@@ -44,10 +44,10 @@ std::vector<std::string> BrowserArguments(const TBrowserOptions& Options,
 }
 
 std::vector<std::string> BrowserScreenshotArguments(const TBrowserOptions& Options,
-                                                    const std::string& ProfileFolder,
+                                                    const std::string& RunFolder,
                                                     const std::string& Url,
                                                     const std::string& PngFile) {
-  std::vector<std::string> Arguments = BrowserArguments(Options, ProfileFolder, Url);
+  std::vector<std::string> Arguments = BrowserArguments(Options, RunFolder, Url);
   Arguments.insert(Arguments.end() - 1, {"--screenshot", PngFile});
   return Arguments;
 }
@@ -88,9 +88,17 @@ std::string LastLogLine(const fs::path& LogFile) {
   return Last;
 }
 
-// Runs the browser to its end; raises when it cannot be run, exceeds the time limit or fails.
+// Runs the browser to its end with its profile and temporary files in Folder, which goes with
+// all of them whatever way the run ends; raises when it cannot be run, exceeds the time limit or
+// fails.
 TProcessResult RunBrowser(const std::vector<std::string>& Arguments, const TBrowserOptions& Options,
-                          const fs::path& LogFile) {
+                          const TTemporaryFolder& Folder) {
+  const fs::path LogFile = Folder.Path() / "browser.log";
+  std::error_code Error;
+  fs::create_directory(Folder.Path() / "tmp", Error);
+  if (Error)
+    throw Exception("Cannot create the browser's temporary folder in \"" + Folder.Path().string() +
+                    "\": " + Error.message());
   TProcessResult Result;
   try {
     Result = RunProcess(Arguments, LogFile.string(), Options.Timeout, MaxOutput);
@@ -130,13 +138,12 @@ TRenderedLayout RenderPageLayout(const std::string& PageFile, const TBrowserOpti
   const fs::path Copy = Folder.Path() / "page.html";
   {
     std::ofstream Out(Copy, std::ios::binary);
-    Out << InstrumentPage(Page, FileUrl(PageFolder.string() + "/"));
+    Out << PageWithBase(Page, FileUrl(PageFolder.string() + "/"));
     if (!Out.flush())
       throw Exception("Cannot write the page's copy in \"" + Folder.Path().string() + "\"");
   }
   const TProcessResult Result = RunBrowser(
-      BrowserArguments(Options, (Folder.Path() / "profile").string(), FileUrl(Copy.string())),
-      Options, Folder.Path() / "browser.log");
+      BrowserArguments(Options, Folder.Path().string(), FileUrl(Copy.string())), Options, Folder);
   return ParseLayoutDump(Result.Output);
 }
 
@@ -146,9 +153,9 @@ void RenderPageScreenshot(const std::string& PageFile, const std::string& PngFil
   const TTemporaryFolder Folder("korvo-preview-");
   std::error_code Error;
   fs::remove(PngFile, Error);
-  RunBrowser(BrowserScreenshotArguments(Options, (Folder.Path() / "profile").string(),
+  RunBrowser(BrowserScreenshotArguments(Options, Folder.Path().string(),
                                         FileUrl(fs::absolute(PageFile).string()), PngFile),
-             Options, Folder.Path() / "browser.log");
+             Options, Folder);
   if (!fs::exists(PngFile))
     throw Exception(Options.BrowserProgram() + " wrote no picture of \"" + PageFile + "\"");
 }

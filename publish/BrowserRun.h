@@ -59,14 +59,15 @@ class EBrowserUnavailable : public Exception {
 // driver are installed.
 void CheckBrowserInstalled(const TBrowserOptions& Options);
 
-// The driver's argument vector (Node first) for one render of Url.
+// The driver's argument vector (Node first) for one render of Url, with the browser's profile
+// and temporary files in the folders "profile" and "tmp" of RunFolder.
 std::vector<std::string> BrowserArguments(const TBrowserOptions& Options,
-                                          const std::string& ProfileFolder, const std::string& Url);
+                                          const std::string& RunFolder, const std::string& Url);
 
 // The driver's argument vector for one headless screenshot of Url into the PNG file PngFile,
 // at the window's size.
 std::vector<std::string> BrowserScreenshotArguments(const TBrowserOptions& Options,
-                                                    const std::string& ProfileFolder,
+                                                    const std::string& RunFolder,
                                                     const std::string& Url,
                                                     const std::string& PngFile);
 

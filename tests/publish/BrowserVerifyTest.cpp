@@ -23,11 +23,11 @@
 #include "kit/KorvoExtCtrls.h"
 #include "kit/KorvoGenerator.h"
 #include "platform/Forms.h"
+#include "publish/BrowserVerify.h"
 #include "tests/support/Browsers.h"
 #include "tests/support/FileText.h"
 #include "tests/support/MakeControl.h"
 #include "tests/support/TempFolder.h"
-#include "publish/BrowserVerify.h"
 
 namespace {
 
@@ -44,9 +44,9 @@ TRect Bounds(int Left, int Top, int Width, int Height) {
 
 TEST(LayoutDump, ReadsViewportMarginsAndCells) {
   const std::string Dump =
-      "<html><body><table></table>\n<pre id=\"korvo-layout\">viewport 1280\nmargin 8 8\n"
+      "layout\nviewport 1280\nmargin 8 8\n"
       "td 0.0.0 0 0 8 13 0 0\ntd 0.1.1/0.0.2 8 13 85.3125 19 85.3125 17\n"
-      "page 8 8 1264 32 1302.5\n</pre></body></html>\n";
+      "page 8 8 1264 32 1302.5\nend\n";
   const TRenderedLayout Layout = ParseLayoutDump(Dump);
   EXPECT_EQ(Layout.ViewportWidth, 1280);
   EXPECT_EQ(Layout.BodyMarginLeft, 8);
@@ -64,14 +64,12 @@ TEST(LayoutDump, ReadsViewportMarginsAndCells) {
   EXPECT_EQ(Layout.Find("0.0.1"), nullptr);
 }
 
-TEST(LayoutDump, TakesTheElementAtTheEndOverTextOfThePage) {
-  // A page may show the element's opening text itself; the script's element comes last.
-  const TRenderedLayout Layout = ParseLayoutDump(
-      "<p>&lt;pre id=\"korvo-layout\"&gt;</p><pre id=\"korvo-layout\">td junk</pre>"
-      "<pre id=\"korvo-layout\">viewport 800\n</pre>");
-  EXPECT_EQ(Layout.ViewportWidth, 800);
+TEST(LayoutDump, AnEmptyLayoutHasNoTable) {
+  const TRenderedLayout Layout = ParseLayoutDump("layout\nend\n");
+  EXPECT_EQ(Layout.ViewportWidth, 0);
   EXPECT_FALSE(Layout.PageTable.has_value());
   EXPECT_FALSE(Layout.Squeezed());
+  EXPECT_TRUE(Layout.Cells.empty());
 }
 
 struct TBadDump {
@@ -95,63 +93,49 @@ TEST_P(BadLayoutDump, IsRefusedWithTheCause) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadLayoutDump,
     testing::Values(
-        TBadDump{"NoElement", "<html><body></body></html>", "holds no cell layout"},
-        TBadDump{"Unterminated", "<pre id=\"korvo-layout\">viewport 1", "holds no cell layout"},
-        TBadDump{"NotANumber", "<pre id=\"korvo-layout\">td 0.0.0 x 0 8 13 0 0</pre>",
-                 "\"td 0.0.0 x 0 8 13 0 0\""},
-        TBadDump{"MissingField", "<pre id=\"korvo-layout\">td 0.0.0 0 0 8 13 0</pre>",
-                 "does not read"},
-        TBadDump{"UnknownLine", "<pre id=\"korvo-layout\">cell 0.0.0</pre>", "\"cell 0.0.0\""},
-        TBadDump{"PageWithoutNaturalWidth", "<pre id=\"korvo-layout\">page 0 0 10 10</pre>",
-                 "\"page 0 0 10 10\""}),
+        TBadDump{"Nothing", "", "holds no whole cell layout"},
+        // The markup a page could write is no layout, whatever it holds.
+        TBadDump{"PageMarkup", "<html><body><pre id=\"korvo-layout\">viewport 1\n</pre></body>",
+                 "holds no whole cell layout"},
+        TBadDump{"CutShort", "layout\nviewport 1280\ntd 0.0.0 0 0 8", "holds no whole cell layout"},
+        TBadDump{"EndNotALine", "layout\nviewport 1280 end\n", "holds no whole cell layout"},
+        TBadDump{"NotANumber", "layout\ntd 0.0.0 x 0 8 13 0 0\nend\n", "\"td 0.0.0 x 0 8 13 0 0\""},
+        TBadDump{"MissingField", "layout\ntd 0.0.0 0 0 8 13 0\nend\n", "does not read"},
+        TBadDump{"UnknownLine", "layout\ncell 0.0.0\nend\n", "\"cell 0.0.0\""},
+        TBadDump{"PageWithoutNaturalWidth", "layout\npage 0 0 10 10\nend\n", "\"page 0 0 10 10\""}),
     [](const testing::TestParamInfo<TBadDump>& Info) { return std::string(Info.param.Name); });
 
-struct TInstrumentCase {
+struct TBaseCase {
   const char* Name;
   std::string Page;
-  size_t BaseAt;    // where the base element must start
-  bool ScriptLast;  // the script at the end, or before "</body>"
+  size_t BaseAt;  // where the base element must start; npos: none is added
 };
-void PrintTo(const TInstrumentCase& Case, std::ostream* Out) { *Out << Case.Name; }
+void PrintTo(const TBaseCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
-class Instrument : public testing::TestWithParam<TInstrumentCase> {};
+class PageBase : public testing::TestWithParam<TBaseCase> {};
 
-TEST_P(Instrument, PutsTheBaseIntoTheHeadAndTheScriptAtTheEndOfTheBody) {
-  const TInstrumentCase& Case = GetParam();
+TEST_P(PageBase, GoesIntoTheHeadAndNothingElseChanges) {
+  const TBaseCase& Case = GetParam();
   const std::string Base = "<base href=\"file:///pages/\">";
-  const std::string Result = InstrumentPage(Case.Page, "file:///pages/");
+  const std::string Result = PageWithBase(Case.Page, "file:///pages/");
   EXPECT_EQ(Result.find(Base), Case.BaseAt) << Result;
-  const bool OwnBase = Case.BaseAt == std::string::npos;
-  const size_t Script = Result.find("<script>");
-  ASSERT_NE(Script, std::string::npos);
-  const size_t ScriptEnd = Result.find("</script>\n", Script) + 10;
-  if (Case.ScriptLast)
-    EXPECT_EQ(ScriptEnd, Result.size());
-  else
-    EXPECT_EQ(LowerCase(Result.substr(ScriptEnd, 7)), "</body>");
-  // Nothing else of the page changes.
   std::string Without = Result;
-  Without.erase(Script, ScriptEnd - Script);
-  if (!OwnBase) Without.erase(Without.find(Base), Base.size());
+  if (Case.BaseAt != std::string::npos) Without.erase(Case.BaseAt, Base.size());
   EXPECT_EQ(Without, Case.Page);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Instrument,
+    Cases, PageBase,
     testing::Values(
-        TInstrumentCase{"GeneratedPage",
-                        "<html>\r\n<head>\r\n</head>\r\n<body>\r\nx\r\n</body>\r\n</html>\r\n", 14,
-                        false},
-        TInstrumentCase{"UpperCaseTags", "<HTML><HEAD lang=\"en\"></HEAD><BODY>x</BODY></HTML>", 22,
-                        false},
-        // "<header>" is no head, and a body without its closing tag gets the script at the end.
-        TInstrumentCase{"NoHeadNoBodyEnd", "<header>x</header><table></table>", 0, true},
+        TBaseCase{"GeneratedPage",
+                  "<html>\r\n<head>\r\n</head>\r\n<body>\r\nx\r\n</body>\r\n</html>\r\n", 14},
+        TBaseCase{"UpperCaseTags", "<HTML><HEAD lang=\"en\"></HEAD><BODY>x</BODY></HTML>", 22},
+        // "<header>" is no head: the parser makes one for a base element at the very start.
+        TBaseCase{"NoHead", "<header>x</header><table></table>", 0},
         // The page's own base counts, so none is added.
-        TInstrumentCase{"OwnBase", "<head><base href=\"http://x/\"></head><body></body>",
-                        std::string::npos, false}),
-    [](const testing::TestParamInfo<TInstrumentCase>& Info) {
-      return std::string(Info.param.Name);
-    });
+        TBaseCase{"OwnBase", "<head><base href=\"http://x/\"></head><body></body>",
+                  std::string::npos}),
+    [](const testing::TestParamInfo<TBaseCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(LayoutText, FileUrlsAndPixels) {
   EXPECT_EQ(FileUrl("/tmp/a b/\xC3\xBC#1.html"), "file:///tmp/a%20b/%C3%BC%231.html");
@@ -514,9 +498,8 @@ class StandIn : public testing::Test {
 };
 
 TEST_F(StandIn, GetsTheInstrumentedPageAndAFreshProfileAndIsRead) {
-  const std::string Program = Install(
-      "echo '<html><body><pre id=\"korvo-layout\">viewport 640\nmargin 0 0\n"
-      "td 0.0.0 0 0 10 10 0 0</pre></body></html>'");
+  const std::string Program =
+      Install("printf 'layout\\nviewport 640\\nmargin 0 0\\ntd 0.0.0 0 0 10 10 0 0\\nend\\n'");
   TBrowserOptions O = Options(Program);
   O.Engine = beFirefox;
   const TRenderedLayout Layout = RenderPageLayout(Page(), O);
@@ -526,21 +509,23 @@ TEST_F(StandIn, GetsTheInstrumentedPageAndAFreshProfileAndIsRead) {
   std::vector<std::string> Args;
   std::istringstream Lines(ReadFile(FFolder.Path() / "args"));
   for (std::string Line; std::getline(Lines, Line);) Args.push_back(Line);
-  ASSERT_EQ(Args.size(), 14u);
+  ASSERT_EQ(Args.size(), 16u);
   EXPECT_EQ(Args[0], O.Driver);
-  EXPECT_THAT(std::vector<std::string>(Args.begin() + 1, Args.begin() + 7),
+  EXPECT_THAT(std::vector<std::string>(Args.begin() + 1, Args.begin() + 9),
               ElementsAre("--engine", "firefox", "--program", Program, "--profile",
-                          testing::EndsWith("/profile")));
-  EXPECT_THAT(std::vector<std::string>(Args.begin() + 7, Args.end() - 1),
+                          testing::EndsWith("/profile"), "--temp", testing::EndsWith("/tmp")));
+  EXPECT_EQ(fs::path(Args[6]).parent_path(), fs::path(Args[8]).parent_path());
+  EXPECT_THAT(std::vector<std::string>(Args.begin() + 9, Args.end() - 1),
               ElementsAre("--width", "640", "--height", "480", "--timeout", "15"));
   EXPECT_THAT(Args.back(), StartsWith("file:///"));
-  const std::string Seen = ReadFile(FFolder.Path() / "seen.html");
-  EXPECT_THAT(Seen,
-              HasSubstr("<base href=\"" + FileUrl((FFolder.Path() / "pages").string()) + "/\">"));
-  EXPECT_THAT(Seen, HasSubstr("window.addEventListener('load'"));
-  // The temporary folder, profile and copy included, is gone.
+  // The page as it is, with a base for its pictures: nothing of the measuring is in it.
+  EXPECT_EQ(ReadFile(FFolder.Path() / "seen.html"),
+            "<html>\r\n<head><base href=\"" + FileUrl((FFolder.Path() / "pages").string()) +
+                "/\">\r\n</head>\r\n<body>\r\n</body>\r\n</html>\r\n");
+  // The temporary folder, profile, the browser's temporary files and copy included, is gone.
   EXPECT_FALSE(fs::exists(Args.back().substr(7)));
   EXPECT_FALSE(fs::exists(Args[6]));
+  EXPECT_FALSE(fs::exists(Args[8]));
 }
 
 struct TFailure {
@@ -570,7 +555,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FailingStandIn,
     testing::Values(TFailure{"EndsWithAnError", "echo 'first' >&2; echo 'boom' >&2; exit 3", 20,
                              "ended with status 3: boom"},
-                    TFailure{"WritesNoLayout", "echo '<html></html>'", 20, "holds no cell layout"},
+                    TFailure{"WritesNoLayout", "echo '<html></html>'", 20,
+                             "holds no whole cell layout"},
                     TFailure{"NeverEnds", "sleep 30", 1, "did not finish within 1 s"}),
     [](const testing::TestParamInfo<TFailure>& Info) { return std::string(Info.param.Name); });
 
@@ -578,7 +564,7 @@ TEST_F(StandIn, EndsEveryProcessTheBrowserStarted) {
   // A helper that would outlive the browser: it holds the output open and never ends.
   const fs::path HelperPid = FFolder.Path() / "helper";
   TBrowserOptions O = Options(Install("sleep 30 & echo $! > '" + HelperPid.string() +
-                                      "'\necho '<pre id=\"korvo-layout\">viewport 640</pre>'"));
+                                      "'\nprintf 'layout\\nviewport 640\\nend\\n'"));
   EXPECT_EQ(RenderPageLayout(Page(), O).ViewportWidth, 640);
   const pid_t Helper = std::stoi(ReadFile(HelperPid));
   // Killed: gone, or a zombie left for whoever adopted it to reap.
@@ -593,6 +579,19 @@ TEST_F(StandIn, EndsEveryProcessTheBrowserStarted) {
     Gone = Ended();
   }
   EXPECT_TRUE(Gone);
+}
+
+TEST_F(StandIn, ATimeoutRemovesTheBrowsersOwnTemporaryFiles) {
+  // What a browser leaves in its temporary folder when it is killed, and a run that never ends.
+  const fs::path Named = FFolder.Path() / "temp";
+  TBrowserOptions O = Options(Install("echo \"$9\" > '" + Named.string() +
+                                      "'\nmkdir \"$9/.org.chromium.Chromium.x\"\nsleep 30"));
+  O.Timeout = std::chrono::seconds(1);
+  EXPECT_THROW(RenderPageLayout(Page(), O), Exception);
+  std::string Temp = ReadFile(Named);
+  Temp.pop_back();
+  EXPECT_THAT(Temp, testing::EndsWith("/tmp"));
+  EXPECT_FALSE(fs::exists(Temp));
 }
 
 TEST_F(StandIn, MissingPageIsAnOpenError) {
@@ -735,6 +734,91 @@ TEST_P(InBrowser, CaptionTooLongForItsLabelIsNamedWithWhatItPushed) {
   EXPECT_THAT(Report,
               testing::ContainsRegex(SummaryPrefix() +
                                      "[0-9]+ cells checked, [0-9]+ exact, [1-9][0-9]* off\n$"));
+}
+
+// The measurement comes from outside the page's reach: neither an element of the page's own
+// markup that looks like a layout nor its scripts replacing the functions that measure change
+// what is found.
+TEST_P(InBrowser, APageCannotForgeItsMeasurement) {
+  Make<TKorvoCell>("KorvoCell1", nullptr, Bounds(8, 8, 50, 19));
+  auto* Free = Make<TKorvoGenericControl>("Free", nullptr, Bounds(60, 8, 30, 19));
+  Make<TKorvoCell>("KorvoCell2", nullptr, Bounds(92, 8, 50, 19));
+  // What a forger writes: the layout of the design, every cell in its place.
+  std::string Claimed = "viewport 1280\nmargin 0 0\n";
+  for (const TDesignedCell& Cell : DesignedLayout(*FGenerator, 0))
+    Claimed += "td " + Cell.Path + " " + PixelText(Cell.Box.X) + " " + PixelText(Cell.Box.Y) + " " +
+               PixelText(Cell.Box.Width) + " " + PixelText(Cell.Box.Height) + " 0 0\n";
+  const struct {
+    const char* Name;
+    std::string Html;
+    int Status;
+  } Cases[] = {
+      // Free HTML 700 px wider than its cell, with the element the layout was once read from.
+      {"LayoutElement",
+       "<div style=\"width:700px;height:4px\"></div><pre id=\"korvo-layout\" "
+       "style=\"display:none\">" +
+           Claimed + "</pre>",
+       VerifyCellsOff},
+      // A page in its place whose script makes every box, the viewport and the cells lie.
+      {"ReplacedFunctions",
+       "<script>var none = function () { return {left: 0, top: 0, width: 1, height: 1, x: 0, "
+       "y: 0, right: 1, bottom: 1}; };"
+       "Element.prototype.getBoundingClientRect = none;"
+       "Range.prototype.getBoundingClientRect = none;"
+       "Object.defineProperty(Element.prototype, 'clientWidth', {get: function () { return 1; }});"
+       "Document.prototype.getElementsByTagName = function () { return []; };</script>",
+       VerifyExact},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Free->SetCaption(Case.Html);
+    std::string Report;
+    EXPECT_EQ(Publish(Report), Case.Status) << Report;
+    EXPECT_THAT(Report, testing::ContainsRegex(SummaryPrefix() + "[0-9]+ cells checked"));
+    if (Case.Status == VerifyCellsOff)
+      EXPECT_THAT(Report, testing::ContainsRegex("Free \\[[0-9./]+\\]: designed \\(60, 8, 30 x "
+                                                 "19\\), actual \\(60, 8, 70[0-9.]+ x 19\\)"));
+  }
+}
+
+// What keeps a page from showing itself is named as the cause, and nothing of the run is left
+// in the temporary folder, also when the browser is ended at its time limit.
+TEST_P(InBrowser, APageThatCannotBeMeasuredIsNamedWithItsCause) {
+  auto* Free = Make<TKorvoGenericControl>("Free", nullptr, Bounds(8, 8, 30, 19));
+  WriteFile(FFolder.Path() / "elsewhere.html", "<html><body>elsewhere</body></html>");
+  const fs::path Temporary = FFolder.Path() / "tmp";
+  fs::create_directory(Temporary);
+  const std::string OldTemporary = getenv("TMPDIR") ? getenv("TMPDIR") : "";
+  ::setenv("TMPDIR", Temporary.c_str(), 1);
+  const struct {
+    const char* Name;
+    const char* Html;
+    std::string Message;
+  } Cases[] = {
+      {"Dialog", "<script>alert('Hello  there')</script>",
+       "the page opened a dialog (alert \"Hello there\")"},
+      {"NavigatesAway", "<script>location.replace('elsewhere.html')</script>",
+       "the page navigated away to " + FileUrl(FFolder.Path().string()) + "/elsewhere.html"},
+      // A browser that starts slowly on a busy machine still has most of the time to load.
+      {"NeverLoads", "<script>for (;;) {}</script>",
+       "the page did not finish loading within 40 s: a script of the page keeps it busy"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Free->SetCaption(Case.Html);
+    const std::string File = (FFolder.Path() / "page.html").string();
+    FGenerator->GenerateToFile(File);
+    TBrowserOptions Options = TBrowserOptions::For(GetParam());
+    Options.Timeout = std::chrono::seconds(45);
+    std::ostringstream Out;
+    EXPECT_EQ(VerifyPageInBrowser(File, *FGenerator, Out, Options), VerifyNotRendered);
+    EXPECT_THAT(Out.str(), HasSubstr(Case.Message));
+    EXPECT_TRUE(fs::is_empty(Temporary)) << fs::directory_iterator(Temporary)->path();
+  }
+  if (OldTemporary.empty())
+    ::unsetenv("TMPDIR");
+  else
+    ::setenv("TMPDIR", OldTemporary.c_str(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, InBrowser, testing::Values(beChromium, beFirefox),

@@ -1,16 +1,24 @@
 // Renders one page in an installed browser, headless. The same code drives both engines:
 // Chromium over the DevTools protocol, Firefox over WebDriver BiDi, so the window, the loading
-// and the reading are the same and only the engine differs.
+// and the measuring are the same and only the engine differs.
 //
 //   node render-page.mjs --engine chromium|firefox --program PATH --profile FOLDER
-//                        --width PX --height PX --timeout SECONDS [--screenshot FILE] URL
+//                        --temp FOLDER --width PX --height PX --timeout SECONDS
+//                        [--screenshot FILE] URL
 //
-// An instrumented page's layout, which its own script wrote: prints '<pre id="korvo-layout">'
-// LINES '</pre>' on standard output (publish/BrowserDump.h reads it). With --screenshot: draws the
-// window into the PNG file FILE and prints nothing. Exits 0; on failure writes the reason on
-// standard error and exits 1.
+// Without --screenshot: once the page has loaded, measures every table cell's box and prints the
+// layout on standard output, a line "layout", the measurements (publish/BrowserDump.h reads
+// them), and a line "end". With --screenshot: draws the window into the PNG file FILE and prints
+// nothing. The browser keeps its temporary files in the --temp folder, which the caller removes.
+// Exits 0; on failure writes the reason on standard error and exits 1.
+//
+// The page cannot fake the measurement: the measuring script runs in a world of its own (a new
+// isolated world in Chromium, a sandbox in Firefox) under a random name, where the page's
+// scripts cannot reach its variables or replace the DOM functions it calls, and its result comes
+// back as the evaluation's value, never through the document.
 
 import childProcess from 'node:child_process';
+import {randomUUID} from 'node:crypto';
 
 // Puppeteer starts the browser as the leader of a process group of its own. Kept in the
 // driver's group instead, it ends with the group that whoever runs the driver ends, also when
@@ -22,7 +30,7 @@ const {default: puppeteer} = await import('puppeteer-core');
 
 function readArguments(argv) {
   const options = {};
-  const names = ['engine', 'program', 'profile', 'width', 'height', 'timeout'];
+  const names = ['engine', 'program', 'profile', 'temp', 'width', 'height', 'timeout'];
   const optionalNames = ['screenshot'];
   for (let i = 0; i < argv.length; i++) {
     const name = argv[i].startsWith('--') ? argv[i].slice(2) : null;
@@ -65,49 +73,209 @@ const firefoxPreferences = {
   'browser.safebrowsing.phishing.enabled': false,
 };
 
-async function render(options) {
+// Measures the loaded page; evaluated as an expression in the measuring world, it returns the
+// layout's lines as one string, or "error: ..." when the page's document cannot be measured.
+// Tables are numbered within the cell (or the body) that holds them, rows and cells by the
+// browser's own indexes, which count exactly the tr and td elements the generator wrote. A td's
+// content extent is the union of the boxes of what it holds; an empty inline (a font tag around
+// nothing) has no width and counts as nothing. The page table's natural width is its width as
+// max-content, measured last and undone at once.
+const measuringScript = `(() => {
+  try {
+    const order = new Map(), counts = new Map();
+    const outerCell = element => {
+      const parent = element.parentElement;
+      return parent ? parent.closest('td') : null;
+    };
+    const tables = document.getElementsByTagName('table');
+    for (const table of tables) {
+      const key = outerCell(table) || document;
+      const n = counts.get(key) || 0;
+      counts.set(key, n + 1);
+      order.set(table, n);
+    }
+    const path = td => {
+      const steps = [];
+      for (let cell = td; cell; ) {
+        const row = cell.parentElement, table = cell.closest('table');
+        if (!table || !row || row.tagName !== 'TR') return '';
+        steps.unshift(order.get(table) + '.' + row.rowIndex + '.' + cell.cellIndex);
+        cell = outerCell(table);
+      }
+      return steps.join('/');
+    };
+    if (!document.body) return 'error: the page has no body';
+    const body = getComputedStyle(document.body);
+    const lines = ['viewport ' + document.documentElement.clientWidth,
+                   'margin ' + parseFloat(body.marginLeft) + ' ' + parseFloat(body.marginTop)];
+    for (const td of document.getElementsByTagName('td')) {
+      const p = path(td);
+      if (!p) continue;
+      const box = td.getBoundingClientRect();
+      const range = document.createRange();
+      range.selectNodeContents(td);
+      const content = range.getBoundingClientRect();
+      const height = content.width > 0 ? content.height : 0;
+      lines.push(['td', p, box.left + window.scrollX, box.top + window.scrollY, box.width,
+                  box.height, content.width, height].join(' '));
+    }
+    for (const page of tables) {
+      if (outerCell(page)) continue;
+      const frame = page.getBoundingClientRect(), width = page.style.width;
+      page.style.width = 'max-content';
+      const natural = page.getBoundingClientRect().width;
+      page.style.width = width;
+      lines.push(['page', frame.left + window.scrollX, frame.top + window.scrollY, frame.width,
+                  frame.height, natural].join(' '));
+      break;
+    }
+    return lines.join('\\n');
+  } catch (error) {
+    return 'error: ' + error;
+  }
+})()`;
+
+// Evaluates expression, which returns a string, in a new world of the page's main frame named
+// worldName: the page shares the document with it but none of its script objects.
+async function evaluateInOwnWorld(page, firefox, expression, worldName) {
+  if (firefox) {
+    const realm = page.mainFrame().browsingContext.createWindowRealm(worldName);
+    const response = await realm.evaluate(expression, true, {resultOwnership: 'none'});
+    if (response?.type !== 'success' || response.result?.type !== 'string')
+      throw new Error('the measuring script returned no text');
+    return response.result.value;
+  }
+  const session = await page.createCDPSession();
+  try {
+    const {frameTree} = await session.send('Page.getFrameTree');
+    const {executionContextId} = await session.send('Page.createIsolatedWorld', {
+      frameId: frameTree.frame.id,
+      worldName,
+      grantUniveralAccess: false,
+    });
+    const {result, exceptionDetails} = await session.send('Runtime.evaluate', {
+      expression,
+      contextId: executionContextId,
+      returnByValue: true,
+    });
+    if (exceptionDetails !== undefined || typeof result.value !== 'string')
+      throw new Error('the measuring script returned no text');
+    return result.value;
+  } finally {
+    await session.detach().catch(() => {});
+  }
+}
+
+// What the page did that keeps it from being measured as published: a dialog it opened (which
+// holds up its loading until answered) or a load of another document in its window. The first
+// such event is kept; the run then ends with it as the reason.
+class PageEvents {
+  constructor(page, url) {
+    this.reason = null;
+    this.failed = new Promise(resolve => (this.fail = resolve));
+    this.pending = new Set();
+    page.on('dialog', dialog => {
+      const text = dialog.message().replace(/\s+/g, ' ').slice(0, 200);
+      this.stop(`the page opened a dialog (${dialog.type()} "${text}"); a published page ` +
+                'must show itself without one');
+      dialog.dismiss().catch(() => {});
+    });
+    page.on('framenavigated', frame => {
+      if (frame !== page.mainFrame()) return;
+      const to = frame.url();
+      if (withoutFragment(to) !== withoutFragment(url) && to !== 'about:blank')
+        this.stop(`the page navigated away to ${to}; it was not measured`);
+    });
+    page.on('request', request => this.pending.add(request.url()));
+    page.on('requestfinished', request => this.pending.delete(request.url()));
+    page.on('requestfailed', request => this.pending.delete(request.url()));
+  }
+  stop(reason) {
+    if (this.reason !== null) return;
+    this.reason = reason;
+    this.fail(new Error(reason));
+  }
+  // Why loading did not end: the files still awaited, else a script that keeps the page busy.
+  notLoaded(seconds) {
+    const waiting = [...this.pending].filter(url => url !== '');
+    const cause = waiting.length > 0
+        ? `still waiting for ${waiting.slice(0, 3).join(', ')}` +
+              (waiting.length > 3 ? ` and ${waiting.length - 3} more` : '')
+        : 'a script of the page keeps it busy';
+    return `the page did not finish loading within ${seconds} s: ${cause}`;
+  }
+  // Runs step; the first event of the page ends it with its reason instead.
+  async guard(step) {
+    const result = await Promise.race([step(), this.failed.then(error => Promise.reject(error))]);
+    if (this.reason !== null) throw new Error(this.reason);
+    return result;
+  }
+}
+
+function withoutFragment(url) {
+  const at = url.indexOf('#');
+  return at < 0 ? url : url.slice(0, at);
+}
+
+async function render(options, state) {
   const width = Number(options.width), height = Number(options.height);
+  const timeout = Number(options.timeout) * 1000;
   const firefox = options.engine === 'firefox';
   const browser = await puppeteer.launch({
-    browser: options.engine === 'firefox' ? 'firefox' : 'chrome',
+    browser: firefox ? 'firefox' : 'chrome',
     executablePath: options.program,
     headless: true,
     userDataDir: options.profile,
     args: firefox ? [] : chromiumArguments,
     extraPrefsFirefox: firefox ? firefoxPreferences : undefined,
     defaultViewport: {width, height},
-    timeout: Number(options.timeout) * 1000,
-    protocolTimeout: Number(options.timeout) * 1000,
+    // Whatever the browser writes in the temporary folder goes with the caller's folder, also
+    // when the run is ended before the browser could clean up.
+    env: {...process.env, TMPDIR: options.temp},
+    timeout,
+    protocolTimeout: timeout,
   });
+  state.browser = browser;
   try {
     const page = (await browser.pages())[0] ?? (await browser.newPage());
     await page.setViewport({width, height});
-    await page.goto(options.url, {waitUntil: 'load', timeout: Number(options.timeout) * 1000});
+    const events = new PageEvents(page, options.url);
+    state.events = events;
+    await events.guard(() => page.goto(options.url, {waitUntil: 'load', timeout}));
     if (options.screenshot !== undefined) {
-      await page.screenshot({path: options.screenshot, type: 'png'});
+      await events.guard(() => page.screenshot({path: options.screenshot, type: 'png'}));
       return '';
     }
-    const layout = await page.waitForSelector('#korvo-layout', {timeout: 10000})
-        .then(element => element.evaluate(pre => pre.textContent))
-        .catch(() => null);
-    if (layout === null) return '<html></html>\n';
-    return `<pre id="korvo-layout">${layout}</pre>\n`;
+    const layout = await events.guard(
+        () => evaluateInOwnWorld(page, firefox, measuringScript, `measure-${randomUUID()}`));
+    if (layout.startsWith('error: ')) throw new Error(`the page was not measured (${layout.slice(7)})`);
+    return `layout\n${layout}\nend\n`;
   } finally {
-    await browser.close();
+    await browser.close().catch(() => {});
   }
 }
 
+const state = {};
 try {
   const options = readArguments(process.argv.slice(2));
+  state.timeout = options.timeout;
   // The caller's time limit ends the whole process group; this one ends the run first, so that
   // the reason can be said.
   const timer = setTimeout(() => {
-    process.stderr.write(`the page did not load within ${options.timeout} s\n`);
+    process.stderr.write(state.events
+        ? `${state.events.notLoaded(options.timeout)}\n`
+        : `the browser did not start within ${options.timeout} s\n`);
+    state.browser?.process()?.kill('SIGKILL');
     process.exit(1);
   }, Number(options.timeout) * 1000);
-  process.stdout.write(await render(options));
+  process.stdout.write(await render(options, state));
   clearTimeout(timer);
 } catch (error) {
-  process.stderr.write(`${error.message ?? error}\n`);
+  // A page event ends the run with its own words; a step that ran out of time was held up by
+  // the page.
+  const timedOut = error?.name === 'TimeoutError' && state.events !== undefined;
+  const message = state.events?.reason ??
+      (timedOut ? state.events.notLoaded(state.timeout) : `${error.message ?? error}`);
+  process.stderr.write(`${message}\n`);
   process.exit(1);
 }
