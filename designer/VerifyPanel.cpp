@@ -17,7 +17,7 @@
 // What the browsers' thread hands back: the page they read and what each engine made of it.
 struct TVerifyPanel::TRendering {
   TTemporaryPage Page;
-  int DesignedWidth = 0;
+  TDesignForBrowser Design;  // what the browsers need of the form, taken on its thread
   TBrowserOptions Browser;
   TBrowserEngines Engines;
   std::vector<TBrowserRendering> Renderings;
@@ -55,7 +55,7 @@ bool TVerifyPanel::Verify() {
     return true;
   }
   WithGenerator(FDocument.Form(), [&Rendering](TKorvoHtmlGenerator& Generator) {
-    Rendering->DesignedWidth = DesignedPageWidth(Generator);
+    Rendering->Design = DesignForBrowser(Generator);
   });
   Rendering->Browser = FBrowser;
   Rendering->Engines = FEngines;
@@ -67,9 +67,8 @@ bool TVerifyPanel::Verify() {
   FRun.Start(
       [Rendering] {
         try {
-          Rendering->Renderings =
-              RenderPageInBrowsers(Rendering->Page.File, Rendering->DesignedWidth,
-                                   Rendering->Engines, Rendering->Browser);
+          Rendering->Renderings = RenderPageInBrowsers(Rendering->Page.File, Rendering->Design,
+                                                       Rendering->Engines, Rendering->Browser);
         } catch (const std::exception& E) {
           Rendering->Failure = std::string("The page was not verified: ") + E.what();
         }

@@ -1,8 +1,10 @@
 #include "publish/BrowserCompare.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <ostream>
+#include <set>
 
 #include "kit/ComponentRef.h"
 #include "kit/KorvoCtrls.h"
@@ -101,6 +103,20 @@ int DesignedPageWidth(TKorvoHtmlGenerator& Generator) {
   return TPublishedTable::Page(Generator.ContainerControl()).ExtentWidth();
 }
 
+TDesignForBrowser DesignForBrowser(TKorvoHtmlGenerator& Generator) {
+  TDesignForBrowser Design;
+  Design.PageWidth = DesignedPageWidth(Generator);
+  const std::vector<TDesignedCell> Cells = DesignedLayout(Generator, 0);
+  for (size_t I = 0; I < Cells.size(); ++I) {
+    // A cell holding a nested table is followed by that table's cells, in document order.
+    const bool HoldsTable =
+        I + 1 < Cells.size() && Cells[I + 1].Path.starts_with(Cells[I].Path + "/");
+    if (Cells[I].Control != nullptr && !HoldsTable)
+      Design.Probes.push_back({Cells[I].Path, Cells[I].Box.Width, Cells[I].Box.Height});
+  }
+  return Design;
+}
+
 double DesignedPageLeft(TKorvoHtmlGenerator& Generator, const TRenderedLayout& Rendered) {
   if (!Generator.CenterPage()) return 0;
   if (Rendered.PageTable) return Rendered.PageTable->Box.X - Rendered.BodyMarginLeft;
@@ -118,6 +134,10 @@ std::vector<TDesignedCell> DesignedLayout(TKorvoHtmlGenerator& Generator, double
 // --- 2. Comparing -----------------------------------------------------------------------------
 
 namespace {
+
+// A move smaller than this is not a move back towards the cell's place: a quarter of a pixel is
+// more than the rounding of a browser's layout and less than anything a reader sees.
+constexpr double MeasurableShift = 0.25;
 
 // One designed cell, what became of it, and why.
 struct TCellState {
@@ -142,6 +162,7 @@ class TCauseFinder {
   void Run() {
     for (TCellState& State : FStates)
       if (!State.Exact) FindOwnCause(State);
+    FindProvedPushers();
     for (TCellState& State : FStates)
       if (!State.Exact) State.Cause = State.OwnCause.empty() ? OtherCause(State) : State.OwnCause;
   }
@@ -217,6 +238,7 @@ class TCauseFinder {
     const bool Down = !NearlyEqual(Dy(State), 0) || !NearlyEqual(Dh(State), 0);
     // A narrowed table shrinks every column, whatever pushes what.
     if (Across && FRendered.Squeezed()) return SqueezeCause();
+    if (FRendered.Experimented) return ProvenCause(State);
     const TCellState* Left = Across ? Pusher(State, true) : nullptr;
     const TCellState* Above = Down ? Pusher(State, false) : nullptr;
     if (Left != nullptr || Above != nullptr) {
@@ -240,7 +262,8 @@ class TCauseFinder {
 
   // The pushing cell's own line says the rest.
   static std::string Culprit(const TCellState& State) {
-    return State.Designed->Name + " (" + State.OwnSummary + ")";
+    return State.OwnSummary.empty() ? State.Designed->Name
+                                    : State.Designed->Name + " (" + State.OwnSummary + ")";
   }
 
   // The nearest enclosing cell that is off by the same shift, when this cell kept its size.
@@ -286,6 +309,74 @@ class TCauseFinder {
     return nullptr;
   }
 
+  // How far a box is from the designed one: the sum of its four differences.
+  static double Distance(const TBox& Box, const TBox& Designed) {
+    return std::fabs(Box.X - Designed.X) + std::fabs(Box.Y - Designed.Y) +
+           std::fabs(Box.Width - Designed.Width) + std::fabs(Box.Height - Designed.Height);
+  }
+
+  // The experiment on another cell that brings this one nearest to its designed box, with how
+  // far it stays from it then; none when no experiment brings it measurably nearer.
+  std::pair<const TExperiment*, double> BestExperiment(const TCellState& State) const {
+    const TBox& Designed = State.Designed->Box;
+    const double Off = Distance(State.Rendered->Box, Designed);
+    const TExperiment* Best = nullptr;
+    double BestLeft = Off - MeasurableShift;
+    for (const TExperiment& Experiment : FRendered.Experiments) {
+      if (Experiment.Path == State.Designed->Path || !FByPath.contains(Experiment.Path)) continue;
+      const double Left = Distance(Experiment.BoxOf(*State.Rendered), Designed);
+      if (Left <= BestLeft) Best = &Experiment, BestLeft = Left;
+    }
+    return {Best, BestLeft};
+  }
+
+  // A cause proved by experiment: the cell whose content, made to fit, puts this one back (or
+  // moves it back the most); else the first cell of its table, in document order, sharing its
+  // rows or columns, that an experiment proved to push another cell.
+  std::string ProvenCause(const TCellState& State) const {
+    const auto [Experiment, Left] = BestExperiment(State);
+    if (Experiment != nullptr) {
+      const TCellState& Pusher = FStates[FByPath.at(Experiment->Path)];
+      if (Left < LayoutTolerance) return "pushed by " + Culprit(Pusher);
+      return "pushed in part by " + Culprit(Pusher) + ": with its content made to fit, the cell " +
+             "is " + PixelText(Distance(State.Rendered->Box, State.Designed->Box) - Left) +
+             " px nearer its place";
+    }
+    const TBox& Cell = State.Designed->Box;
+    const std::string_view Table = TablePath(State.Designed->Path);
+    for (const TCellState& Other : FStates) {
+      if (&Other == &State || !ProvedPusher(Other) || TablePath(Other.Designed->Path) != Table)
+        continue;
+      const TBox& Box = Other.Designed->Box;
+      const bool SharesColumns = Box.X < Cell.Right() && Cell.X < Box.Right();
+      const bool SharesRows = Box.Y < Cell.Bottom() && Cell.Y < Box.Bottom();
+      if (SharesColumns || SharesRows)
+        return "moves with the table; the proven cause in its " +
+               std::string(SharesRows ? "row" : "column") + " is " + Culprit(Other);
+    }
+    return "moves with the table: making the content of no single cell fit puts it back";
+  }
+
+  bool ProvedPusher(const TCellState& State) const {
+    return FProvedPushers.contains(State.Designed->Path);
+  }
+
+  // The cells whose content, made to fit, puts back or measurably moves back another cell.
+  void FindProvedPushers() {
+    for (const TExperiment& Experiment : FRendered.Experiments)
+      for (const TRenderedCell& Moved : Experiment.Changed) {
+        const auto Found = FByPath.find(Moved.Path);
+        if (Found == FByPath.end() || Moved.Path == Experiment.Path) continue;
+        const TCellState& Other = FStates[Found->second];
+        if (!Other.Exact && Other.Rendered != nullptr &&
+            Distance(Moved.Box, Other.Designed->Box) <=
+                Distance(Other.Rendered->Box, Other.Designed->Box) - MeasurableShift) {
+          FProvedPushers.insert(Experiment.Path);
+          break;
+        }
+      }
+  }
+
   // The nearest cell, off by itself and changed in size in the direction asked, that lies
   // before this one in that direction (to its left, or above) or shares its columns (rows).
   const TCellState* Pusher(const TCellState& State, bool Across) const {
@@ -311,6 +402,7 @@ class TCauseFinder {
   const TRenderedLayout& FRendered;
   std::span<const TDesignFinding> FFindings;
   std::map<std::string, size_t> FByPath;
+  std::set<std::string> FProvedPushers;
 };
 
 }  // namespace

@@ -45,6 +45,14 @@ struct TDesignedCell {
 std::vector<TDesignedCell> DesignedLayout(TKorvoHtmlGenerator& Generator, double PageLeft);
 // The width of the page table as designed, for a window wide enough to hold it.
 int DesignedPageWidth(TKorvoHtmlGenerator& Generator);
+// What a browser's run needs of the design, taken on the form's thread so that the run can go
+// on without the form: the page table's width, and the cells of kit controls that hold content
+// (not nested tables) with their designed sizes, to experiment on.
+struct TDesignForBrowser {
+  int PageWidth = 0;
+  std::vector<TCellProbe> Probes;
+};
+TDesignForBrowser DesignForBrowser(TKorvoHtmlGenerator& Generator);
 // Where the page table starts across: 0 unless CenterPage is on. A centred table is judged from
 // where the browser put it, less the body's margin (which the comparison names by itself): a
 // cell that widens the table moves the whole of it, and the cells left of that one are still
@@ -71,7 +79,10 @@ struct TVerifyReport {
 // Every designed cell against the rendered one of the same path. An off cell is named with its
 // cause: its own content (too wide or too tall, by how much), a design finding about it, the
 // cell it moves with (its container's), the page body's margin, a window too narrow for the page
-// table, or a neighbour that pushed it.
+// table, or a cell that pushed it. When the layout carries experiments, a cell is said to be
+// pushed by another only when making the other's content fit put it back, or moved it measurably
+// back; otherwise it moves with the table, and the first proven cause of its row or column is
+// named.
 // The report points into Designed, which must outlive it.
 TVerifyReport CompareLayouts(std::span<const TDesignedCell> Designed,
                              const TRenderedLayout& Rendered,

@@ -38,6 +38,12 @@ const TRenderedCell* TRenderedLayout::Find(std::string_view Path) const {
   return nullptr;
 }
 
+TBox TExperiment::BoxOf(const TRenderedCell& Cell) const {
+  for (const TRenderedCell& Moved : Changed)
+    if (Moved.Path == Cell.Path) return Moved.Box;
+  return Cell.Box;
+}
+
 bool TRenderedLayout::Squeezed() const {
   return PageTable && PageTable->NaturalWidth - PageTable->Box.Width >= LayoutTolerance;
 }
@@ -144,12 +150,17 @@ TRenderedLayout ParseLayoutDump(std::string_view Dump) {
       Layout.PageTable = TRenderedTable{
           {Number(F[1], Line), Number(F[2], Line), Number(F[3], Line), Number(F[4], Line)},
           Number(F[5], Line)};
+    } else if (F[0] == "experiments" && F.size() == 1) {
+      Layout.Experimented = true;
+    } else if (F[0] == "experiment" && F.size() == 2 && Layout.Experimented) {
+      Layout.Experiments.push_back({std::string(F[1]), {}});
     } else if (F[0] == "td" && F.size() == 8) {
-      Layout.Cells.push_back(
-          {std::string(F[1]),
-           {Number(F[2], Line), Number(F[3], Line), Number(F[4], Line), Number(F[5], Line)},
-           Number(F[6], Line),
-           Number(F[7], Line)});
+      (Layout.Experiments.empty() ? Layout.Cells : Layout.Experiments.back().Changed)
+          .push_back(
+              {std::string(F[1]),
+               {Number(F[2], Line), Number(F[3], Line), Number(F[4], Line), Number(F[5], Line)},
+               Number(F[6], Line),
+               Number(F[7], Line)});
     } else {
       RaiseBadLine(Line);
     }

@@ -60,6 +60,25 @@ struct TRenderedTable {
   double NaturalWidth = 0;
 };
 
+// A designed cell the driver experiments on when its content is larger than it: the cell's path
+// and its designed size.
+struct TCellProbe {
+  std::string Path;
+  double Width = 0;
+  double Height = 0;
+};
+
+// One experiment on the rendered page: the content of the cell at Path replaced by a block of
+// the cell's designed size, and every cell whose box changed then (the others stayed where the
+// page put them).
+struct TExperiment {
+  std::string Path;
+  std::vector<TRenderedCell> Changed;
+
+  // Where the cell Cell was during the experiment.
+  TBox BoxOf(const TRenderedCell& Cell) const;
+};
+
 struct TRenderedLayout {
   double ViewportWidth = 0;
   // The body's margins: the page's header sets them to 0; without one a browser keeps its own.
@@ -67,6 +86,10 @@ struct TRenderedLayout {
   double BodyMarginTop = 0;
   std::optional<TRenderedTable> PageTable;  // none when the page has no table
   std::vector<TRenderedCell> Cells;         // document order
+  // Whether the driver was asked for experiments, and the ones it made (a probed cell whose
+  // content fits gets none).
+  bool Experimented = false;
+  std::vector<TExperiment> Experiments;
 
   const TRenderedCell* Find(std::string_view Path) const;
   // The page table is narrower than its natural width: the window squeezed it.
@@ -83,6 +106,7 @@ std::string PageWithBase(std::string_view Page, std::string_view BaseUrl);
 std::string FileUrl(std::string_view AbsolutePath);
 // The layout the driver measured: a line "layout", then the viewport width, the body's margins,
 // every td's path, box and content extent and the page table's box and natural width, one a line,
-// then a line "end". Raises Exception when the output holds no whole layout (the driver was cut
-// short) or a line of it does not read.
+// then a line "end". Experiments follow the line "experiments": a line "experiment PATH", then
+// the td lines of the cells that changed. Raises Exception when the output holds no whole layout
+// (the driver was cut short) or a line of it does not read.
 TRenderedLayout ParseLayoutDump(std::string_view Dump);

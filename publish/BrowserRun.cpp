@@ -28,19 +28,23 @@ const std::string& TBrowserOptions::BrowserProgram() const {
 }
 
 std::vector<std::string> BrowserArguments(const TBrowserOptions& Options,
-                                          const std::string& RunFolder, const std::string& Url) {
+                                          const std::string& RunFolder, const std::string& Url,
+                                          const std::string& ProbeFile) {
   // The driver ends the run itself a little before the time limit, so that it can say why;
   // the limit still ends everything it started.
   const auto DriverSeconds = std::max<long long>(1, Options.Timeout.count() - 5);
-  return {Options.Node, Options.Driver,
-          "--engine",   Options.Engine == beFirefox ? "firefox" : "chromium",
-          "--program",  Options.BrowserProgram(),
-          "--profile",  RunFolder + "/profile",
-          "--temp",     RunFolder + "/tmp",
-          "--width",    std::to_string(Options.WindowWidth),
-          "--height",   std::to_string(Options.WindowHeight),
-          "--timeout",  std::to_string(DriverSeconds),
-          Url};
+  std::vector<std::string> Arguments = {
+      Options.Node, Options.Driver,
+      "--engine",   Options.Engine == beFirefox ? "firefox" : "chromium",
+      "--program",  Options.BrowserProgram(),
+      "--profile",  RunFolder + "/profile",
+      "--temp",     RunFolder + "/tmp",
+      "--width",    std::to_string(Options.WindowWidth),
+      "--height",   std::to_string(Options.WindowHeight),
+      "--timeout",  std::to_string(DriverSeconds),
+      Url};
+  if (!ProbeFile.empty()) Arguments.insert(Arguments.end() - 1, {"--probes", ProbeFile});
+  return Arguments;
 }
 
 std::vector<std::string> BrowserScreenshotArguments(const TBrowserOptions& Options,
@@ -77,6 +81,15 @@ std::string ReadWholeFile(const std::string& FileName) {
   Text << File.rdbuf();
   if (File.bad()) throw EFOpenError("Cannot read page file \"" + FileName + "\"");
   return Text.str();
+}
+
+// One probe a line, "PATH WIDTH HEIGHT": paths hold no blanks.
+void WriteProbes(const fs::path& File, std::span<const TCellProbe> Probes) {
+  std::ofstream Out(File, std::ios::binary);
+  for (const TCellProbe& Probe : Probes)
+    Out << Probe.Path << ' ' << PixelText(Probe.Width) << ' ' << PixelText(Probe.Height) << '\n';
+  if (!Out.flush())
+    throw Exception("Cannot write the cells to measure in \"" + File.string() + "\"");
 }
 
 // The last line the browser wrote about itself, for the message of a failed run.
@@ -129,7 +142,8 @@ void CheckBrowserInstalled(const TBrowserOptions& Options) {
   if (::access(Library.c_str(), R_OK) != 0) RaiseNoDriver(Library.string(), errno);
 }
 
-TRenderedLayout RenderPageLayout(const std::string& PageFile, const TBrowserOptions& Options) {
+TRenderedLayout RenderPageLayout(const std::string& PageFile, const TBrowserOptions& Options,
+                                 std::span<const TCellProbe> Probes) {
   CheckBrowserInstalled(Options);
   const std::string Page = ReadWholeFile(PageFile);
   const TTemporaryFolder Folder("korvo-verify-");
@@ -142,8 +156,11 @@ TRenderedLayout RenderPageLayout(const std::string& PageFile, const TBrowserOpti
     if (!Out.flush())
       throw Exception("Cannot write the page's copy in \"" + Folder.Path().string() + "\"");
   }
+  const fs::path ProbeFile = Probes.empty() ? fs::path() : Folder.Path() / "probes";
+  if (!Probes.empty()) WriteProbes(ProbeFile, Probes);
   const TProcessResult Result = RunBrowser(
-      BrowserArguments(Options, Folder.Path().string(), FileUrl(Copy.string())), Options, Folder);
+      BrowserArguments(Options, Folder.Path().string(), FileUrl(Copy.string()), ProbeFile.string()),
+      Options, Folder);
   return ParseLayoutDump(Result.Output);
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <chrono>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,9 +61,11 @@ class EBrowserUnavailable : public Exception {
 void CheckBrowserInstalled(const TBrowserOptions& Options);
 
 // The driver's argument vector (Node first) for one render of Url, with the browser's profile
-// and temporary files in the folders "profile" and "tmp" of RunFolder.
+// and temporary files in the folders "profile" and "tmp" of RunFolder, and the cells to
+// experiment on in the file ProbeFile unless it is empty.
 std::vector<std::string> BrowserArguments(const TBrowserOptions& Options,
-                                          const std::string& RunFolder, const std::string& Url);
+                                          const std::string& RunFolder, const std::string& Url,
+                                          const std::string& ProbeFile = "");
 
 // The driver's argument vector for one headless screenshot of Url into the PNG file PngFile,
 // at the window's size.
@@ -78,8 +81,11 @@ void RenderPageScreenshot(const std::string& PageFile, const std::string& PngFil
                           const TBrowserOptions& Options);
 
 // Renders PageFile in the browser at Options.WindowWidth (which must be set) and reads back
-// every td's box. Raises EBrowserUnavailable when the browser or its driver cannot be run,
-// EFOpenError when the page cannot be read, and Exception naming the cause when the browser
+// every td's box, and, in the same browser, what becomes of the page when the content of a probed
+// cell that is larger than its designed size is made to fit (TRenderedLayout::Experiments; with
+// no probes, none is made). Raises EBrowserUnavailable when the browser or its driver cannot be
+// run, EFOpenError when the page cannot be read, and Exception naming the cause when the browser
 // fails, exceeds the time limit or writes no layout. Nothing is left behind: the temporary
 // folder goes, and so does every process the driver started.
-TRenderedLayout RenderPageLayout(const std::string& PageFile, const TBrowserOptions& Options);
+TRenderedLayout RenderPageLayout(const std::string& PageFile, const TBrowserOptions& Options,
+                                 std::span<const TCellProbe> Probes = {});

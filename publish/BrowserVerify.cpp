@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <ostream>
 #include <vector>
 
@@ -31,15 +32,15 @@ TBrowserRendering Failed(TBrowserEngine Engine, int Status, std::string Reason) 
 }
 
 // The browser's half in the engine of Options, which is installed.
-TBrowserRendering RenderPageInBrowser(const std::string& PageFile, int DesignedWidth,
+TBrowserRendering RenderPageInBrowser(const std::string& PageFile, const TDesignForBrowser& Design,
                                       const TBrowserOptions& Options) {
   TBrowserRendering Result;
   Result.Engine = Options.Engine;
   try {
     TBrowserOptions Run = Options;
     const bool FitWindow = Run.WindowWidth <= 0;
-    if (FitWindow) Run.WindowWidth = WindowFor(DesignedWidth);
-    TRenderedLayout Rendered = RenderPageLayout(PageFile, Run);
+    if (FitWindow) Run.WindowWidth = WindowFor(Design.PageWidth);
+    TRenderedLayout Rendered = RenderPageLayout(PageFile, Run, Design.Probes);
     // Content wider than the design widens the browser's table past the window, which then
     // narrows every column: a window as wide as that table lets the cells show their own faults.
     if (FitWindow && Rendered.Squeezed()) {
@@ -50,7 +51,7 @@ TBrowserRendering RenderPageInBrowser(const std::string& PageFile, int DesignedW
         Result.Notes.push_back("the page table needs " + std::to_string(Needed) +
                                " px, more than the window; rendered again " +
                                std::to_string(Run.WindowWidth) + " px wide");
-        Rendered = RenderPageLayout(PageFile, Run);
+        Rendered = RenderPageLayout(PageFile, Run, Design.Probes);
       }
     }
     if (!NearlyEqual(Rendered.ViewportWidth, Run.WindowWidth))
@@ -68,7 +69,8 @@ TBrowserRendering RenderPageInBrowser(const std::string& PageFile, int DesignedW
 
 }  // namespace
 
-std::vector<TBrowserRendering> RenderPageInBrowsers(const std::string& PageFile, int DesignedWidth,
+std::vector<TBrowserRendering> RenderPageInBrowsers(const std::string& PageFile,
+                                                    const TDesignForBrowser& Design,
                                                     TBrowserEngines Engines,
                                                     const TBrowserOptions& Options) {
   std::vector<TBrowserRendering> Results;
@@ -84,8 +86,13 @@ std::vector<TBrowserRendering> RenderPageInBrowsers(const std::string& PageFile,
     Runs.push_back(std::move(Run));
   }
   if (!Results.empty()) return Results;
+  // Each engine is a browser process of its own: while one starts, the other can draw.
+  std::vector<std::future<TBrowserRendering>> Running;
   for (const TBrowserOptions& Run : Runs)
-    Results.push_back(RenderPageInBrowser(PageFile, DesignedWidth, Run));
+    Running.push_back(std::async(std::launch::async, [&PageFile, &Design, Run] {
+      return RenderPageInBrowser(PageFile, Design, Run);
+    }));
+  for (std::future<TBrowserRendering>& Rendering : Running) Results.push_back(Rendering.get());
   return Results;
 }
 
@@ -111,7 +118,7 @@ std::vector<TBrowserVerification> VerifyInBrowsers(const std::string& PageFile,
                                                    const TBrowserOptions& Options) {
   std::vector<TBrowserVerification> Results;
   for (TBrowserRendering& Rendering :
-       RenderPageInBrowsers(PageFile, DesignedPageWidth(Generator), Engines, Options))
+       RenderPageInBrowsers(PageFile, DesignForBrowser(Generator), Engines, Options))
     Results.push_back(CompareWithDesign(std::move(Rendering), Generator));
   return Results;
 }

@@ -33,12 +33,13 @@ struct TBrowserRendering {
   std::vector<std::string> Notes;
 };
 
-// Renders PageFile, published from a design whose page table is DesignedWidth px wide, in each
-// engine of Engines (in the order Chromium, Firefox), in a window that holds the table (unless
+// Renders PageFile, published from Design, in each engine of Engines, the engines side by side
+// (the results in the order Chromium, Firefox), in a window that holds the page table (unless
 // Options sets one), and again in a wider window when content pushed the browser's table past
-// it. When one of the engines is not installed, none is run: the renderings are those of the
-// missing ones, with VerifyNoBrowser.
-std::vector<TBrowserRendering> RenderPageInBrowsers(const std::string& PageFile, int DesignedWidth,
+// it; each run makes its experiments on Design's probes. When one of the engines is not
+// installed, none is run: the renderings are those of the missing ones, with VerifyNoBrowser.
+std::vector<TBrowserRendering> RenderPageInBrowsers(const std::string& PageFile,
+                                                    const TDesignForBrowser& Design,
                                                     TBrowserEngines Engines,
                                                     const TBrowserOptions& Options = {});
 

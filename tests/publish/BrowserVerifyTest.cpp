@@ -64,6 +64,21 @@ TEST(LayoutDump, ReadsViewportMarginsAndCells) {
   EXPECT_EQ(Layout.Find("0.0.1"), nullptr);
 }
 
+TEST(LayoutDump, ReadsTheExperimentsAfterTheCells) {
+  const TRenderedLayout Layout = ParseLayoutDump(
+      "layout\nviewport 640\ntd 0.0.0 0 0 60 12 60 11\ntd 0.0.1 60 0 40 12 0 0\n"
+      "page 0 0 100 12 100\nexperiments\nexperiment 0.0.0\ntd 0.0.1 53 0 40 12 0 0\n"
+      "experiment 0.1.0\nend\n");
+  ASSERT_EQ(Layout.Cells.size(), 2u);
+  EXPECT_TRUE(Layout.Experimented);
+  ASSERT_EQ(Layout.Experiments.size(), 2u);
+  EXPECT_EQ(Layout.Experiments[0].Path, "0.0.0");
+  EXPECT_EQ(Layout.Experiments[0].BoxOf(Layout.Cells[1]), (TBox{53, 0, 40, 12}));
+  EXPECT_EQ(Layout.Experiments[0].BoxOf(Layout.Cells[0]), Layout.Cells[0].Box);
+  EXPECT_TRUE(Layout.Experiments[1].Changed.empty());
+  EXPECT_FALSE(ParseLayoutDump("layout\nviewport 640\nend\n").Experimented);
+}
+
 TEST(LayoutDump, AnEmptyLayoutHasNoTable) {
   const TRenderedLayout Layout = ParseLayoutDump("layout\nend\n");
   EXPECT_EQ(Layout.ViewportWidth, 0);
@@ -102,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         TBadDump{"NotANumber", "layout\ntd 0.0.0 x 0 8 13 0 0\nend\n", "\"td 0.0.0 x 0 8 13 0 0\""},
         TBadDump{"MissingField", "layout\ntd 0.0.0 0 0 8 13 0\nend\n", "does not read"},
         TBadDump{"UnknownLine", "layout\ncell 0.0.0\nend\n", "\"cell 0.0.0\""},
-        TBadDump{"PageWithoutNaturalWidth", "layout\npage 0 0 10 10\nend\n", "\"page 0 0 10 10\""}),
+        TBadDump{"PageWithoutNaturalWidth", "layout\npage 0 0 10 10\nend\n", "\"page 0 0 10 10\""},
+        TBadDump{"ExperimentUnannounced", "layout\nexperiment 0.0.0\nend\n",
+                 "\"experiment 0.0.0\""}),
     [](const testing::TestParamInfo<TBadDump>& Info) { return std::string(Info.param.Name); });
 
 struct TBaseCase {
@@ -225,6 +242,46 @@ TEST_F(Comparison, ContentWiderThanItsCellPushesItsRowAndColumn) {
                                       "an empty cell of the page: " + Pushed,
                                       "an empty cell of the page: " + Pushed, "Panel: " + Pushed,
                                       "Inner: " + Pushed));
+}
+
+// The same label 7 px too wide, and the experiment on it: a push it proves is named, one it
+// does not prove is not.
+TEST_F(Comparison, ExperimentsDecideWhatPushedACell) {
+  Rendered("0.0.0") = {"0.0.0", {0, 0, 60, 12}, 60, 11};
+  Rendered("0.0.1").Box.X = 60;
+  Rendered("0.0.2").Box.X = 107;
+  Rendered("0.1.0").Box.Width = 107;
+  FRendered.Experimented = true;
+  const std::string Label = "Label (its content is 7 px wider than its cell)";
+  const std::string Own = "Label: its content is 7 px wider than its cell";
+  const std::string Empty = "an empty cell of the page: ";
+  const std::string Unproved =
+      "moves with the table: making the content of no single cell fit puts it back";
+  const struct {
+    const char* Name;
+    std::vector<TRenderedCell> Changed;
+    std::vector<std::string> Off;
+  } Cases[] = {
+      {"PutsEveryCellBack",
+       {{"0.0.0", {0, 0, 53, 12}, 53, 12},
+        {"0.0.1", {53, 0, 47, 12}, 0, 0},
+        {"0.0.2", {100, 0, 50, 12}, 0, 0},
+        {"0.1.0", {0, 12, 100, 10}, 0, 0}},
+       {Own, Empty + "pushed by " + Label, "Cell: pushed by " + Label,
+        Empty + "pushed by " + Label}},
+      {"MovesOneCellPartlyBack",
+       {{"0.0.1", {53, 0, 47, 12}, 0, 0}, {"0.0.2", {103, 0, 50, 12}, 0, 0}},
+       {Own, Empty + "pushed by " + Label,
+        "Cell: pushed in part by " + Label +
+            ": with its content made to fit, the cell is 4 px nearer its place",
+        Empty + "moves with the table; the proven cause in its column is " + Label}},
+      {"ChangesNothing", {}, {Own, Empty + Unproved, "Cell: " + Unproved, Empty + Unproved}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    FRendered.Experiments = {{"0.0.0", Case.Changed}};
+    EXPECT_THAT(OffCells(), testing::ElementsAreArray(Case.Off));
+  }
 }
 
 TEST_F(Comparison, NestedCellsMoveWithTheirContainer) {
@@ -581,6 +638,17 @@ TEST_F(StandIn, EndsEveryProcessTheBrowserStarted) {
   EXPECT_TRUE(Gone);
 }
 
+TEST_F(StandIn, GetsTheCellsToExperimentOnInAFile) {
+  // The probe file's name follows "--probes", just before the page's address.
+  const fs::path Seen = FFolder.Path() / "probes";
+  const std::string Program =
+      Install("cp \"${17}\" '" + Seen.string() + "'\nprintf 'layout\\nexperiments\\nend\\n'");
+  const std::vector<TCellProbe> Probes = {{"0.1.1", 30, 19}, {"0.1.1/0.0.0", 85.5, 12}};
+  EXPECT_TRUE(RenderPageLayout(Page(), Options(Program), Probes).Experimented);
+  EXPECT_EQ(ReadFile(Seen), "0.1.1 30 19\n0.1.1/0.0.0 85.5 12\n");
+  EXPECT_THAT(ReadFile(FFolder.Path() / "args"), HasSubstr("\n15\n--probes\n"));
+}
+
 TEST_F(StandIn, ATimeoutRemovesTheBrowsersOwnTemporaryFiles) {
   // What a browser leaves in its temporary folder when it is killed, and a run that never ends.
   const fs::path Named = FFolder.Path() / "temp";
@@ -799,9 +867,8 @@ TEST_P(InBrowser, APageThatCannotBeMeasuredIsNamedWithItsCause) {
        "the page opened a dialog (alert \"Hello there\")"},
       {"NavigatesAway", "<script>location.replace('elsewhere.html')</script>",
        "the page navigated away to " + FileUrl(FFolder.Path().string()) + "/elsewhere.html"},
-      // A browser that starts slowly on a busy machine still has most of the time to load.
       {"NeverLoads", "<script>for (;;) {}</script>",
-       "the page did not finish loading within 40 s: a script of the page keeps it busy"},
+       "the page did not finish loading: a script of the page keeps it busy (it had "},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -809,7 +876,9 @@ TEST_P(InBrowser, APageThatCannotBeMeasuredIsNamedWithItsCause) {
     const std::string File = (FFolder.Path() / "page.html").string();
     FGenerator->GenerateToFile(File);
     TBrowserOptions Options = TBrowserOptions::For(GetParam());
-    Options.Timeout = std::chrono::seconds(45);
+    // Room for a browser that starts slowly on a busy machine: only a page that never loads
+    // takes all of it.
+    Options.Timeout = std::chrono::seconds(90);
     std::ostringstream Out;
     EXPECT_EQ(VerifyPageInBrowser(File, *FGenerator, Out, Options), VerifyNotRendered);
     EXPECT_THAT(Out.str(), HasSubstr(Case.Message));

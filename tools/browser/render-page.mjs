@@ -4,11 +4,12 @@
 //
 //   node render-page.mjs --engine chromium|firefox --program PATH --profile FOLDER
 //                        --temp FOLDER --width PX --height PX --timeout SECONDS
-//                        [--screenshot FILE] URL
+//                        [--probes FILE | --screenshot FILE] URL
 //
 // Without --screenshot: once the page has loaded, measures every table cell's box and prints the
 // layout on standard output, a line "layout", the measurements (publish/BrowserDump.h reads
-// them), and a line "end". With --screenshot: draws the window into the PNG file FILE and prints
+// them), and a line "end". With --probes, the measurements end with the experiments on the cells
+// the file names (see measure below), made on the same page in the same browser. With --screenshot: draws the window into the PNG file FILE and prints
 // nothing. The browser keeps its temporary files in the --temp folder, which the caller removes.
 // Exits 0; on failure writes the reason on standard error and exits 1.
 //
@@ -19,6 +20,7 @@
 
 import childProcess from 'node:child_process';
 import {randomUUID} from 'node:crypto';
+import fs from 'node:fs';
 
 // Puppeteer starts the browser as the leader of a process group of its own. Kept in the
 // driver's group instead, it ends with the group that whoever runs the driver ends, also when
@@ -28,10 +30,18 @@ childProcess.spawn = (command, args, options) => spawn(command, args, {...option
 
 const {default: puppeteer} = await import('puppeteer-core');
 
+// The probes file: one cell a line, "PATH WIDTH HEIGHT", its designed size.
+function readProbes(file) {
+  return fs.readFileSync(file, 'utf8').split('\n').filter(line => line !== '').map(line => {
+    const [path, width, height] = line.split(' ');
+    return [path, Number(width), Number(height)];
+  });
+}
+
 function readArguments(argv) {
   const options = {};
   const names = ['engine', 'program', 'profile', 'temp', 'width', 'height', 'timeout'];
-  const optionalNames = ['screenshot'];
+  const optionalNames = ['screenshot', 'probes'];
   for (let i = 0; i < argv.length; i++) {
     const name = argv[i].startsWith('--') ? argv[i].slice(2) : null;
     if (name !== null && [...names, ...optionalNames].includes(name) && i + 1 < argv.length) {
@@ -73,14 +83,18 @@ const firefoxPreferences = {
   'browser.safebrowsing.phishing.enabled': false,
 };
 
-// Measures the loaded page; evaluated as an expression in the measuring world, it returns the
-// layout's lines as one string, or "error: ..." when the page's document cannot be measured.
-// Tables are numbered within the cell (or the body) that holds them, rows and cells by the
-// browser's own indexes, which count exactly the tr and td elements the generator wrote. A td's
-// content extent is the union of the boxes of what it holds; an empty inline (a font tag around
-// nothing) has no width and counts as nothing. The page table's natural width is its width as
-// max-content, measured last and undone at once.
-const measuringScript = `(() => {
+// Measures the loaded page; evaluated in the measuring world with the probes (see --probes), it
+// returns the layout's lines as one string, or "error: ..." when the page's document cannot be
+// measured. Tables are numbered within the cell (or the body) that holds them, rows and cells by
+// the browser's own indexes, which count exactly the tr and td elements the generator wrote. A
+// td's content extent is the union of the boxes of what it holds; an empty inline (a font tag
+// around nothing) has no width and counts as nothing. The page table's natural width is its
+// width as max-content, measured last and undone at once.
+//
+// Then the experiments: each probed cell whose content is larger than its designed size gets,
+// for a moment, a block of exactly that size in place of its content, and every cell whose box
+// changed is written under "experiment PATH"; the content is put back before the next one.
+function measure(probes) {
   try {
     const order = new Map(), counts = new Map();
     const outerCell = element => {
@@ -105,20 +119,25 @@ const measuringScript = `(() => {
       return steps.join('/');
     };
     if (!document.body) return 'error: the page has no body';
-    const body = getComputedStyle(document.body);
-    const lines = ['viewport ' + document.documentElement.clientWidth,
-                   'margin ' + parseFloat(body.marginLeft) + ' ' + parseFloat(body.marginTop)];
+    const cells = [];
     for (const td of document.getElementsByTagName('td')) {
       const p = path(td);
-      if (!p) continue;
+      if (p) cells.push({td, path: p});
+    }
+    const cellLines = () => cells.map(({td, path}) => {
       const box = td.getBoundingClientRect();
       const range = document.createRange();
       range.selectNodeContents(td);
       const content = range.getBoundingClientRect();
       const height = content.width > 0 ? content.height : 0;
-      lines.push(['td', p, box.left + window.scrollX, box.top + window.scrollY, box.width,
-                  box.height, content.width, height].join(' '));
-    }
+      return ['td', path, box.left + window.scrollX, box.top + window.scrollY, box.width,
+              box.height, content.width, height].join(' ');
+    });
+    const body = getComputedStyle(document.body);
+    const base = cellLines();
+    const lines = ['viewport ' + document.documentElement.clientWidth,
+                   'margin ' + parseFloat(body.marginLeft) + ' ' + parseFloat(body.marginTop),
+                   ...base];
     for (const page of tables) {
       if (outerCell(page)) continue;
       const frame = page.getBoundingClientRect(), width = page.style.width;
@@ -129,11 +148,30 @@ const measuringScript = `(() => {
                   frame.height, natural].join(' '));
       break;
     }
-    return lines.join('\\n');
+    if (probes === null) return lines.join('\n');
+    lines.push('experiments');
+    const byPath = new Map(cells.map((cell, i) => [cell.path, i]));
+    const tolerance = 1 / 128;
+    for (const [probePath, width, height] of probes) {
+      const i = byPath.get(probePath);
+      if (i === undefined) continue;
+      const fields = base[i].split(' ');
+      if (Number(fields[6]) - width < tolerance && Number(fields[7]) - height < tolerance) continue;
+      const td = cells[i].td;
+      const content = [...td.childNodes];
+      const stand = document.createElement('div');
+      stand.style.cssText = `display:block;margin:0;padding:0;border:0;width:${width}px;` +
+                            `height:${height}px`;
+      td.replaceChildren(stand);
+      const moved = cellLines().filter((line, j) => line !== base[j]);
+      td.replaceChildren(...content);
+      lines.push('experiment ' + probePath, ...moved);
+    }
+    return lines.join('\n');
   } catch (error) {
     return 'error: ' + error;
   }
-})()`;
+}
 
 // Evaluates expression, which returns a string, in a new world of the page's main frame named
 // worldName: the page shares the document with it but none of its script objects.
@@ -172,6 +210,7 @@ async function evaluateInOwnWorld(page, firefox, expression, worldName) {
 class PageEvents {
   constructor(page, url) {
     this.reason = null;
+    this.started = Date.now();
     this.failed = new Promise(resolve => (this.fail = resolve));
     this.pending = new Set();
     page.on('dialog', dialog => {
@@ -195,14 +234,17 @@ class PageEvents {
     this.reason = reason;
     this.fail(new Error(reason));
   }
-  // Why loading did not end: the files still awaited, else a script that keeps the page busy.
+  // Why loading did not end: the files still awaited, else a script that keeps the page busy;
+  // and the time it had, which is what the browser's start left of the time limit.
   notLoaded(seconds) {
     const waiting = [...this.pending].filter(url => url !== '');
     const cause = waiting.length > 0
         ? `still waiting for ${waiting.slice(0, 3).join(', ')}` +
               (waiting.length > 3 ? ` and ${waiting.length - 3} more` : '')
         : 'a script of the page keeps it busy';
-    return `the page did not finish loading within ${seconds} s: ${cause}`;
+    const loading = Math.round((Date.now() - this.started) / 1000);
+    return `the page did not finish loading: ${cause} (it had ${loading} s of the ${seconds} s ` +
+           'the run may take)';
   }
   // Runs step; the first event of the page ends it with its reason instead.
   async guard(step) {
@@ -246,8 +288,10 @@ async function render(options, state) {
       await events.guard(() => page.screenshot({path: options.screenshot, type: 'png'}));
       return '';
     }
+    const probes = options.probes === undefined ? null : readProbes(options.probes);
     const layout = await events.guard(
-        () => evaluateInOwnWorld(page, firefox, measuringScript, `measure-${randomUUID()}`));
+        () => evaluateInOwnWorld(page, firefox, `(${measure})(${JSON.stringify(probes)})`,
+                                 `measure-${randomUUID()}`));
     if (layout.startsWith('error: ')) throw new Error(`the page was not measured (${layout.slice(7)})`);
     return `layout\n${layout}\nend\n`;
   } finally {
