@@ -14,9 +14,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "kit/KorvoCtrls.h"
@@ -804,6 +806,42 @@ TEST_P(InBrowser, CaptionTooLongForItsLabelIsNamedWithWhatItPushed) {
                                      "[0-9]+ cells checked, [0-9]+ exact, [1-9][0-9]* off\n$"));
 }
 
+// Two captions too wide for one column: the wider one holds the column's width, so making the
+// nearer one fit moves nothing, and only the wider one is named. Publishing again with that
+// caption emptied is the experiment run by hand: the pushed cell moves back towards its place.
+TEST_P(InBrowser, APushIsNamedOnlyWhereItsExperimentMovesTheCellBack) {
+  for (const auto& [Name, Top, Caption] : {std::tuple{"KorvoLabel1", 8, "Unbreakable"},
+                                           std::tuple{"KorvoLabel2", 40, "Unbreakableandlonger"}}) {
+    auto* Long = Make<TKorvoLabel>(Name, nullptr, {});
+    Long->SetAutoSize(false);
+    Long->SetCaption(Caption);
+    Long->SetBoundsRect(Bounds(8, Top, 30, 19));
+  }
+  Make<TKorvoCell>("KorvoCell1", nullptr, Bounds(40, 8, 50, 19));
+  // Where the report puts KorvoCell1 across, and why.
+  const auto Cell = [](const std::string& Report) {
+    std::smatch Match;
+    const std::regex Line(
+        "KorvoCell1 \\[[^\\]]*\\]: designed \\(40, 8, 50 x 19\\), actual "
+        "\\(([0-9.]+), [^:]*: ([^\n]*)");
+    EXPECT_TRUE(std::regex_search(Report, Match, Line)) << Report;
+    if (Match.empty()) return std::pair{0.0, std::string()};
+    return std::pair{std::stod(Match[1]), Match[2].str()};
+  };
+
+  std::string Report;
+  EXPECT_EQ(Publish(Report), VerifyCellsOff) << Report;
+  const auto [Pushed, Cause] = Cell(Report);
+  EXPECT_THAT(Cause, StartsWith("pushed in part by KorvoLabel2 (its content is")) << Report;
+  EXPECT_THAT(Cause, testing::Not(HasSubstr("KorvoLabel1"))) << Report;
+
+  dynamic_cast<TKorvoLabel*>(FForm->FindComponent("KorvoLabel2"))->SetCaption("");
+  EXPECT_EQ(Publish(Report), VerifyCellsOff) << Report;
+  const auto [Back, NewCause] = Cell(Report);
+  EXPECT_LT(Back, Pushed - 1) << Report;
+  EXPECT_THAT(NewCause, StartsWith("pushed by KorvoLabel1 (its content is")) << Report;
+}
+
 // The measurement comes from outside the page's reach: neither an element of the page's own
 // markup that looks like a layout nor its scripts replacing the functions that measure change
 // what is found.
@@ -843,9 +881,10 @@ TEST_P(InBrowser, APageCannotForgeItsMeasurement) {
     std::string Report;
     EXPECT_EQ(Publish(Report), Case.Status) << Report;
     EXPECT_THAT(Report, testing::ContainsRegex(SummaryPrefix() + "[0-9]+ cells checked"));
-    if (Case.Status == VerifyCellsOff)
+    if (Case.Status == VerifyCellsOff) {
       EXPECT_THAT(Report, testing::ContainsRegex("Free \\[[0-9./]+\\]: designed \\(60, 8, 30 x "
                                                  "19\\), actual \\(60, 8, 70[0-9.]+ x 19\\)"));
+    }
   }
 }
 
