@@ -144,9 +144,10 @@ struct TCellState {
   const TDesignedCell* Designed = nullptr;
   const TRenderedCell* Rendered = nullptr;
   bool Exact = false;
-  std::string OwnCause;    // its content or a design finding: it is off by itself
-  std::string OwnSummary;  // the same in a few words, for the cells it pushes
-  std::string Cause;       // what the report says
+  std::string OwnCause;          // its content or a design finding: it is off by itself
+  std::string OwnSummary;        // the same in a few words, for the cells it pushes
+  bool ContentTooLarge = false;  // the browser measured its content larger than the cell
+  std::string Cause;             // what the report says
 };
 
 // Works out why the off cells are off, in document order, so that a cell's container is
@@ -194,6 +195,7 @@ class TCauseFinder {
     }
     const TDesignFinding* Finding = FindingFor(State);
     State.OwnCause = Content;
+    State.ContentTooLarge = !Content.empty();
     if (Finding != nullptr)
       State.OwnCause +=
           (Content.empty() ? "" : "; ") + std::string("design check: ") + Finding->Message;
@@ -238,7 +240,8 @@ class TCauseFinder {
     const bool Down = !NearlyEqual(Dy(State), 0) || !NearlyEqual(Dh(State), 0);
     // A narrowed table shrinks every column, whatever pushes what.
     if (Across && FRendered.Squeezed()) return SqueezeCause();
-    if (FRendered.Experimented) return ProvenCause(State);
+    if (FRendered.Experimented)
+      if (std::string Proven = ProvenPush(State); !Proven.empty()) return Proven;
     const TCellState* Left = Across ? Pusher(State, true) : nullptr;
     const TCellState* Above = Down ? Pusher(State, false) : nullptr;
     if (Left != nullptr || Above != nullptr) {
@@ -247,6 +250,7 @@ class TCauseFinder {
         Text += " and by " + Culprit(*Above);
       return Text;
     }
+    if (FRendered.Experimented) return MovesWithTheTable(State);
     if (const TCellState* Wider = WiderInTheSameTable(State))
       return "narrowed by " + Culprit(*Wider) +
              ": its table cannot grow, so the browser takes the room from the other columns";
@@ -330,18 +334,21 @@ class TCauseFinder {
     return {Best, BestLeft};
   }
 
-  // A cause proved by experiment: the cell whose content, made to fit, puts this one back (or
-  // moves it back the most); else the first cell of its table, in document order, sharing its
-  // rows or columns, that an experiment proved to push another cell.
-  std::string ProvenCause(const TCellState& State) const {
+  // A push proved by experiment: the cell whose content, made to fit, puts this one back (or
+  // moves it back the most); empty when no experiment moves it back.
+  std::string ProvenPush(const TCellState& State) const {
     const auto [Experiment, Left] = BestExperiment(State);
-    if (Experiment != nullptr) {
-      const TCellState& Pusher = FStates[FByPath.at(Experiment->Path)];
-      if (Left < LayoutTolerance) return "pushed by " + Culprit(Pusher);
-      return "pushed in part by " + Culprit(Pusher) + ": with its content made to fit, the cell " +
-             "is " + PixelText(Distance(State.Rendered->Box, State.Designed->Box) - Left) +
-             " px nearer its place";
-    }
+    if (Experiment == nullptr) return {};
+    const TCellState& Pusher = FStates[FByPath.at(Experiment->Path)];
+    if (Left < LayoutTolerance) return "pushed by " + Culprit(Pusher);
+    return "pushed in part by " + Culprit(Pusher) + ": with its content made to fit, the cell is " +
+           PixelText(Distance(State.Rendered->Box, State.Designed->Box) - Left) +
+           " px nearer its place";
+  }
+
+  // A cell no experiment moves back: the first cell of its table, in document order, sharing its
+  // rows or columns, that an experiment proved to push another cell.
+  std::string MovesWithTheTable(const TCellState& State) const {
     const TBox& Cell = State.Designed->Box;
     const std::string_view Table = TablePath(State.Designed->Path);
     for (const TCellState& Other : FStates) {
@@ -378,13 +385,16 @@ class TCauseFinder {
   }
 
   // The nearest cell, off by itself and changed in size in the direction asked, that lies
-  // before this one in that direction (to its left, or above) or shares its columns (rows).
+  // before this one in that direction (to its left, or above) or shares its columns (rows). With
+  // experiments, only a cell off for a design finding alone, which no experiment can undo.
   const TCellState* Pusher(const TCellState& State, bool Across) const {
     const TBox& Cell = State.Designed->Box;
     const TCellState* Best = nullptr;
     double BestGap = 0;
     for (const TCellState& Other : FStates) {
       if (&Other == &State || Other.OwnCause.empty() || Other.Rendered == nullptr) continue;
+      // Content too large for its cell pushes only where its experiment proved it.
+      if (FRendered.Experimented && Other.ContentTooLarge) continue;
       const TBox& Box = Other.Designed->Box;
       const bool Grew = Across ? !NearlyEqual(Dw(Other), 0) : !NearlyEqual(Dh(Other), 0);
       const bool Before =
