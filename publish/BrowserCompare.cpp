@@ -138,6 +138,8 @@ namespace {
 // A move smaller than this is not a move back towards the cell's place: a quarter of a pixel is
 // more than the rounding of a browser's layout and less than anything a reader sees.
 constexpr double MeasurableShift = 0.25;
+// The causes of one cell that its line names; more are counted.
+constexpr size_t MaxContributors = 3;
 
 // One designed cell, what became of it, and why.
 struct TCellState {
@@ -319,31 +321,43 @@ class TCauseFinder {
            std::fabs(Box.Width - Designed.Width) + std::fabs(Box.Height - Designed.Height);
   }
 
-  // The experiment on another cell that brings this one nearest to its designed box, with how
-  // far it stays from it then; none when no experiment brings it measurably nearer.
-  std::pair<const TExperiment*, double> BestExperiment(const TCellState& State) const {
+  // The experiments on other cells that bring this one measurably nearer its designed box, with
+  // how far it stays from it in each, nearest first.
+  std::vector<std::pair<const TExperiment*, double>> ExperimentsMovingBack(
+      const TCellState& State) const {
     const TBox& Designed = State.Designed->Box;
     const double Off = Distance(State.Rendered->Box, Designed);
-    const TExperiment* Best = nullptr;
-    double BestLeft = Off - MeasurableShift;
+    std::vector<std::pair<const TExperiment*, double>> Found;
     for (const TExperiment& Experiment : FRendered.Experiments) {
       if (Experiment.Path == State.Designed->Path || !FByPath.contains(Experiment.Path)) continue;
       const double Left = Distance(Experiment.BoxOf(*State.Rendered), Designed);
-      if (Left <= BestLeft) Best = &Experiment, BestLeft = Left;
+      if (Left <= Off - MeasurableShift) Found.emplace_back(&Experiment, Left);
     }
-    return {Best, BestLeft};
+    std::stable_sort(Found.begin(), Found.end(),
+                     [](const auto& A, const auto& B) { return A.second < B.second; });
+    return Found;
   }
 
-  // A push proved by experiment: the cell whose content, made to fit, puts this one back (or
-  // moves it back the most); empty when no experiment moves it back.
+  // A push proved by experiment: the cell whose content, made to fit, puts this one back; else
+  // the cells whose experiments move it back part of the way, the most first, with how much
+  // each; empty when no experiment moves it back.
   std::string ProvenPush(const TCellState& State) const {
-    const auto [Experiment, Left] = BestExperiment(State);
-    if (Experiment == nullptr) return {};
-    const TCellState& Pusher = FStates[FByPath.at(Experiment->Path)];
-    if (Left < LayoutTolerance) return "pushed by " + Culprit(Pusher);
-    return "pushed in part by " + Culprit(Pusher) + ": with its content made to fit, the cell is " +
-           PixelText(Distance(State.Rendered->Box, State.Designed->Box) - Left) +
-           " px nearer its place";
+    const auto Found = ExperimentsMovingBack(State);
+    if (Found.empty()) return {};
+    const auto PusherOf = [this](const TExperiment* E) -> const TCellState& {
+      return FStates[FByPath.at(E->Path)];
+    };
+    if (Found.front().second < LayoutTolerance)
+      return "pushed by " + Culprit(PusherOf(Found.front().first));
+    const double Off = Distance(State.Rendered->Box, State.Designed->Box);
+    std::string Text = "pushed in part by ";
+    for (size_t I = 0; I < Found.size() && I < MaxContributors; ++I)
+      Text += (I == 0 ? "" : "; and by ") + Culprit(PusherOf(Found[I].first)) +
+              ": with its content made to fit, the cell is " + PixelText(Off - Found[I].second) +
+              " px nearer its place";
+    if (Found.size() > MaxContributors)
+      Text += "; and by " + std::to_string(Found.size() - MaxContributors) + " more";
+    return Text;
   }
 
   // A cell no experiment moves back: the first cell of its table, in document order, sharing its

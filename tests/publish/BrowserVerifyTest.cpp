@@ -286,6 +286,22 @@ TEST_F(Comparison, ExperimentsDecideWhatPushedACell) {
   }
 }
 
+TEST_F(Comparison, CellsMovedBackPartWayByEachOfTwoExperimentsNameBoth) {
+  // The label widens the panel by 7 px, the cell's content pushes it 3 px down.
+  Rendered("0.0.0") = {"0.0.0", {0, 0, 60, 15}, 60, 11};
+  Rendered("0.0.2") = {"0.0.2", {107, 0, 50, 15}, 50, 15};
+  Rendered("0.2.0").Box = {0, 25, 157, 20};
+  FRendered.Experimented = true;
+  FRendered.Experiments = {{"0.0.2", {{"0.2.0", {0, 22, 157, 20}, 0, 0}}},
+                           {"0.0.0", {{"0.2.0", {0, 25, 150, 20}, 0, 0}}}};
+  EXPECT_THAT(OffCells(),
+              testing::Contains(
+                  "Panel: pushed in part by Label (its content is 7 px wider than its cell): with "
+                  "its content made to fit, the cell is 7 px nearer its place; and by Cell (its "
+                  "content is 3 px taller than its cell): with its content made to fit, the cell "
+                  "is 3 px nearer its place"));
+}
+
 TEST_F(Comparison, NestedCellsMoveWithTheirContainer) {
   // The cell's content is 3 px too tall; the panel below moves down, its cell with it.
   Rendered("0.0.2") = {"0.0.2", {100, 0, 50, 15}, 50, 15};
