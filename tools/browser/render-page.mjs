@@ -211,6 +211,7 @@ class PageEvents {
   constructor(page, url) {
     this.reason = null;
     this.started = Date.now();
+    this.loaded = false;
     this.failed = new Promise(resolve => (this.fail = resolve));
     this.pending = new Set();
     page.on('dialog', dialog => {
@@ -234,9 +235,12 @@ class PageEvents {
     this.reason = reason;
     this.fail(new Error(reason));
   }
-  // Why loading did not end: the files still awaited, else a script that keeps the page busy;
-  // and the time it had, which is what the browser's start left of the time limit.
+  // Why the run did not end in time: for a page that did not load, the files still awaited,
+  // else a script that keeps the page busy, and the time it had, which is what the browser's
+  // start left of the time limit.
   notLoaded(seconds) {
+    if (this.loaded)
+      return `the page loaded but was not measured within the ${seconds} s the run may take`;
     const waiting = [...this.pending].filter(url => url !== '');
     const cause = waiting.length > 0
         ? `still waiting for ${waiting.slice(0, 3).join(', ')}` +
@@ -284,6 +288,7 @@ async function render(options, state) {
     const events = new PageEvents(page, options.url);
     state.events = events;
     await events.guard(() => page.goto(options.url, {waitUntil: 'load', timeout}));
+    events.loaded = true;
     if (options.screenshot !== undefined) {
       await events.guard(() => page.screenshot({path: options.screenshot, type: 'png'}));
       return '';
