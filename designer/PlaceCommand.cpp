@@ -2,7 +2,7 @@
 
 #include "designer/DesignDocument.h"
 #include "designer/DesignTree.h"
-#include "designer/inspector/PropertyAccess.h"
+#include "platform/PropertyAccess.h"
 #include "kit/KorvoCtrls.h"
 #include "platform/ClassInfo.h"
 #include "platform/FormFileWriter.h"

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "designer/inspector/PropertyAccess.h"
+#include "platform/PropertyAccess.h"
 #include "platform/FormFileParser.h"
 #include "platform/FormFileWriter.h"
 

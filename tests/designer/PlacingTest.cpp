@@ -3,7 +3,7 @@
 // default size. Moving a control into another container keeps its place on the screen. Every
 // step undoes to the text before it and redoes to the text after it.
 #include "designer/DesignTree.h"
-#include "designer/inspector/PropertyAccess.h"
+#include "platform/PropertyAccess.h"
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoExtCtrls.h"
 #include "tests/designer/DesignerFixture.h"

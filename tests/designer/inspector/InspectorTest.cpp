@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "designer/inspector/Inspector.h"
-#include "designer/inspector/PropertyAccess.h"
+#include "platform/PropertyAccess.h"
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoGenerator.h"
 #include "kit/KorvoRegistration.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "designer/inspector/PropertyAccess.h"
+#include "platform/PropertyAccess.h"
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoGenerator.h"
 #include "kit/KorvoRegistration.h"
