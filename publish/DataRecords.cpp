@@ -13,7 +13,8 @@
 #include "publish/OutputPattern.h"
 #include "publish/RunTimeProperties.h"
 
-using nlohmann::json;
+// Records keep their keys in file order: properties are set in that order, as --set sets them.
+using json = nlohmann::ordered_json;
 
 namespace {
 
@@ -79,12 +80,30 @@ const char* KindText(TPropertyKind Kind) {
   return "another kind of value";
 }
 
+// "a string", "an array": a JSON value's kind as a message names it.
+std::string JsonKindText(const json& Value) {
+  switch (Value.type()) {
+    case json::value_t::string:
+      return "a string";
+    case json::value_t::boolean:
+      return "true or false";
+    case json::value_t::array:
+      return "an array";
+    case json::value_t::object:
+      return "an object";
+    case json::value_t::null:
+      return "null";
+    default:
+      return "a number";
+  }
+}
+
 std::vector<std::string> Strings(const json& Array, TPropertyKind Kind) {
   std::vector<std::string> Items;
   for (const json& Item : Array) {
     if (!Item.is_string())
       throw ERunTimeProperty(std::string("expects ") + KindText(Kind) + ", and an item is " +
-                             Item.type_name());
+                             JsonKindText(Item));
     Items.push_back(Item.get<std::string>());
   }
   return Items;
@@ -118,7 +137,7 @@ std::string ValueText(const json& Value, const TComponentProperty& Target) {
     default:
       break;
   }
-  throw ERunTimeProperty(std::string("expects ") + KindText(Kind) + ", not " + Value.type_name());
+  throw ERunTimeProperty(std::string("expects ") + KindText(Kind) + ", not " + JsonKindText(Value));
 }
 
 // --- Repeaters --------------------------------------------------------------------------------
@@ -150,7 +169,7 @@ TCopySettings ReadCopies(TForm& Form, const TKorvoRepeater& Repeater, const json
     if (!Copy.is_object())
       throw EDataRecord(CopyKey, std::string("a copy is an object of its children's property "
                                              "paths, not ") +
-                                     Copy.type_name());
+                                     JsonKindText(Copy));
     Settings.emplace_back();
     for (const auto& [Path, Value] : Copy.items()) {
       try {
@@ -247,14 +266,14 @@ std::string RecordPlace(const std::string& FileName, const TDataRecord& Record,
 void ApplyRecord(TForm& Form, const TDataRecord& Record, const TOutputPattern& Pattern,
                  TRecordUse Use) {
   if (!Record.Fields.is_object())
-    throw EDataRecord({}, std::string("a record is an object of property paths, not ") +
-                              Record.Fields.type_name());
+    throw EDataRecord(
+        {}, "a record is an object of property paths, not " + JsonKindText(Record.Fields));
   for (const auto& [Key, Value] : Record.Fields.items()) {
     if (TKorvoRepeater* Repeater = RepeaterNamed(Form, Key)) {
       if (!Value.is_array())
         throw EDataRecord(Key, std::string("a repeater takes an array of objects, one per copy, "
                                            "not ") +
-                                   Value.type_name());
+                                   JsonKindText(Value));
       FillRepeater(Form, *Repeater, Value, Key, Use);
       continue;
     }

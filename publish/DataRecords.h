@@ -9,7 +9,8 @@
 // the others (clRed, vaTop, $00FF00, [tbLeft, tbTop]). A key that names a repeater holds one
 // object per copy, whose keys are paths of the repeater's children: the repeater gets as many
 // copies, and each copy's children are set as a repeat handler sets them, before that copy is
-// generated. Keys that the output pattern names ({Customer.Id}) are the record's own data.
+// generated. Keys are set in the order the record gives them, as --set options are. Keys that
+// the output pattern names ({Customer.Id}) are the record's own data.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -41,7 +42,7 @@ class EDataRecord : public Exception {
 struct TDataRecord {
   int Number = 0;  // from 1, in file order
   int Line = 0;    // where the record starts in JSON Lines; 0 in an array
-  nlohmann::json Fields;
+  nlohmann::ordered_json Fields;
 };
 
 // Every record of the file. Raises EDataFile.

@@ -6,9 +6,10 @@ namespace {
 
 const char* const NumberField = "n";
 
-const nlohmann::json* FindField(const nlohmann::json& Record, const std::string& Field) {
+const nlohmann::ordered_json* FindField(const nlohmann::ordered_json& Record,
+                                        const std::string& Field) {
   if (const auto Whole = Record.find(Field); Whole != Record.end()) return &*Whole;
-  const nlohmann::json* Value = &Record;
+  const nlohmann::ordered_json* Value = &Record;
   size_t Start = 0;
   for (;;) {
     const size_t Dot = Field.find('.', Start);
@@ -22,15 +23,16 @@ const nlohmann::json* FindField(const nlohmann::json& Record, const std::string&
   }
 }
 
-std::string FieldText(const nlohmann::json& Value, const std::string& Field) {
+std::string FieldText(const nlohmann::ordered_json& Value, const std::string& Field) {
   std::string Text;
   if (Value.is_string())
     Text = Value.get<std::string>();
   else if (Value.is_number_integer())
     Text = Value.dump();
   else
-    throw EOutputPattern("field " + Field + " of the file name is " + Value.type_name() +
-                         ", not a string or a whole number");
+    throw EOutputPattern("field " + Field +
+                         " of the file name is neither a string nor a whole "
+                         "number");
   const bool Unsafe =
       Text.empty() || Text == "." || Text == ".." ||
       Text.find_first_of("/\\") != std::string::npos ||
@@ -69,7 +71,7 @@ bool TOutputPattern::NamesKey(const std::string& Key) const {
   return false;
 }
 
-std::string TOutputPattern::Expand(const nlohmann::json& Record, int Number) const {
+std::string TOutputPattern::Expand(const nlohmann::ordered_json& Record, int Number) const {
   std::string Name;
   for (const TPiece& Piece : FPieces) {
     if (!Piece.Field) {
@@ -77,7 +79,7 @@ std::string TOutputPattern::Expand(const nlohmann::json& Record, int Number) con
     } else if (Piece.Text == NumberField) {
       Name += std::to_string(Number);
     } else {
-      const nlohmann::json* Value = FindField(Record, Piece.Text);
+      const nlohmann::ordered_json* Value = FindField(Record, Piece.Text);
       if (Value == nullptr)
         throw EOutputPattern("no field " + Piece.Text + " for the file name (-o " + FText + ")");
       Name += FieldText(*Value, Piece.Text);

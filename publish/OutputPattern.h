@@ -34,7 +34,7 @@ class TOutputPattern {
   // Its text becomes one part of a file name: it may not be empty, "." or "..", nor hold '/',
   // '\\' or a control character, so that no record writes outside the folder the pattern names.
   // Raises EOutputPattern naming the field.
-  std::string Expand(const nlohmann::json& Record, int Number) const;
+  std::string Expand(const nlohmann::ordered_json& Record, int Number) const;
 
  private:
   struct TPiece {

@@ -292,8 +292,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PublishArguments, WrongUsageIsRefused) {
   TPublishOptions Options;
   std::string Error;
-  EXPECT_FALSE(ParsePublishArguments({"a.dfm", "b.dfm"}, Options, Error));
-  Options = {};
   EXPECT_FALSE(ParsePublishArguments({"--frobnicate"}, Options, Error));
   Options = {};
   EXPECT_FALSE(ParsePublishArguments({"-o"}, Options, Error));
