@@ -21,9 +21,9 @@
 
 const char* PublishUsageText() {
   return "usage: korvo-publish [options] [--] [FORM.dfm ...]\n"
-         "options: [-o OUT.html | -o - | -o DIR/ | -o PATTERN] [--generator NAME] [--max-cells N]\n"
-         "         [--verify [--browser chromium|firefox|all]] [--set PATH=VALUE ...]\n"
-         "         [--data FILE [--strict]] [-j N] [--watch]\n"
+         "options: [-o OUT.html | -o - | -o DIR/ | -o PATTERN] [--generator NAME]\n"
+         "         [--max-cells N] [--verify [--browser chromium|firefox|all]]\n"
+         "         [--set PATH=VALUE ...] [--data FILE [--strict]] [-j N] [--watch]\n"
          "\n"
          "Publishes a form file as a static HTML page, without a display.\n"
          "\n"
@@ -81,12 +81,11 @@ const char* PublishUsageText() {
          "\n"
          "Exit status: 0 published; 1 wrong usage, or the page would overwrite the form file;\n"
          "2 the form file or the data file cannot be read, or --set or a record under --strict\n"
-         "names no property or a value it refuses; 3 the page cannot be generated or written (too "
-         "many\n"
-         "cells, out of memory, a failed write, standard output included); with --verify also\n"
-         "4 cells are off, 5 no browser is installed, 6 the browser could not render the page\n"
-         "(with --browser all, the worst of the two: 6, then 5, then 4). A run of several pages\n"
-         "exits with the highest status of its pages.\n";
+         "names no property or a value it refuses; 3 the page cannot be generated or written\n"
+         "(too many cells, out of memory, a failed write, standard output included); with\n"
+         "--verify also 4 cells are off, 5 no browser is installed, 6 the browser could not\n"
+         "render the page (with --browser all, the worst of the two: 6, then 5, then 4). A run\n"
+         "of several pages exits with the highest status of its pages.\n";
 }
 
 namespace {

@@ -452,6 +452,48 @@ TEST_F(PublishPipeline, WatchPublishesEachSaveAndKeepsTheLastGoodPage) {
   EXPECT_EQ(Wait(Child), PublishOk);
 }
 
+// --- The guide's example ----------------------------------------------------------------------
+
+const fs::path Source = KORVO_SOURCE_DIR;
+
+// The arguments of the guide's first "korvo-publish --data" command, as a shell splits them (the
+// command quotes nothing).
+std::vector<std::string> GuideDataCommand() {
+  std::istringstream Guide(ReadFile(Source / "docs/guide.md"));
+  for (std::string Line; std::getline(Guide, Line);) {
+    std::istringstream Words(Line);
+    std::vector<std::string> Arguments;
+    for (std::string Word; Words >> Word;) Arguments.push_back(Word);
+    if (Arguments.size() > 2 && Arguments[0] == "korvo-publish" && Arguments[1] == "--data")
+      return {Arguments.begin() + 1, Arguments.end()};
+  }
+  return {};
+}
+
+TEST_F(PublishPipeline, TheGuidesExampleWritesAPagePerRecordWithItsValues) {
+  const std::vector<std::string> Arguments = GuideDataCommand();
+  ASSERT_FALSE(Arguments.empty()) << "no korvo-publish --data command in the guide";
+  fs::create_directories(Folder / "docs/example");
+  fs::copy_file(Source / "docs/example/customers.jsonl", Folder / "docs/example/customers.jsonl");
+  const TChildRun Child = Publisher(Folder.Path(), Arguments);
+  ASSERT_EQ(Child.Status, PublishOk) << Child.Err;
+  EXPECT_NE(Child.Err.find("3 pages written, 0 skipped, 0 failed"), std::string::npos) << Child.Err;
+  // Every string of a record, the repeater's copies included, is on its page.
+  std::istringstream Records(ReadFile(Source / "docs/example/customers.jsonl"));
+  int Count = 0;
+  for (std::string Record; std::getline(Records, Record); ++Count) {
+    const std::smatch Id =
+        *std::sregex_iterator(Record.begin(), Record.end(), std::regex(R"re("Id": "(\w+)")re"));
+    const std::string Page = ReadFile(Folder / "pages" / (Id[1].str() + ".html"));
+    ASSERT_FALSE(Page.empty()) << Id[1];
+    const std::regex Caption(R"re("Caption": "([^"]+)")re");
+    for (auto It = std::sregex_iterator(Record.begin(), Record.end(), Caption);
+         It != std::sregex_iterator(); ++It)
+      EXPECT_NE(Page.find((*It)[1].str()), std::string::npos) << (*It)[1] << " on " << Id[1];
+  }
+  EXPECT_EQ(Count, 3);
+}
+
 // --- Progress ---------------------------------------------------------------------------------
 
 TEST(ProgressLine, ShowsOnATerminalOnlyAfterASecondAndLeavesNothingBehind) {
