@@ -478,15 +478,15 @@ TEST_F(PublishPipeline, TheGuidesExampleWritesAPagePerRecordWithItsValues) {
   const TChildRun Child = Publisher(Folder.Path(), Arguments);
   ASSERT_EQ(Child.Status, PublishOk) << Child.Err;
   EXPECT_NE(Child.Err.find("3 pages written, 0 skipped, 0 failed"), std::string::npos) << Child.Err;
-  // Every string of a record, the repeater's copies included, is on its page.
+  // Every caption of a record, those of the repeater's copies included, is on its page.
   std::istringstream Records(ReadFile(Source / "docs/example/customers.jsonl"));
   int Count = 0;
+  const std::regex IdField(R"re("Id": "(\w+)")re"), Caption(R"re("Caption": "([^"]+)")re");
   for (std::string Record; std::getline(Records, Record); ++Count) {
-    const std::smatch Id =
-        *std::sregex_iterator(Record.begin(), Record.end(), std::regex(R"re("Id": "(\w+)")re"));
+    std::smatch Id;
+    ASSERT_TRUE(std::regex_search(Record, Id, IdField)) << Record;
     const std::string Page = ReadFile(Folder / "pages" / (Id[1].str() + ".html"));
     ASSERT_FALSE(Page.empty()) << Id[1];
-    const std::regex Caption(R"re("Caption": "([^"]+)")re");
     for (auto It = std::sregex_iterator(Record.begin(), Record.end(), Caption);
          It != std::sregex_iterator(); ++It)
       EXPECT_NE(Page.find((*It)[1].str()), std::string::npos) << (*It)[1] << " on " << Id[1];
