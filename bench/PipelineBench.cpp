@@ -1,12 +1,20 @@
-// Pages from data: the example page published once per record of a 1,000-record data file in one
-// korvo-publish run (RunPublish with --data and -j 2, as the program runs it, minus starting the
-// process). The work happens in the worker processes, so the figure is wall time.
+// korvo-publish in pipelines:
+//  - BM_PublishFromData: the example page published once per record of a 1,000-record data file
+//    in one run (RunPublish with --data and -j, as the program runs it, minus starting the
+//    process). The work happens in the worker processes, so the figure is wall time.
+//  - BM_WatchRepublish: from the save of the example form (a new file renamed over it, as an
+//    editor saves) to the new page in place, with korvo-publish --watch running as a child.
 #include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "platform/FileReplace.h"
 #include "publish/ExampleForm.h"
@@ -57,5 +65,59 @@ BENCHMARK(BM_PublishFromData)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
+
+std::string FileText(const std::filesystem::path& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  std::ostringstream Text;
+  Text << In.rdbuf();
+  return Text.str();
+}
+
+void WriteByRename(const std::filesystem::path& Path, const std::string& Text) {
+  const auto Temporary = Path.string() + ".new";
+  std::ofstream(Temporary, std::ios::binary) << Text;
+  std::filesystem::rename(Temporary, Path);
+}
+
+void BM_WatchRepublish(benchmark::State& State) {
+  namespace fs = std::filesystem;
+  const TTemporaryFolder Folder("korvo-bench-watch-");
+  const fs::path Form = Folder.Path() / "Page.dfm", Page = Folder.Path() / "page.html";
+  const std::string Design = FileText(KORVO_EXAMPLE_FORM);
+  WriteByRename(Form, Design);
+  const pid_t Child = ::fork();
+  if (Child == 0) {
+    ::freopen("/dev/null", "w", stderr);
+    ::execl(KORVO_PUBLISH_PROGRAM, KORVO_PUBLISH_PROGRAM, Form.c_str(), "-o", Page.c_str(),
+            "--watch", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  const auto WaitFor = [&Page](const std::string& Text) {
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (FileText(Page).find(Text) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > Deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));  // leaves the child the core
+    }
+    return true;
+  };
+  bool Published = WaitFor("KorvoCell:");
+  for (int Save = 0; auto _ : State) {
+    if (!Published) break;
+    const std::string Caption = "Saved" + std::to_string(++Save) + ":";
+    std::string Text = Design;
+    Text.replace(Text.find("'KorvoCell:'"), 12, "'" + Caption + "'");
+    const auto Start = std::chrono::steady_clock::now();
+    WriteByRename(Form, Text);
+    Published = WaitFor(Caption);
+    State.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
+  }
+  ::kill(Child, SIGINT);
+  int Status = 0;
+  ::waitpid(Child, &Status, 0);
+  if (!Published) State.SkipWithError("the watch did not publish the saved form");
+}
+
+BENCHMARK(BM_WatchRepublish)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 }  // namespace

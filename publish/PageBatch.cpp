@@ -175,7 +175,12 @@ class TPageBatch {
       Read.OnWarning = [&Messages](const std::string& Message) { Messages << Message << "\n"; };
       ReadRootComponent(*Form, FFormText, Read);
     }
-    ApplyPropertySettings(*Form, FOptions.Settings);
+    try {
+      ApplyPropertySettings(*Form, FOptions.Settings);
+    } catch (const ERunTimeProperty& E) {
+      const std::string Name = FOptions.FormFile.empty() ? FExample.FileName : FOptions.FormFile;
+      throw ERunTimeProperty(Name + ": error: " + E.Message());
+    }
     return Form;
   }
 
