@@ -2,10 +2,10 @@
 
 #include "designer/DesignDocument.h"
 #include "designer/DesignTree.h"
-#include "designer/inspector/PropertyAccess.h"
 #include "kit/KorvoCtrls.h"
 #include "platform/ClassInfo.h"
 #include "platform/FormFileWriter.h"
+#include "platform/PropertyAccess.h"
 
 namespace {
 

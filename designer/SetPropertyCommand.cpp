@@ -1,6 +1,6 @@
 #include "designer/SetPropertyCommand.h"
 
-#include "designer/inspector/PropertyAccess.h"
+#include "platform/PropertyAccess.h"
 
 TSetPropertyCommand::TSetPropertyCommand(std::vector<TComponent*> Targets, std::string Path,
                                          std::string Text)

@@ -469,6 +469,8 @@ std::vector<TComponent*> ReadChildComponents(TComponent& Root, TComponent& Enclo
   return TFormReader(Options).ReadChildren(Objects, Root, Enclosing);
 }
 
+std::string ReadFormFileText(const std::string& FileName) { return ReadFile(FileName); }
+
 std::unique_ptr<TComponent> ReadComponentFile(const std::string& FileName,
                                               TFormReadOptions Options) {
   Options.FileName = FileName;

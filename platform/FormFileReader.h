@@ -72,6 +72,9 @@ std::unique_ptr<TComponent> ReadComponentFile(const std::string& FileName,
                                               TFormReadOptions Options = {});
 void ReadRootComponentFile(TComponent& Root, const std::string& FileName,
                            TFormReadOptions Options = {});
+// The text of a form file, under the same conditions, for a program that reads it into several
+// forms (ReadRootComponent) without reading the file again.
+std::string ReadFormFileText(const std::string& FileName);
 
 // The component a form file's reference names within Root: a component owned by Root ("Name"),
 // one owned by another component ("Owner.Name"), or Root itself. Null when there is none.

@@ -16,11 +16,14 @@
 #include "platform/FormFileReader.h"
 #include "platform/Forms.h"
 #include "publish/BrowserVerify.h"
+#include "publish/PageBatch.h"
+#include "publish/WatchRun.h"
 
 const char* PublishUsageText() {
-  return "usage: korvo-publish [options] [--] [FORM.dfm]\n"
-         "options: [-o OUT.html | -o -] [--generator NAME] [--max-cells N]\n"
-         "         [--verify [--browser chromium|firefox|all]]\n"
+  return "usage: korvo-publish [options] [--] [FORM.dfm ...]\n"
+         "options: [-o OUT.html | -o - | -o DIR/ | -o PATTERN] [--generator NAME]\n"
+         "         [--max-cells N] [--verify [--browser chromium|firefox|all]]\n"
+         "         [--set PATH=VALUE ...] [--data FILE [--strict]] [-j N] [--watch]\n"
          "\n"
          "Publishes a form file as a static HTML page, without a display.\n"
          "\n"
@@ -46,6 +49,23 @@ const char* PublishUsageText() {
          "                    form puts it\n"
          "  --browser NAME    the browser --verify renders in: chromium (the default), firefox\n"
          "                    (Firefox ESR) or all (both, each reported on its own)\n"
+         "  --set PATH=VALUE  set a property after the form is read, as a program sets it at run\n"
+         "                    time: --set \"KorvoLabel1.Caption='Hello'\" --set\n"
+         "                    KorvoRepeater1.Count=5. The value is written as in a form file.\n"
+         "                    Repeatable; applied in order, to every form and record\n"
+         "  --data FILE       one page per record of FILE, a JSON array of objects or JSON Lines.\n"
+         "                    A record's keys are property paths as --set takes them; a key\n"
+         "                    naming a repeater holds an array of objects, one per copy, with\n"
+         "                    paths of its children. -o is then a pattern: {FIELD} is a\n"
+         "                    record's field, {n} its number from 1 (default FORM-{n}.html).\n"
+         "                    A bad record is named and skipped with a warning\n"
+         "  --strict          a bad record stops the run before any page is written\n"
+         "  FORM.dfm ...      several forms: each page goes beside its form, or into the folder\n"
+         "                    -o DIR/ names (DIR/FORM.html)\n"
+         "  -j N              publish the pages of several forms or records in N processes\n"
+         "  --watch           publish, then again whenever the form, a picture it shows or the\n"
+         "                    data file changes, one line each; Ctrl+C ends it. A form that\n"
+         "                    cannot be read leaves the last good page\n"
          "  --help            this text\n"
          "  --                the arguments after it are not options (a form named -x.dfm)\n"
          "\n"
@@ -60,10 +80,12 @@ const char* PublishUsageText() {
          "rest in one line that counts them; the page is unchanged.\n"
          "\n"
          "Exit status: 0 published; 1 wrong usage, or the page would overwrite the form file;\n"
-         "2 the form file cannot be read; 3 the page cannot be generated or written (too many\n"
-         "cells, out of memory, a failed write, standard output included); with --verify also\n"
-         "4 cells are off, 5 no browser is installed, 6 the browser could not render the page\n"
-         "(with --browser all, the worst of the two: 6, then 5, then 4).\n";
+         "2 the form file or the data file cannot be read, or --set or a record under --strict\n"
+         "names no property or a value it refuses; 3 the page cannot be generated or written\n"
+         "(too many cells, out of memory, a failed write, standard output included); with\n"
+         "--verify also 4 cells are off, 5 no browser is installed, 6 the browser could not\n"
+         "render the page (with --browser all, the worst of the two: 6, then 5, then 4). A run\n"
+         "of several pages exits with the highest status of its pages.\n";
 }
 
 namespace {
@@ -74,6 +96,8 @@ bool ParseCount(const std::string& Text, uint64_t& Value) {
   const auto [Stop, Error] = std::from_chars(Text.data(), End, Value);
   return Error == std::errc() && Stop == End && Value > 0;
 }
+
+bool CheckRunOptions(const TPublishOptions& Options, std::string& Error);
 
 bool ParseBrowsers(const std::string& Name, TBrowserEngines& Engines) {
   if (Name == "chromium")
@@ -118,6 +142,31 @@ bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOp
         Error = "--max-cells needs a positive whole number, not " + Count;
         return false;
       }
+    } else if (Option && A == "--set") {
+      std::string Text;
+      if (!Value(Text)) return false;
+      TPropertySetting Setting;
+      if (!ParsePropertySetting(Text, Setting)) {
+        Error = "--set takes PATH=VALUE, not " + Text;
+        return false;
+      }
+      Options.Settings.push_back(Setting);
+    } else if (Option && A == "--data") {
+      if (!Value(Options.DataFile)) return false;
+    } else if (Option && A == "--strict") {
+      Options.Strict = true;
+    } else if (Option && (A == "-j" || A == "--jobs")) {
+      std::string Count;
+      uint64_t Jobs = 0;
+      if (!Value(Count)) return false;
+      if (!ParseCount(Count, Jobs) || Jobs > MaxPublishJobs) {
+        Error = "-j needs a whole number from 1 to " + std::to_string(MaxPublishJobs) + ", not " +
+                Count;
+        return false;
+      }
+      Options.Jobs = static_cast<unsigned>(Jobs);
+    } else if (Option && A == "--watch") {
+      Options.Watch = true;
     } else if (Option && A == "--verify") {
       Options.Verify = true;
     } else if (Option && A == "--browser") {
@@ -131,11 +180,9 @@ bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOp
     } else if (Option) {
       Error = "unknown option " + A;
       return false;
-    } else if (Options.FormFile.empty()) {
-      Options.FormFile = A;
     } else {
-      Error = "more than one form file: " + Options.FormFile + ", " + A;
-      return false;
+      if (Options.FormFiles.empty()) Options.FormFile = A;
+      Options.FormFiles.push_back(A);
     }
   }
   if (BrowserNamed && !Options.Verify) {
@@ -146,8 +193,38 @@ bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOp
     Error = "--verify needs the page in a file, not on standard output";
     return false;
   }
+  return CheckRunOptions(Options, Error);
+}
+
+namespace {
+
+// The options of runs of many pages and of --watch that go together, once all are read.
+bool CheckRunOptions(const TPublishOptions& Options, std::string& Error) {
+  const bool ManyPages = Options.FormFiles.size() > 1 || !Options.DataFile.empty();
+  if (Options.Verify && (ManyPages || Options.Watch)) {
+    Error = "--verify checks one page: not with --data, --watch or several forms";
+    return false;
+  }
+  if (ManyPages && Options.Output == "-") {
+    Error = "several pages cannot all go to standard output (-o -)";
+    return false;
+  }
+  if (!Options.DataFile.empty() && Options.FormFiles.size() > 1) {
+    Error = "--data fills one form, and " + std::to_string(Options.FormFiles.size()) + " are named";
+    return false;
+  }
+  if (Options.Strict && Options.DataFile.empty()) {
+    Error = "--strict is about the records of --data, which is not given";
+    return false;
+  }
+  if (Options.Watch && Options.FormFile.empty()) {
+    Error = "--watch needs a form file to watch";
+    return false;
+  }
   return true;
 }
+
+}  // namespace
 
 namespace {
 
@@ -229,6 +306,11 @@ class TPublishRun {
     if (FGivenForm == nullptr) {
       try {
         ReadOne = ReadForm(FOptions, FExample, FErr);
+        FStep = "setting the run-time properties";
+        ApplyPropertySettings(*ReadOne, FOptions.Settings);
+      } catch (const ERunTimeProperty& E) {
+        FErr << FFormName << ": error: " << E.Message() << "\n";
+        return PublishBadForm;
       } catch (const Exception& E) {
         FErr << E.Message() << "\n";
         return PublishBadForm;
@@ -304,7 +386,14 @@ class TPublishRun {
 
 int RunPublish(const TPublishOptions& Options, const TExampleForm& Example, std::ostream& Out,
                std::ostream& Err) {
+  if (Options.Watch) return WatchAndPublish(Options, Example, Out, Err);
+  if (IsPageBatch(Options)) return RunPageBatch(Options, Example, Err);
   return TPublishRun(Options, Example, Out, Err).Run();
+}
+
+int PublishPreparedForm(TForm& Form, const TPublishOptions& Options, const TExampleForm& Example,
+                        std::ostream& Out, std::ostream& Err) {
+  return TPublishRun(Options, Example, Out, Err, &Form).Run();
 }
 
 int PublishForm(TForm& Form, const TPublishOptions& Options, std::ostream& Out, std::ostream& Err) {

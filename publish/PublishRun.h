@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kit/KorvoBrowserFont.h"
+#include "publish/RunTimeProperties.h"
 
 class TForm;
 class TKorvoHtmlGenerator;
@@ -20,7 +21,9 @@ inline constexpr int PublishOk = 0;
 // Wrong usage: a wrong command line (the usage text follows), a generator the form lacks, a
 // page that would overwrite the form file.
 inline constexpr int PublishUsage = 1;
-inline constexpr int PublishBadForm = 2;     // the form file cannot be read
+// The form or data file cannot be read, or a run-time property (--set, a record under --strict)
+// cannot be set.
+inline constexpr int PublishBadForm = 2;
 inline constexpr int PublishNotWritten = 3;  // the page cannot be generated or written
 // --verify adds the statuses of the browser check: 4 cells off, 5 no browser, 6 not rendered
 // (with more than one browser, the worst of them: 6, then 5, then 4).
@@ -29,15 +32,30 @@ inline constexpr int PublishNotWritten = 3;  // the page cannot be generated or 
 // megabytes of HTML, far past any designed page.
 inline constexpr uint64_t DefaultMaxPageCells = 10'000'000;
 
+// The most worker processes a run may start (-j).
+inline constexpr uint64_t MaxPublishJobs = 64;
+
 struct TPublishOptions {
-  std::string FormFile;   // empty: the example form
-  std::string Output;     // empty: beside the form file (page.html for the example); "-": stdout
-  std::string Generator;  // empty: the form's first generator
+  std::string FormFile;  // empty: the example form
+  // Every form named, FormFile first. With several, each gives its page, into the folder Output
+  // names or beside the form.
+  std::vector<std::string> FormFiles;
+  // Empty: beside the form file (page.html for the example); "-": stdout. With DataFile a
+  // pattern (OutputPattern.h).
+  std::string Output;
+  std::string Generator;                    // empty: the form's first generator
   uint64_t MaxCells = DefaultMaxPageCells;  // a larger page is refused before it is made
   bool Verify = false;
   // The engines --verify renders the page in: Chromium unless --browser names others.
   TBrowserEngines Browsers{beChromium};
   bool Help = false;
+  std::vector<TPropertySetting> Settings;  // --set, in order, after the form is read
+  std::string DataFile;                    // --data: one page per record (DataRecords.h)
+  bool Strict = false;                     // a bad record stops the run, before any page
+  unsigned Jobs = 1;                       // worker processes of a run of many pages
+  bool Watch = false;                      // publish again whenever an input changes
+  // Standard error is a terminal: a long run shows its progress there (ProgressLine.h).
+  bool ProgressOnTerminal = false;
 };
 
 // Reads Arguments (without the program name); false with a message in Error when they are off.
@@ -57,6 +75,11 @@ struct TExampleForm {
 // failure is a status and a message, running out of memory included.
 int RunPublish(const TPublishOptions& Options, const TExampleForm& Example, std::ostream& Out,
                std::ostream& Err);
+
+// The run of the form Options names that the caller has read (from Options.FormFile, or made
+// with Example) and prepared: --set and records are not applied again.
+int PublishPreparedForm(TForm& Form, const TPublishOptions& Options, const TExampleForm& Example,
+                        std::ostream& Out, std::ostream& Err);
 
 // The same run on a form already in memory (a designer's), from the pictures on: Options.FormFile
 // names the form in messages and places the page beside it. A default generator that a form

@@ -1,4 +1,6 @@
 // korvo-publish: the headless publisher. See PublishUsageText() for what it does.
+#include <unistd.h>
+
 #include <exception>
 #include <iostream>
 #include <string>
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
       std::cout << PublishUsageText();
       return PublishOk;
     }
+    Options.ProgressOnTerminal = ::isatty(STDERR_FILENO) == 1;
     return RunPublish(Options, PublishedExampleForm(), std::cout, std::cerr);
   } catch (const std::exception& E) {
     // RunPublish reports its own failures; this catches those of the command line itself.

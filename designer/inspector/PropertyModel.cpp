@@ -2,9 +2,9 @@
 
 #include <QFont>
 
-#include "designer/inspector/PropertyAccess.h"
 #include "platform/FormFileParser.h"
 #include "platform/FormFileWriter.h"
+#include "platform/PropertyAccess.h"
 
 struct TPropertyModel::TRow {
   std::string Path;  // of the property; a set member's is the set's

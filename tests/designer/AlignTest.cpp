@@ -5,7 +5,7 @@
 
 #include "designer/AlignCommands.h"
 #include "designer/DesignTree.h"
-#include "designer/inspector/PropertyAccess.h"
+#include "platform/PropertyAccess.h"
 #include "tests/designer/DesignerFixture.h"
 
 namespace designertest {

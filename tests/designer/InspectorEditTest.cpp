@@ -2,7 +2,7 @@
 // its dotted path, the rows' Qt::UserRole data), its value typed into column 1 and confirmed with
 // Enter. Each edit is one undoable step; a refused value leaves the component and its file as
 // they were and says why.
-#include "designer/inspector/PropertyAccess.h"
+#include "platform/PropertyAccess.h"
 #include "tests/designer/InspectorDriver.h"
 
 namespace designertest {

@@ -3,9 +3,9 @@
 // default size. Moving a control into another container keeps its place on the screen. Every
 // step undoes to the text before it and redoes to the text after it.
 #include "designer/DesignTree.h"
-#include "designer/inspector/PropertyAccess.h"
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoExtCtrls.h"
+#include "platform/PropertyAccess.h"
 #include "tests/designer/DesignerFixture.h"
 
 namespace designertest {

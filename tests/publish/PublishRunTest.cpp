@@ -13,13 +13,13 @@
 #include "platform/FormFileReader.h"
 #include "platform/FormFileWriter.h"
 #include "platform/Forms.h"
+#include "publish/BrowserRun.h"
+#include "publish/ExampleForm.h"
+#include "publish/PublishRun.h"
 #include "tests/support/Browsers.h"
 #include "tests/support/FileText.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/TempFolder.h"
-#include "publish/BrowserRun.h"
-#include "publish/ExampleForm.h"
-#include "publish/PublishRun.h"
 
 namespace fs = std::filesystem;
 
@@ -292,8 +292,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PublishArguments, WrongUsageIsRefused) {
   TPublishOptions Options;
   std::string Error;
-  EXPECT_FALSE(ParsePublishArguments({"a.dfm", "b.dfm"}, Options, Error));
-  Options = {};
   EXPECT_FALSE(ParsePublishArguments({"--frobnicate"}, Options, Error));
   Options = {};
   EXPECT_FALSE(ParsePublishArguments({"-o"}, Options, Error));
@@ -305,6 +303,37 @@ TEST(PublishArguments, WrongUsageIsRefused) {
   EXPECT_EQ(Options.FormFile, "f.dfm");
   EXPECT_EQ(Options.Generator, "G2");
   EXPECT_EQ(Options.Output, "x.html");
+}
+
+TEST(PublishArguments, PipelineOptionsThatDoNotGoTogetherAreRefused) {
+  const std::vector<std::pair<std::vector<std::string>, const char*>> Refused{
+      {{"f.dfm", "--set", "L.Caption"}, "--set takes PATH=VALUE"},
+      {{"f.dfm", "--set", "=x"}, "--set takes PATH=VALUE"},
+      {{"f.dfm", "-j", "0"}, "-j needs a whole number from 1 to 64"},
+      {{"f.dfm", "-j", "65"}, "-j needs a whole number from 1 to 64"},
+      {{"f.dfm", "--data", "d.jsonl", "--verify"}, "--verify checks one page"},
+      {{"a.dfm", "b.dfm", "--verify"}, "--verify checks one page"},
+      {{"f.dfm", "--data", "d.jsonl", "-o", "-"}, "cannot all go to standard output"},
+      {{"a.dfm", "b.dfm", "--data", "d.jsonl"}, "--data fills one form, and 2 are named"},
+      {{"f.dfm", "--strict"}, "--strict is about the records of --data"},
+      {{"--watch"}, "--watch needs a form file"}};
+  for (const auto& [Arguments, Message] : Refused) {
+    TPublishOptions Options;
+    std::string Error;
+    EXPECT_FALSE(ParsePublishArguments(Arguments, Options, Error)) << Arguments[1];
+    EXPECT_NE(Error.find(Message), std::string::npos) << Error;
+  }
+  TPublishOptions Options;
+  std::string Error;
+  ASSERT_TRUE(ParsePublishArguments({"a.dfm", "--set", "L.Caption='a=b'", "b.dfm", "-j", "2"},
+                                    Options, Error))
+      << Error;
+  EXPECT_EQ(Options.FormFile, "a.dfm");
+  EXPECT_EQ(Options.FormFiles, (std::vector<std::string>{"a.dfm", "b.dfm"}));
+  ASSERT_EQ(Options.Settings.size(), 1u);
+  EXPECT_EQ(Options.Settings[0].Path, "L.Caption");
+  EXPECT_EQ(Options.Settings[0].Value, "'a=b'");
+  EXPECT_EQ(Options.Jobs, 2u);
 }
 
 TEST(PublishArguments, BrowserChoosesTheEnginesOfVerify) {

@@ -20,12 +20,12 @@
 #include <memory>
 
 #include "designer/inspector/Inspector.h"
-#include "designer/inspector/PropertyAccess.h"
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoGenerator.h"
 #include "kit/KorvoRegistration.h"
 #include "platform/FormFileWriter.h"
 #include "platform/Forms.h"
+#include "platform/PropertyAccess.h"
 #include "tests/platform/FormFileFixtures.h"
 
 namespace {

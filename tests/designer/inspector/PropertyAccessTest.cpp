@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "designer/inspector/PropertyAccess.h"
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoGenerator.h"
 #include "kit/KorvoRegistration.h"
 #include "platform/FormFileReader.h"
 #include "platform/FormFileWriter.h"
 #include "platform/Forms.h"
+#include "platform/PropertyAccess.h"
 #include "tests/platform/FormFileFixtures.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "designer/inspector/PropertyAccess.h"
+#include "platform/PropertyAccess.h"
 
 #include "platform/ClassInfo.h"
 #include "platform/FormFileParser.h"

@@ -2,12 +2,13 @@
 // name it ("Caption", "HtmlFont.Size", "CellFormat.AlignV", "Lines"), with the value written as
 // a form file writes it: 12, True, clRed, $00EEF5F7, tbTop, [tbLeft, tbTop], 'It''s',
 // ( 'a' 'b' ) for a string list, a component's name for a reference, a handler's name for an
-// event. The designer's inspector edits through it, and its undo steps keep these texts.
+// event. The designer's inspector edits through it, and its undo steps keep these texts;
+// korvo-publish sets run-time properties (--set, --data) through it.
 //
 // "Name" is the component's name (the header of its block in a form file), a plain identifier.
 // References resolve, and are written, relative to the form: the component's topmost owner.
-// Events keep the handler's name without binding it, as the headless publisher does, since the
-// designer has no code of the form to call.
+// Events keep the handler's name without binding it, as the headless publisher does, since
+// neither the designer nor the publisher has the code of the form to call.
 #pragma once
 
 #include <string>
