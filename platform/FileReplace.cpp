@@ -35,6 +35,7 @@ TReplacementFile::TReplacementFile(const fs::path& Target) : FTarget(Target) {
     if (Fd >= 0) {
       ::close(Fd);
       FPath = Candidate;
+      FOnInterrupt.emplace(TInterruptCleanupKind::File, FPath.string());
       return;
     }
     FCause = errno;
@@ -54,7 +55,9 @@ void TReplacementFile::Commit(std::error_code& Error) {
     ::close(Fd);
   }
   fs::rename(FPath, FTarget, Error);
-  if (!Error) FPath.clear();
+  if (Error) return;
+  FPath.clear();
+  FOnInterrupt.reset();
 }
 
 // --- 2. ReplaceFileWithLines ------------------------------------------------------------------
@@ -160,6 +163,7 @@ TTemporaryFolder::TTemporaryFolder(const std::string& Prefix) {
     throw Exception("Cannot create a temporary folder in \"" + Base.string() +
                     "\": " + std::strerror(errno));
   FPath = Template;
+  FOnInterrupt.emplace(TInterruptCleanupKind::Folder, FPath.string());
 }
 
 TTemporaryFolder::~TTemporaryFolder() {

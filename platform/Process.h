@@ -47,12 +47,14 @@ struct TProcessResult {
 // Runs Arguments[0] (a path: PATH is not searched) with its standard output collected, its
 // error output in the file ErrorFile (created or emptied) and no input, until it ends or Timeout
 // passes. It runs in a session (and process group) of its own, without a terminal, with no blocked
-// signals and SIGPIPE at its default; whatever way the run ends, the whole group is killed, so
-// nothing it started outlives it. Raises EProgramNotRun when the program cannot be run, and
-// Exception when it cannot be started otherwise, its output cannot be read, or the output grows
-// past MaxOutput bytes.
+// signals and SIGPIPE at its default, in this process's environment with the variables of
+// Environment ("NAME=value") set; whatever way the run ends, the whole group is killed, so
+// nothing it started outlives it (also when this program is interrupted: InterruptCleanup.h).
+// Raises EProgramNotRun when the program cannot be run, and Exception when it cannot be started
+// otherwise, its output cannot be read, or the output grows past MaxOutput bytes.
 TProcessResult RunProcess(const std::vector<std::string>& Arguments, const std::string& ErrorFile,
-                          std::chrono::milliseconds Timeout, size_t MaxOutput);
+                          std::chrono::milliseconds Timeout, size_t MaxOutput,
+                          const std::vector<std::string>& Environment = {});
 
 // "status 3", "signal 9": how a wait status reads in a message.
 std::string WaitStatusText(int Status);

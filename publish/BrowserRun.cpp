@@ -89,11 +89,18 @@ std::string LastLogLine(const fs::path& LogFile) {
 }
 
 // Runs the browser to its end; raises when it cannot be run, exceeds the time limit or fails.
+// Its temporary files go into Folder, the run's own, so that they go with it, also when the
+// browser is killed before it could remove them.
 TProcessResult RunBrowser(const std::vector<std::string>& Arguments, const TBrowserOptions& Options,
-                          const fs::path& LogFile) {
+                          const fs::path& Folder) {
+  const fs::path LogFile = Folder / "browser.log";
+  const fs::path Temporary = Folder / "tmp";
+  std::error_code Ignored;
+  fs::create_directory(Temporary, Ignored);
   TProcessResult Result;
   try {
-    Result = RunProcess(Arguments, LogFile.string(), Options.Timeout, MaxOutput);
+    Result = RunProcess(Arguments, LogFile.string(), Options.Timeout, MaxOutput,
+                        {"TMPDIR=" + Temporary.string()});
   } catch (const EProgramNotRun& E) {
     RaiseNoDriver(Options.Node, E.Error());
   }
@@ -136,7 +143,7 @@ TRenderedLayout RenderPageLayout(const std::string& PageFile, const TBrowserOpti
   }
   const TProcessResult Result = RunBrowser(
       BrowserArguments(Options, (Folder.Path() / "profile").string(), FileUrl(Copy.string())),
-      Options, Folder.Path() / "browser.log");
+      Options, Folder.Path());
   return ParseLayoutDump(Result.Output);
 }
 
@@ -148,7 +155,7 @@ void RenderPageScreenshot(const std::string& PageFile, const std::string& PngFil
   fs::remove(PngFile, Error);
   RunBrowser(BrowserScreenshotArguments(Options, (Folder.Path() / "profile").string(),
                                         FileUrl(fs::absolute(PageFile).string()), PngFile),
-             Options, Folder.Path() / "browser.log");
+             Options, Folder.Path());
   if (!fs::exists(PngFile))
     throw Exception(Options.BrowserProgram() + " wrote no picture of \"" + PageFile + "\"");
 }
