@@ -182,7 +182,9 @@ std::vector<std::string_view> Fields(std::string_view Line) {
 double Number(std::string_view Field, std::string_view Line) {
   double Value = 0;
   const auto [End, Error] = std::from_chars(Field.data(), Field.data() + Field.size(), Value);
-  if (Error != std::errc() || End != Field.data() + Field.size()) RaiseBadLine(Line);
+  // "inf" and "nan" read as numbers, but no box measures them.
+  if (Error != std::errc() || End != Field.data() + Field.size() || !std::isfinite(Value))
+    RaiseBadLine(Line);
   return Value;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <vector>
 
@@ -10,8 +11,24 @@
 
 namespace {
 
-// A window that holds a page table of TableWidth with room to spare, at least a common screen.
-int WindowFor(int TableWidth) { return std::max(1280, TableWidth + 32); }
+// The widest window a browser is asked for: Chromium's DevTools refuse anything wider, and
+// layout units run out not far beyond.
+constexpr int64_t MaxWindowWidth = 10'000'000;
+
+// A window that holds a page table of TableWidth with room to spare, at least a common screen,
+// at most MaxWindowWidth.
+int WindowFor(double TableWidth) {
+  return static_cast<int>(std::clamp(std::ceil(TableWidth) + 32, 1280.0, double(MaxWindowWidth)));
+}
+
+// Says so when a table of TableWidth does not fit into the widest window.
+void NoteTooWide(double TableWidth, std::vector<std::string>& Notes) {
+  if (std::ceil(TableWidth) + 32 <= double(MaxWindowWidth)) return;
+  Notes.push_back("the page table is " + PixelText(std::ceil(TableWidth)) +
+                  " px wide, more than a browser can render (a window of at most " +
+                  std::to_string(MaxWindowWidth) + " px); rendered " +
+                  std::to_string(MaxWindowWidth) + " px wide");
+}
 
 // The findings that explain cells in Engine: a text measured too large in another engine only
 // moves nothing here.
@@ -38,18 +55,22 @@ TBrowserRendering RenderPageInBrowser(const std::string& PageFile, int DesignedW
   try {
     TBrowserOptions Run = Options;
     const bool FitWindow = Run.WindowWidth <= 0;
-    if (FitWindow) Run.WindowWidth = WindowFor(DesignedWidth);
+    if (FitWindow) {
+      Run.WindowWidth = WindowFor(DesignedWidth);
+      NoteTooWide(DesignedWidth, Result.Notes);
+    }
     TRenderedLayout Rendered = RenderPageLayout(PageFile, Run);
     // Content wider than the design widens the browser's table past the window, which then
     // narrows every column: a window as wide as that table lets the cells show their own faults.
     if (FitWindow && Rendered.Squeezed()) {
-      const int Needed = static_cast<int>(std::ceil(Rendered.PageTable->NaturalWidth +
-                                                    2 * Rendered.BodyMarginLeft - LayoutTolerance));
+      const double Needed = std::ceil(Rendered.PageTable->NaturalWidth +
+                                      2 * Rendered.BodyMarginLeft - LayoutTolerance);
       if (WindowFor(Needed) > Run.WindowWidth) {
         Run.WindowWidth = WindowFor(Needed);
-        Result.Notes.push_back("the page table needs " + std::to_string(Needed) +
+        Result.Notes.push_back("the page table needs " + PixelText(Needed) +
                                " px, more than the window; rendered again " +
                                std::to_string(Run.WindowWidth) + " px wide");
+        NoteTooWide(Needed, Result.Notes);
         Rendered = RenderPageLayout(PageFile, Run);
       }
     }

@@ -131,6 +131,10 @@ bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOp
     } else if (Option) {
       Error = "unknown option " + A;
       return false;
+    } else if (A.empty()) {
+      // An unset variable in a script, never the example page.
+      Error = "the form file name is empty";
+      return false;
     } else if (Options.FormFile.empty()) {
       Options.FormFile = A;
     } else {
