@@ -31,6 +31,7 @@ TReplacementFile::TReplacementFile(const fs::path& Target) : FTarget(Target) {
     Name += IntToHex(Random(), 8) + IntToHex(Counter++, 4);
     Name += ".tmp";
     const fs::path Candidate = FolderOf(Target) / Name;
+    const TInterruptsHeld Held;
     const int Fd = ::open(Candidate.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
     if (Fd >= 0) {
       ::close(Fd);
@@ -159,6 +160,7 @@ TTemporaryFolder::TTemporaryFolder(const std::string& Prefix) {
   fs::path Base = fs::temp_directory_path(Error);
   if (Error) Base = "/tmp";
   std::string Template = (Base / (Prefix + "XXXXXX")).string();
+  const TInterruptsHeld Held;
   if (::mkdtemp(Template.data()) == nullptr)
     throw Exception("Cannot create a temporary folder in \"" + Base.string() +
                     "\": " + std::strerror(errno));

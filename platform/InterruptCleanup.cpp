@@ -118,6 +118,16 @@ void TInterruptCleanup::Release() {
   FSlot = -1;
 }
 
+TInterruptsHeld::TInterruptsHeld() {
+  sigset_t Interrupts;
+  sigemptyset(&Interrupts);
+  sigaddset(&Interrupts, SIGINT);
+  sigaddset(&Interrupts, SIGTERM);
+  ::pthread_sigmask(SIG_BLOCK, &Interrupts, &FPrevious);
+}
+
+TInterruptsHeld::~TInterruptsHeld() { ::pthread_sigmask(SIG_SETMASK, &FPrevious, nullptr); }
+
 void CleanUpOnInterrupts() {
   struct sigaction Action {};
   Action.sa_handler = CleanUpAndExit;

@@ -9,6 +9,7 @@
 // they are marked as in use, so that the handler never reads a half-written one.
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 
 #include <string>
@@ -33,6 +34,19 @@ class TInterruptCleanup {
 
  private:
   int FSlot = -1;
+};
+
+// Holds SIGINT and SIGTERM back on this thread for its lifetime, so that something created and
+// registered within it is either not there yet or registered when an interrupt comes.
+class TInterruptsHeld {
+ public:
+  TInterruptsHeld();
+  ~TInterruptsHeld();
+  TInterruptsHeld(const TInterruptsHeld&) = delete;
+  TInterruptsHeld& operator=(const TInterruptsHeld&) = delete;
+
+ private:
+  sigset_t FPrevious;
 };
 
 // Installs the handlers of SIGINT and SIGTERM for the whole process: they kill every registered

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "platform/InterruptCleanup.h"
 
@@ -240,11 +241,13 @@ TProcessResult RunProcess(const std::vector<std::string>& Arguments, const std::
   const std::vector<std::string> EnvironmentStrings = EnvironmentWith(Environment);
   std::vector<char*> Envp = ArgumentVector(EnvironmentStrings);
   pid_t Pid = 0;
+  std::optional<TInterruptsHeld> Held(std::in_place);
   const int Error =
       ::posix_spawn(&Pid, Argv[0], Setup.Actions(), Setup.Attributes(), Argv.data(), Envp.data());
   if (Error == ENOENT || Error == EACCES || Error == ENOEXEC) throw EProgramNotRun(Program, Error);
   if (Error != 0) throw Exception("Cannot start " + Program + ": " + ErrorText(Error));
   TChildProcess Child(Pid);
+  Held.reset();
   WriteEnd.Close();
 
   TProcessResult Result;
