@@ -228,7 +228,7 @@ class TOutputReader {
 
 TProcessResult RunProcess(const std::vector<std::string>& Arguments, const std::string& ErrorFile,
                           std::chrono::milliseconds Timeout, size_t MaxOutput,
-                          const std::vector<std::string>& Environment) {
+                          const std::vector<std::string>& Environment, std::stop_token Stop) {
   const std::string& Program = Arguments.at(0);
   int Pipe[2];
   if (::pipe2(Pipe, O_CLOEXEC) != 0)
@@ -254,6 +254,10 @@ TProcessResult RunProcess(const std::vector<std::string>& Arguments, const std::
   TOutputReader Reader(ReadEnd.Get(), Program, MaxOutput, Result.Output);
   const TClock::time_point Deadline = TClock::now() + Timeout;
   for (;;) {
+    if (Stop.stop_requested()) {
+      Result.Stopped = true;
+      break;
+    }
     if (TClock::now() >= Deadline) {
       Result.TimedOut = true;
       break;
@@ -268,14 +272,18 @@ TProcessResult RunProcess(const std::vector<std::string>& Arguments, const std::
     }
   }
   // Its output is closed; give it the rest of the time to end.
-  while (!Result.TimedOut && !Child.Ended()) {
+  while (!Result.TimedOut && !Result.Stopped && !Child.Ended()) {
+    if (Stop.stop_requested()) {
+      Result.Stopped = true;
+      break;
+    }
     if (TClock::now() >= Deadline) {
       Result.TimedOut = true;
       break;
     }
     ::usleep(10000);
   }
-  Result.Status = Child.Finish(Result.TimedOut);
+  Result.Status = Child.Finish(Result.TimedOut || Result.Stopped);
   return Result;
 }
 

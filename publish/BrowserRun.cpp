@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,12 @@ const std::string& TBrowserOptions::BrowserProgram() const {
   static const std::string Programs[] = {InstalledBrowserProgram(beChromium),
                                          InstalledBrowserProgram(beFirefox)};
   return Program.empty() ? Programs[Engine] : Program;
+}
+
+int BrowserWindowSide(double Content, int Least) {
+  const double Side = std::isfinite(Content) ? std::ceil(Content) + 32 : MaxBrowserWindowSide;
+  return static_cast<int>(std::clamp(Side, double(std::min(Least, MaxBrowserWindowSide)),
+                                     double(MaxBrowserWindowSide)));
 }
 
 std::vector<std::string> BrowserArguments(const TBrowserOptions& Options,
@@ -100,11 +107,12 @@ TProcessResult RunBrowser(const std::vector<std::string>& Arguments, const TBrow
   TProcessResult Result;
   try {
     Result = RunProcess(Arguments, LogFile.string(), Options.Timeout, MaxOutput,
-                        {"TMPDIR=" + Temporary.string()});
+                        {"TMPDIR=" + Temporary.string()}, Options.Stop);
   } catch (const EProgramNotRun& E) {
     RaiseNoDriver(Options.Node, E.Error());
   }
   const std::string& Program = Options.BrowserProgram();
+  if (Result.Stopped) throw EBrowserStopped(Program + " was stopped");
   if (Result.TimedOut)
     throw Exception(Program + " did not finish within " + std::to_string(Options.Timeout.count()) +
                     " s");

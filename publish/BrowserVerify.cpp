@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <ostream>
 #include <vector>
 
@@ -11,23 +10,16 @@
 
 namespace {
 
-// The widest window a browser is asked for: Chromium's DevTools refuse anything wider, and
-// layout units run out not far beyond.
-constexpr int64_t MaxWindowWidth = 10'000'000;
-
-// A window that holds a page table of TableWidth with room to spare, at least a common screen,
-// at most MaxWindowWidth.
-int WindowFor(double TableWidth) {
-  return static_cast<int>(std::clamp(std::ceil(TableWidth) + 32, 1280.0, double(MaxWindowWidth)));
-}
+// A window that holds a page table of TableWidth with room to spare, at least a common screen.
+int WindowFor(double TableWidth) { return BrowserWindowSide(TableWidth, 1280); }
 
 // Says so when a table of TableWidth does not fit into the widest window.
 void NoteTooWide(double TableWidth, std::vector<std::string>& Notes) {
-  if (std::ceil(TableWidth) + 32 <= double(MaxWindowWidth)) return;
+  if (std::ceil(TableWidth) + 32 <= MaxBrowserWindowSide) return;
   Notes.push_back("the page table is " + PixelText(std::ceil(TableWidth)) +
                   " px wide, more than a browser can render (a window of at most " +
-                  std::to_string(MaxWindowWidth) + " px); rendered " +
-                  std::to_string(MaxWindowWidth) + " px wide");
+                  std::to_string(MaxBrowserWindowSide) + " px); rendered " +
+                  std::to_string(MaxBrowserWindowSide) + " px wide");
 }
 
 // The findings that explain cells in Engine: a text measured too large in another engine only
