@@ -71,7 +71,8 @@ struct TVerifyReport {
 // Every designed cell against the rendered one of the same path. An off cell is named with its
 // cause: its own content (too wide or too tall, by how much), a design finding about it, the
 // cell it moves with (its container's), the page body's margin, a window too narrow for the page
-// table, or a neighbour that pushed it.
+// table, or a neighbour that pushed it. The cell of a picture the browser could not load is off
+// with that cause, whatever its box.
 // The report points into Designed, which must outlive it.
 TVerifyReport CompareLayouts(std::span<const TDesignedCell> Designed,
                              const TRenderedLayout& Rendered,

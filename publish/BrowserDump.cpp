@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "html/HtmlText.h"
 #include "platform/SysUtils.h"
 
 // --- 1. Boxes and cells -----------------------------------------------------------------------
@@ -146,19 +147,10 @@ std::string InstrumentPage(std::string_view Page, std::string_view BaseUrl) {
 }
 
 std::string FileUrl(std::string_view AbsolutePath) {
-  static constexpr char Hex[] = "0123456789ABCDEF";
-  std::string Url = "file://";
-  for (const char C : AbsolutePath) {
-    const auto U = static_cast<unsigned char>(C);
-    if (std::isalnum(U) || C == '/' || C == '-' || C == '.' || C == '_' || C == '~') {
-      Url += C;
-    } else {
-      Url += '%';
-      Url += Hex[U >> 4];
-      Url += Hex[U & 15];
-    }
-  }
-  return Url;
+  return "file://" + PercentEncoded(AbsolutePath, [](unsigned char Byte) {
+           return std::isalnum(Byte) || Byte == '/' || Byte == '-' || Byte == '.' || Byte == '_' ||
+                  Byte == '~';
+         });
 }
 
 namespace {
@@ -188,6 +180,35 @@ double Number(std::string_view Field, std::string_view Line) {
   return Value;
 }
 
+// Text with its "%XX" escapes decoded; a "%" that starts none stays as it is.
+std::string PercentDecoded(std::string_view Text) {
+  std::string Result;
+  for (size_t I = 0; I < Text.size(); ++I) {
+    unsigned Byte = 0;
+    if (Text[I] == '%' && I + 2 < Text.size() &&
+        std::from_chars(Text.data() + I + 1, Text.data() + I + 3, Byte, 16).ptr ==
+            Text.data() + I + 3) {
+      Result += static_cast<char>(Byte);
+      I += 2;
+    } else {
+      Result += Text[I];
+    }
+  }
+  return Result;
+}
+
+// The driver's lines after the layout: "missing-picture SRC".
+std::vector<std::string> MissingPictures(std::string_view After) {
+  constexpr std::string_view Key = "\nmissing-picture ";
+  std::vector<std::string> Sources;
+  for (size_t At = After.find(Key); At != std::string_view::npos; At = After.find(Key, At + 1)) {
+    const size_t Start = At + Key.size();
+    const size_t End = std::min(After.find('\n', Start), After.size());
+    Sources.push_back(PercentDecoded(After.substr(Start, End - Start)));
+  }
+  return Sources;
+}
+
 }  // namespace
 
 TRenderedLayout ParseLayoutDump(std::string_view Dump) {
@@ -201,6 +222,7 @@ TRenderedLayout ParseLayoutDump(std::string_view Dump) {
         "not run");
   const std::string_view Text = Dump.substr(Start + Open.size(), End - Start - Open.size());
   TRenderedLayout Layout;
+  Layout.MissingPictures = MissingPictures(Dump.substr(End));
   size_t LineStart = 0;
   while (LineStart < Text.size()) {
     const size_t LineEnd = std::min(Text.find('\n', LineStart), Text.size());

@@ -66,6 +66,8 @@ struct TRenderedLayout {
   double BodyMarginTop = 0;
   std::optional<TRenderedTable> PageTable;  // none when the page has no table
   std::vector<TRenderedCell> Cells;         // document order
+  // The src of every picture the browser could not load, as the page wrote it.
+  std::vector<std::string> MissingPictures;
 
   const TRenderedCell* Find(std::string_view Path) const;
   // The page table is narrower than its natural width: the window squeezed it.
@@ -82,6 +84,7 @@ struct TRenderedLayout {
 std::string InstrumentPage(std::string_view Page, std::string_view BaseUrl);
 // "file://" and the absolute path, with every byte outside the unreserved set percent-encoded.
 std::string FileUrl(std::string_view AbsolutePath);
-// The layout the script wrote, from the browser's DOM dump. Raises Exception when the dump holds
-// none (the script did not run) or a line of it does not read.
+// The layout the script wrote, from the browser's DOM dump, and the pictures the driver found
+// missing: a line "missing-picture SRC" after the layout for each, SRC URI-encoded. Raises
+// Exception when the dump holds no layout (the script did not run) or a line of it does not read.
 TRenderedLayout ParseLayoutDump(std::string_view Dump);

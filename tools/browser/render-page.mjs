@@ -65,6 +65,16 @@ const firefoxPreferences = {
   'browser.safebrowsing.phishing.enabled': false,
 };
 
+// The pictures the browser could not load, one line each after the layout, "missing-picture"
+// and the src as the page wrote it, URI-encoded: verify names them as the cause of their cells.
+// The list is the result of an evaluation, never read back from the page's document.
+async function missingPictures(page) {
+  const sources = await page.evaluate(() => Array.from(document.images)
+      .filter(image => !image.complete || image.naturalWidth === 0)
+      .map(image => image.getAttribute('src') ?? ''));
+  return sources.map(source => `missing-picture ${encodeURIComponent(source)}\n`).join('');
+}
+
 async function render(options) {
   const width = Number(options.width), height = Number(options.height);
   const firefox = options.engine === 'firefox';
@@ -91,7 +101,7 @@ async function render(options) {
         .then(element => element.evaluate(pre => pre.textContent))
         .catch(() => null);
     if (layout === null) return '<html></html>\n';
-    return `<pre id="korvo-layout">${layout}</pre>\n`;
+    return `<pre id="korvo-layout">${layout}</pre>\n` + await missingPictures(page);
   } finally {
     await browser.close();
   }
