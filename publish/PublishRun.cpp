@@ -63,7 +63,8 @@ const char* PublishUsageText() {
          "2 the form file cannot be read; 3 the page cannot be generated or written (too many\n"
          "cells, out of memory, a failed write, standard output included); with --verify also\n"
          "4 cells are off, 5 no browser is installed, 6 the browser could not render the page\n"
-         "(with --browser all, the worst of the two: 6, then 5, then 4).\n";
+         "(with --browser all, the worst of the two: 6, then 5, then 4). Interrupted (SIGINT,\n"
+         "SIGTERM): 130 or 143, with no temporary file, folder or browser left behind.\n";
 }
 
 namespace {
