@@ -34,7 +34,7 @@ struct TProgramRun {
 
 struct TChildOptions {
   uint64_t MemoryLimitMb = 0;                 // address space; 0: the safety cap only
-  std::string Stdout;                         // a file that takes standard output; empty: captured
+  std::string Stdout = {};                    // a file that takes standard output; empty: captured
   std::vector<std::string> Environment = {};  // "NAME=value", added to the parent's
 };
 
