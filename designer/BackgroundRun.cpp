@@ -4,6 +4,7 @@
 
 TBackgroundRun::~TBackgroundRun() {
   if (FThread == nullptr) return;
+  FStop.request_stop();
   FThread->wait();
   delete FThread;
 }

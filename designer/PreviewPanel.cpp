@@ -65,9 +65,11 @@ bool TPreviewPanel::Preview() {
   // A window that shows the whole form, and at least a common screen's width.
   const TForm& Form = FDocument.Form();
   Drawing->Browser = FBrowser;
+  Drawing->Browser.Stop = FRun.StopToken();
   if (Drawing->Browser.WindowWidth <= 0)
-    Drawing->Browser.WindowWidth = std::max(1280, Form.ClientWidth() + 32);
-  Drawing->Browser.WindowHeight = std::max(Drawing->Browser.WindowHeight, Form.ClientHeight() + 32);
+    Drawing->Browser.WindowWidth = BrowserWindowSide(Form.ClientWidth(), 1280);
+  Drawing->Browser.WindowHeight =
+      BrowserWindowSide(Form.ClientHeight(), Drawing->Browser.WindowHeight);
   QStringList Names;
   for (const TBrowserEngine Engine : {beChromium, beFirefox}) {
     if (!FEngines.Contains(Engine)) continue;

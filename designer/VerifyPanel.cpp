@@ -58,6 +58,7 @@ bool TVerifyPanel::Verify() {
     Rendering->Design = DesignForBrowser(Generator);
   });
   Rendering->Browser = FBrowser;
+  Rendering->Browser.Stop = FRun.StopToken();
   Rendering->Engines = FEngines;
   FChanged = false;
   QStringList Names;

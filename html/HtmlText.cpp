@@ -9,6 +9,31 @@ std::string IncludeTrailingSlash(std::string_view Path) {
   return std::string(Path) + "/";
 }
 
+std::string PercentEncoded(std::string_view Text, bool (*Keep)(unsigned char)) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string Result;
+  Result.reserve(Text.size());
+  for (const char C : Text) {
+    const auto Byte = static_cast<unsigned char>(C);
+    if (Keep(Byte)) {
+      Result += C;
+    } else {
+      Result += '%';
+      Result += Hex[Byte >> 4];
+      Result += Hex[Byte & 15];
+    }
+  }
+  return Result;
+}
+
+std::string UrlPathText(std::string_view Path) {
+  return PercentEncoded(Path, [](unsigned char Byte) {
+    if (Byte <= 0x20 || Byte == 0x7F) return false;  // controls and the space
+    return std::string_view("\"#%<>?[\\]^`{|}").find(static_cast<char>(Byte)) ==
+           std::string_view::npos;
+  });
+}
+
 std::string ColorToHtml(TColor Color) {
   // ColorToRGB resolves a system colour through the fixed table and strips the top byte of any
   // other value, so the page is the same on every machine.

@@ -23,6 +23,13 @@
 std::string ToForwardSlashes(std::string_view Path);
 // Path unchanged when empty or ending in "\" or "/"; otherwise Path + "/".
 std::string IncludeTrailingSlash(std::string_view Path);
+// Text with every byte for which Keep is false written as "%XX" (upper-case hexadecimal).
+std::string PercentEncoded(std::string_view Text, bool (*Keep)(unsigned char));
+// A file path (with forward slashes) as the path of a URL: the bytes a URL cannot hold, or
+// that would end its path ("#", "?") or start an escape ("%"), percent-encoded; letters, digits,
+// the other punctuation and bytes beyond ASCII stay as they are, so an ordinary name is
+// written unchanged. "pic #1?.png" is "pic%20%231%3F.png".
+std::string UrlPathText(std::string_view Path);
 
 // --- 2. Colours -------------------------------------------------------------------------------
 

@@ -442,8 +442,8 @@ class TKorvoImage : public TKorvoWrappedControl {
   // (UpdatePictures, KorvoPictures.h). A failed read keeps the previous picture, as in a paint,
   // and its message is returned; empty when the file was read or nothing was to be read.
   std::string UpdatePicture();
-  // ServerRoot, then Image relative to LocalRoot (or its file name alone), with forward
-  // slashes.
+  // ServerRoot, then Image relative to LocalRoot (or its file name alone) as a URL path
+  // (UrlPathText: "pic #1?.png" is "pic%20%231%3F.png"), with forward slashes.
   std::string ImageSource() const;
   // One line: the link's opening text, the img tag (src, border, width, height, alt), the
   // link's closing text.

@@ -124,9 +124,10 @@ void TKorvoImage::Paint() {
 // --- Publishing -------------------------------------------------------------------------------
 
 std::string TKorvoImage::ImageSource() const {
-  std::string Source = IncludeTrailingSlash(FServerRoot);
-  Source += FLocalRoot.empty() ? ExtractFileName(FImage) : ExtractRelativePath(FLocalRoot, FImage);
-  return ToForwardSlashes(Source);
+  // The server root is a URL as the designer wrote it; the file's path becomes one here.
+  const std::string File =
+      FLocalRoot.empty() ? ExtractFileName(FImage) : ExtractRelativePath(FLocalRoot, FImage);
+  return ToForwardSlashes(IncludeTrailingSlash(FServerRoot)) + UrlPathText(ToForwardSlashes(File));
 }
 
 void TKorvoImage::GenerateHtml(TStrings& Strings) {

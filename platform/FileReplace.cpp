@@ -31,10 +31,12 @@ TReplacementFile::TReplacementFile(const fs::path& Target) : FTarget(Target) {
     Name += IntToHex(Random(), 8) + IntToHex(Counter++, 4);
     Name += ".tmp";
     const fs::path Candidate = FolderOf(Target) / Name;
+    const TInterruptsHeld Held;
     const int Fd = ::open(Candidate.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
     if (Fd >= 0) {
       ::close(Fd);
       FPath = Candidate;
+      FOnInterrupt.emplace(TInterruptCleanupKind::File, FPath.string());
       return;
     }
     FCause = errno;
@@ -54,7 +56,9 @@ void TReplacementFile::Commit(std::error_code& Error) {
     ::close(Fd);
   }
   fs::rename(FPath, FTarget, Error);
-  if (!Error) FPath.clear();
+  if (Error) return;
+  FPath.clear();
+  FOnInterrupt.reset();
 }
 
 // --- 2. ReplaceFileWithLines ------------------------------------------------------------------
@@ -156,10 +160,12 @@ TTemporaryFolder::TTemporaryFolder(const std::string& Prefix) {
   fs::path Base = fs::temp_directory_path(Error);
   if (Error) Base = "/tmp";
   std::string Template = (Base / (Prefix + "XXXXXX")).string();
+  const TInterruptsHeld Held;
   if (::mkdtemp(Template.data()) == nullptr)
     throw Exception("Cannot create a temporary folder in \"" + Base.string() +
                     "\": " + std::strerror(errno));
   FPath = Template;
+  FOnInterrupt.emplace(TInterruptCleanupKind::Folder, FPath.string());
 }
 
 TTemporaryFolder::~TTemporaryFolder() {

@@ -9,8 +9,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
+
+#include "platform/InterruptCleanup.h"
 
 class TStrings;
 
@@ -19,7 +22,7 @@ class TStrings;
 // Creates an empty file of a new, hidden name beside Target, with the permissions new files get
 // (the process's umask applies). O_EXCL makes the name ours alone, so two writers of the same
 // target never share one. Unless Commit renamed it over the target, the file is removed when
-// the replacement ends.
+// the replacement ends, or when the program is interrupted (InterruptCleanup.h).
 class TReplacementFile {
  public:
   explicit TReplacementFile(const std::filesystem::path& Target);
@@ -42,6 +45,7 @@ class TReplacementFile {
   std::filesystem::path FTarget;
   std::filesystem::path FPath;
   int FCause = 0;
+  std::optional<TInterruptCleanup> FOnInterrupt;
 };
 
 // The folder a file lies in: "." for a bare name.
@@ -63,8 +67,8 @@ void ReplaceFileWithLines(const TStrings& Lines, const std::string& FileName);
 // --- 3. TTemporaryFolder ----------------------------------------------------------------------
 
 // A new folder of a unique name in the system's temporary folder, Prefix and random letters,
-// removed with everything in it when the object goes. Raises Exception naming the folder it
-// could not create in.
+// removed with everything in it when the object goes (or the program is interrupted). Raises
+// Exception naming the folder it could not create in.
 class TTemporaryFolder {
  public:
   explicit TTemporaryFolder(const std::string& Prefix);
@@ -76,4 +80,5 @@ class TTemporaryFolder {
 
  private:
   std::filesystem::path FPath;
+  std::optional<TInterruptCleanup> FOnInterrupt;
 };

@@ -69,6 +69,15 @@ void CheckPictureSize(int64_t Width, int64_t Height) {
                           std::to_string(MaxPicturePixels) + " pixels)");
 }
 
+void CheckDecodingBudget(int64_t Width, int64_t Height, size_t FileSize, const char* Kind) {
+  const int64_t Pixels = Width * Height;
+  if (Pixels <= AlwaysDecodedPixels) return;
+  if (Pixels / MaxPixelsPerFileByte < static_cast<int64_t>(FileSize)) return;
+  throw EInvalidGraphic(std::string("the ") + Kind + " claims " + std::to_string(Width) + " x " +
+                        std::to_string(Height) + " pixels, more than its " +
+                        std::to_string(FileSize) + " bytes can hold; it is not decoded");
+}
+
 TByteView TByteView::Sub(uint64_t At, uint64_t Count) const {
   Need(At, Count);
   return TByteView(FData.subspan(At, Count), FKind);
@@ -335,6 +344,7 @@ TRasterImage DecodeImage(std::span<const uint8_t> Data) {
   int Width = 0, Height = 0, Components = 0;
   if (!stbi_info_from_memory(Data.data(), Length, &Width, &Height, &Components)) File.Fail(Corrupt);
   CheckPictureSize(Width, Height);
+  CheckDecodingBudget(Width, Height, Data.size(), Format->Name);
 
   std::unique_ptr<stbi_uc, TStbFree> Rgba;
   {

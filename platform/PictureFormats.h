@@ -38,6 +38,17 @@ constexpr size_t MaxPictureFileSize = size_t{256} << 20;
 // MaxPicturePixels.
 void CheckPictureSize(int64_t Width, int64_t Height);
 
+// The decoding budget of a file of a given size. No format packs more pixels into a byte than
+// a PNG of one bit per pixel whose deflate stream expands each byte 1032 times; a file that
+// claims more pixels than that (a GIF of 120 bytes with a canvas of 7,000 x 2,600) would cost
+// seconds and hundreds of megabytes to decode into a picture it does not hold. Pictures of up to
+// a million pixels (4 MB decoded) are always decoded.
+constexpr int64_t MaxPixelsPerFileByte = 1032 * 8;
+constexpr int64_t AlwaysDecodedPixels = int64_t{1} << 20;
+// Raises EInvalidGraphic, naming the size and the file's, when a file of FileSize bytes claims
+// more pixels than its budget allows.
+void CheckDecodingBudget(int64_t Width, int64_t Height, size_t FileSize, const char* Kind);
+
 // --- 3. TByteView -----------------------------------------------------------------------------
 
 // Fields of a file in memory. Every read is checked against the end of the data and raises

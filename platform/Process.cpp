@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+
+#include "platform/InterruptCleanup.h"
 
 extern char** environ;
 
@@ -25,6 +28,22 @@ std::vector<char*> ArgumentVector(const std::vector<std::string>& Arguments) {
   for (const std::string& Argument : Arguments) Argv.push_back(const_cast<char*>(Argument.c_str()));
   Argv.push_back(nullptr);
   return Argv;
+}
+
+// This process's environment with the variables of Changes ("NAME=value") set instead.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& Changes) {
+  std::vector<std::string> Result;
+  const auto Name = [](const std::string& Variable) {
+    return Variable.substr(0, Variable.find('='));
+  };
+  for (char** Entry = environ; *Entry != nullptr; ++Entry) {
+    const std::string Variable = *Entry;
+    if (std::none_of(Changes.begin(), Changes.end(),
+                     [&](const std::string& C) { return Name(C) == Name(Variable); }))
+      Result.push_back(Variable);
+  }
+  Result.insert(Result.end(), Changes.begin(), Changes.end());
+  return Result;
 }
 
 }  // namespace
@@ -80,11 +99,11 @@ class TFileDescriptor {
 };
 
 // The child and every process it started share one process group, led by the child. Whatever
-// way the run ends, the group is killed while the leader is still unreaped (so its id cannot
-// have been reused), and then the leader is reaped.
+// way the run ends (an interrupt of the program included), the group is killed while the leader
+// is still unreaped (so its id cannot have been reused), and then the leader is reaped.
 class TChildProcess {
  public:
-  explicit TChildProcess(pid_t Pid) : FPid(Pid) {}
+  explicit TChildProcess(pid_t Pid) : FPid(Pid), FOnInterrupt(Pid) {}
   ~TChildProcess() {
     if (FPid > 0) Finish(true);
   }
@@ -106,6 +125,7 @@ class TChildProcess {
            errno == EINTR) {
     }
     ::kill(-FPid, SIGKILL);
+    FOnInterrupt.Release();
     while (::waitpid(FPid, &Status, 0) < 0 && errno == EINTR) {
     }
     FPid = -1;
@@ -114,6 +134,7 @@ class TChildProcess {
 
  private:
   pid_t FPid;
+  TInterruptCleanup FOnInterrupt;
 };
 
 // What posix_spawn needs set up, released whatever way the start goes.
@@ -206,7 +227,8 @@ class TOutputReader {
 }  // namespace
 
 TProcessResult RunProcess(const std::vector<std::string>& Arguments, const std::string& ErrorFile,
-                          std::chrono::milliseconds Timeout, size_t MaxOutput) {
+                          std::chrono::milliseconds Timeout, size_t MaxOutput,
+                          const std::vector<std::string>& Environment, std::stop_token Stop) {
   const std::string& Program = Arguments.at(0);
   int Pipe[2];
   if (::pipe2(Pipe, O_CLOEXEC) != 0)
@@ -216,18 +238,26 @@ TProcessResult RunProcess(const std::vector<std::string>& Arguments, const std::
   TSpawnSetup Setup;
   Setup.Prepare(WriteEnd.Get(), ErrorFile);
   std::vector<char*> Argv = ArgumentVector(Arguments);
+  const std::vector<std::string> EnvironmentStrings = EnvironmentWith(Environment);
+  std::vector<char*> Envp = ArgumentVector(EnvironmentStrings);
   pid_t Pid = 0;
+  std::optional<TInterruptsHeld> Held(std::in_place);
   const int Error =
-      ::posix_spawn(&Pid, Argv[0], Setup.Actions(), Setup.Attributes(), Argv.data(), environ);
+      ::posix_spawn(&Pid, Argv[0], Setup.Actions(), Setup.Attributes(), Argv.data(), Envp.data());
   if (Error == ENOENT || Error == EACCES || Error == ENOEXEC) throw EProgramNotRun(Program, Error);
   if (Error != 0) throw Exception("Cannot start " + Program + ": " + ErrorText(Error));
   TChildProcess Child(Pid);
+  Held.reset();
   WriteEnd.Close();
 
   TProcessResult Result;
   TOutputReader Reader(ReadEnd.Get(), Program, MaxOutput, Result.Output);
   const TClock::time_point Deadline = TClock::now() + Timeout;
   for (;;) {
+    if (Stop.stop_requested()) {
+      Result.Stopped = true;
+      break;
+    }
     if (TClock::now() >= Deadline) {
       Result.TimedOut = true;
       break;
@@ -242,14 +272,18 @@ TProcessResult RunProcess(const std::vector<std::string>& Arguments, const std::
     }
   }
   // Its output is closed; give it the rest of the time to end.
-  while (!Result.TimedOut && !Child.Ended()) {
+  while (!Result.TimedOut && !Result.Stopped && !Child.Ended()) {
+    if (Stop.stop_requested()) {
+      Result.Stopped = true;
+      break;
+    }
     if (TClock::now() >= Deadline) {
       Result.TimedOut = true;
       break;
     }
     ::usleep(10000);
   }
-  Result.Status = Child.Finish(Result.TimedOut);
+  Result.Status = Child.Finish(Result.TimedOut || Result.Stopped);
   return Result;
 }
 

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -40,19 +41,24 @@ class EProgramNotRun : public Exception {
 
 struct TProcessResult {
   bool TimedOut = false;
-  int Status = 0;  // wait status
+  bool Stopped = false;  // ended because a stop was requested
+  int Status = 0;        // wait status
   std::string Output;
 };
 
 // Runs Arguments[0] (a path: PATH is not searched) with its standard output collected, its
 // error output in the file ErrorFile (created or emptied) and no input, until it ends or Timeout
 // passes. It runs in a session (and process group) of its own, without a terminal, with no blocked
-// signals and SIGPIPE at its default; whatever way the run ends, the whole group is killed, so
-// nothing it started outlives it. Raises EProgramNotRun when the program cannot be run, and
-// Exception when it cannot be started otherwise, its output cannot be read, or the output grows
-// past MaxOutput bytes.
+// signals and SIGPIPE at its default, in this process's environment with the variables of
+// Environment ("NAME=value") set; whatever way the run ends, the whole group is killed, so
+// nothing it started outlives it (also when this program is interrupted: InterruptCleanup.h).
+// A stop requested through Stop ends the run as the time limit does, at once.
+// Raises EProgramNotRun when the program cannot be run, and Exception when it cannot be started
+// otherwise, its output cannot be read, or the output grows past MaxOutput bytes.
 TProcessResult RunProcess(const std::vector<std::string>& Arguments, const std::string& ErrorFile,
-                          std::chrono::milliseconds Timeout, size_t MaxOutput);
+                          std::chrono::milliseconds Timeout, size_t MaxOutput,
+                          const std::vector<std::string>& Environment = {},
+                          std::stop_token Stop = {});
 
 // "status 3", "signal 9": how a wait status reads in a message.
 std::string WaitStatusText(int Status);

@@ -429,6 +429,21 @@ class TCauseFinder {
   std::set<std::string> FProvedPushers;
 };
 
+// A picture the browser could not load leaves its cell without it, whatever the cell's box: the
+// cell is off, and that is its first cause.
+void MarkMissingPictures(std::vector<TCellState>& States, const std::vector<std::string>& Missing) {
+  if (Missing.empty()) return;
+  for (TCellState& State : States) {
+    const auto* Image = dynamic_cast<const TKorvoImage*>(State.Designed->Control);
+    if (Image == nullptr) continue;
+    const std::string Source = Image->ImageSource();
+    if (std::find(Missing.begin(), Missing.end(), Source) == Missing.end()) continue;
+    const std::string Cause = "the picture \"" + Source + "\" did not load";
+    State.Cause = State.Exact || State.Cause.empty() ? Cause : Cause + "; " + State.Cause;
+    State.Exact = false;
+  }
+}
+
 }  // namespace
 
 TVerifyReport CompareLayouts(std::span<const TDesignedCell> Designed,
@@ -448,6 +463,7 @@ TVerifyReport CompareLayouts(std::span<const TDesignedCell> Designed,
     States.push_back(std::move(State));
   }
   TCauseFinder(States, Rendered, Findings).Run();
+  MarkMissingPictures(States, Rendered.MissingPictures);
 
   TVerifyReport Report;
   for (const TCellState& State : States) {

@@ -83,6 +83,7 @@ struct TVerifyReport {
 // pushed by another only when making the other's content fit put it back, or moved it measurably
 // back; otherwise it moves with the table, and the first proven cause of its row or column is
 // named.
+// The cell of a picture the browser could not load is off with that cause, whatever its box.
 // The report points into Designed, which must outlive it.
 TVerifyReport CompareLayouts(std::span<const TDesignedCell> Designed,
                              const TRenderedLayout& Rendered,

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "html/HtmlText.h"
 #include "platform/SysUtils.h"
 
 // --- 1. Boxes and cells -----------------------------------------------------------------------
@@ -83,19 +84,10 @@ std::string PageWithBase(std::string_view Page, std::string_view BaseUrl) {
 }
 
 std::string FileUrl(std::string_view AbsolutePath) {
-  static constexpr char Hex[] = "0123456789ABCDEF";
-  std::string Url = "file://";
-  for (const char C : AbsolutePath) {
-    const auto U = static_cast<unsigned char>(C);
-    if (std::isalnum(U) || C == '/' || C == '-' || C == '.' || C == '_' || C == '~') {
-      Url += C;
-    } else {
-      Url += '%';
-      Url += Hex[U >> 4];
-      Url += Hex[U & 15];
-    }
-  }
-  return Url;
+  return "file://" + PercentEncoded(AbsolutePath, [](unsigned char Byte) {
+           return std::isalnum(Byte) || Byte == '/' || Byte == '-' || Byte == '.' || Byte == '_' ||
+                  Byte == '~';
+         });
 }
 
 namespace {
@@ -119,8 +111,27 @@ std::vector<std::string_view> Fields(std::string_view Line) {
 double Number(std::string_view Field, std::string_view Line) {
   double Value = 0;
   const auto [End, Error] = std::from_chars(Field.data(), Field.data() + Field.size(), Value);
-  if (Error != std::errc() || End != Field.data() + Field.size()) RaiseBadLine(Line);
+  // "inf" and "nan" read as numbers, but no box measures them.
+  if (Error != std::errc() || End != Field.data() + Field.size() || !std::isfinite(Value))
+    RaiseBadLine(Line);
   return Value;
+}
+
+// Text with its "%XX" escapes decoded; a "%" that starts none stays as it is.
+std::string PercentDecoded(std::string_view Text) {
+  std::string Result;
+  for (size_t I = 0; I < Text.size(); ++I) {
+    unsigned Byte = 0;
+    if (Text[I] == '%' && I + 2 < Text.size() &&
+        std::from_chars(Text.data() + I + 1, Text.data() + I + 3, Byte, 16).ptr ==
+            Text.data() + I + 3) {
+      Result += static_cast<char>(Byte);
+      I += 2;
+    } else {
+      Result += Text[I];
+    }
+  }
+  return Result;
 }
 
 }  // namespace
@@ -139,6 +150,13 @@ TRenderedLayout ParseLayoutDump(std::string_view Dump) {
     const size_t LineEnd = std::min(Text.find('\n', LineStart), Text.size());
     const std::string_view Line = Text.substr(LineStart, LineEnd - LineStart);
     LineStart = LineEnd + 1;
+    // A picture the browser could not load: its src, URI-encoded, so one field (empty for an
+    // empty src).
+    constexpr std::string_view MissingPicture = "missing-picture ";
+    if (Line.starts_with(MissingPicture)) {
+      Layout.MissingPictures.push_back(PercentDecoded(Line.substr(MissingPicture.size())));
+      continue;
+    }
     const std::vector<std::string_view> F = Fields(Line);
     if (F.empty()) continue;
     if (F[0] == "viewport" && F.size() == 2) {

@@ -90,6 +90,8 @@ struct TRenderedLayout {
   // content fits gets none).
   bool Experimented = false;
   std::vector<TExperiment> Experiments;
+  // The src of every picture the browser could not load, as the page wrote it.
+  std::vector<std::string> MissingPictures;
 
   const TRenderedCell* Find(std::string_view Path) const;
   // The page table is narrower than its natural width: the window squeezed it.
@@ -107,6 +109,8 @@ std::string FileUrl(std::string_view AbsolutePath);
 // The layout the driver measured: a line "layout", then the viewport width, the body's margins,
 // every td's path, box and content extent and the page table's box and natural width, one a line,
 // then a line "end". Experiments follow the line "experiments": a line "experiment PATH", then
-// the td lines of the cells that changed. Raises Exception when the output holds no whole layout
+// the td lines of the cells that changed. A line "missing-picture SRC" (SRC
+// URI-encoded) names each picture the browser could not load. Raises Exception when the output
+// holds no whole layout
 // (the driver was cut short) or a line of it does not read.
 TRenderedLayout ParseLayoutDump(std::string_view Dump);

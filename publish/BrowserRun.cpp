@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,12 @@ const std::string& TBrowserOptions::BrowserProgram() const {
   static const std::string Programs[] = {InstalledBrowserProgram(beChromium),
                                          InstalledBrowserProgram(beFirefox)};
   return Program.empty() ? Programs[Engine] : Program;
+}
+
+int BrowserWindowSide(double Content, int Least) {
+  const double Side = std::isfinite(Content) ? std::ceil(Content) + 32 : MaxBrowserWindowSide;
+  return static_cast<int>(std::clamp(Side, double(std::min(Least, MaxBrowserWindowSide)),
+                                     double(MaxBrowserWindowSide)));
 }
 
 std::vector<std::string> BrowserArguments(const TBrowserOptions& Options,
@@ -107,18 +114,21 @@ std::string LastLogLine(const fs::path& LogFile) {
 TProcessResult RunBrowser(const std::vector<std::string>& Arguments, const TBrowserOptions& Options,
                           const TTemporaryFolder& Folder) {
   const fs::path LogFile = Folder.Path() / "browser.log";
+  const fs::path Temporary = Folder.Path() / "tmp";
   std::error_code Error;
-  fs::create_directory(Folder.Path() / "tmp", Error);
+  fs::create_directory(Temporary, Error);
   if (Error)
     throw Exception("Cannot create the browser's temporary folder in \"" + Folder.Path().string() +
                     "\": " + Error.message());
   TProcessResult Result;
   try {
-    Result = RunProcess(Arguments, LogFile.string(), Options.Timeout, MaxOutput);
+    Result = RunProcess(Arguments, LogFile.string(), Options.Timeout, MaxOutput,
+                        {"TMPDIR=" + Temporary.string()}, Options.Stop);
   } catch (const EProgramNotRun& E) {
     RaiseNoDriver(Options.Node, E.Error());
   }
   const std::string& Program = Options.BrowserProgram();
+  if (Result.Stopped) throw EBrowserStopped(Program + " was stopped");
   if (Result.TimedOut)
     throw Exception(Program + " did not finish within " + std::to_string(Options.Timeout.count()) +
                     " s");

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct TBrowserOptions {
   int WindowWidth = 0;
   int WindowHeight = 1024;
   std::chrono::seconds Timeout{90};
+  // A stop requested here ends the browser and everything it started at once; the run then
+  // raises EBrowserStopped.
+  std::stop_token Stop;
 
   // The options of one engine, its installed program.
   static TBrowserOptions For(TBrowserEngine Engine) {
@@ -50,8 +54,21 @@ struct TBrowserOptions {
   const std::string& BrowserProgram() const;
 };
 
+// The widest (and tallest) window a browser is asked for: Chromium's DevTools refuse anything
+// larger, and its layout units run out not far beyond.
+inline constexpr int MaxBrowserWindowSide = 10'000'000;
+// A window side that holds Content px with a margin to spare, at least Least px, at most
+// MaxBrowserWindowSide: no overflow, whatever the content's size.
+int BrowserWindowSide(double Content, int Least);
+
 // Raised when there is no browser to run, or no driver to run it with.
 class EBrowserUnavailable : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Raised when the browser was ended by a stop requested through TBrowserOptions::Stop.
+class EBrowserStopped : public Exception {
  public:
   using Exception::Exception;
 };

@@ -12,7 +12,16 @@
 namespace {
 
 // A window that holds a page table of TableWidth with room to spare, at least a common screen.
-int WindowFor(int TableWidth) { return std::max(1280, TableWidth + 32); }
+int WindowFor(double TableWidth) { return BrowserWindowSide(TableWidth, 1280); }
+
+// Says so when a table of TableWidth does not fit into the widest window.
+void NoteTooWide(double TableWidth, std::vector<std::string>& Notes) {
+  if (std::ceil(TableWidth) + 32 <= MaxBrowserWindowSide) return;
+  Notes.push_back("the page table is " + PixelText(std::ceil(TableWidth)) +
+                  " px wide, more than a browser can render (a window of at most " +
+                  std::to_string(MaxBrowserWindowSide) + " px); rendered " +
+                  std::to_string(MaxBrowserWindowSide) + " px wide");
+}
 
 // The findings that explain cells in Engine: a text measured too large in another engine only
 // moves nothing here.
@@ -39,18 +48,22 @@ TBrowserRendering RenderPageInBrowser(const std::string& PageFile, const TDesign
   try {
     TBrowserOptions Run = Options;
     const bool FitWindow = Run.WindowWidth <= 0;
-    if (FitWindow) Run.WindowWidth = WindowFor(Design.PageWidth);
+    if (FitWindow) {
+      Run.WindowWidth = WindowFor(Design.PageWidth);
+      NoteTooWide(Design.PageWidth, Result.Notes);
+    }
     TRenderedLayout Rendered = RenderPageLayout(PageFile, Run, Design.Probes);
     // Content wider than the design widens the browser's table past the window, which then
     // narrows every column: a window as wide as that table lets the cells show their own faults.
     if (FitWindow && Rendered.Squeezed()) {
-      const int Needed = static_cast<int>(std::ceil(Rendered.PageTable->NaturalWidth +
-                                                    2 * Rendered.BodyMarginLeft - LayoutTolerance));
+      const double Needed = std::ceil(Rendered.PageTable->NaturalWidth +
+                                      2 * Rendered.BodyMarginLeft - LayoutTolerance);
       if (WindowFor(Needed) > Run.WindowWidth) {
         Run.WindowWidth = WindowFor(Needed);
-        Result.Notes.push_back("the page table needs " + std::to_string(Needed) +
+        Result.Notes.push_back("the page table needs " + PixelText(Needed) +
                                " px, more than the window; rendered again " +
                                std::to_string(Run.WindowWidth) + " px wide");
+        NoteTooWide(Needed, Result.Notes);
         Rendered = RenderPageLayout(PageFile, Run, Design.Probes);
       }
     }

@@ -85,7 +85,8 @@ const char* PublishUsageText() {
          "(too many cells, out of memory, a failed write, standard output included); with\n"
          "--verify also 4 cells are off, 5 no browser is installed, 6 the browser could not\n"
          "render the page (with --browser all, the worst of the two: 6, then 5, then 4). A run\n"
-         "of several pages exits with the highest status of its pages.\n";
+         "of several pages exits with the highest status of its pages. Interrupted (SIGINT,\n"
+         "SIGTERM): 130 or 143, with no temporary file, folder or browser left behind.\n";
 }
 
 namespace {
@@ -179,6 +180,10 @@ bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOp
       BrowserNamed = true;
     } else if (Option) {
       Error = "unknown option " + A;
+      return false;
+    } else if (A.empty()) {
+      // An unset variable in a script, never the example page.
+      Error = "the form file name is empty";
       return false;
     } else {
       if (Options.FormFiles.empty()) Options.FormFile = A;

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/InterruptCleanup.h"
 #include "publish/ExampleForm.h"
 #include "publish/PublishRun.h"
 
 int main(int argc, char** argv) {
+  // Ctrl+C or a SIGTERM leaves no temporary page or folder and no browser behind.
+  CleanUpOnInterrupts();
   try {
     TPublishOptions Options;
     std::string Error;

@@ -1,8 +1,13 @@
 // Verify and Preview inside the designer: the form published into a temporary folder, drawn by
 // the installed browsers in the background, and the result shown on the surface.
+#include <signal.h>
+
 #include <QAction>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
 
 #include "designer/LayoutAdvisor.h"
 #include "designer/PreviewPanel.h"
@@ -151,6 +156,37 @@ TEST(VerifyWithoutBrowser, SaysThatThereIsNoBrowser) {
       Panel.Summary().startsWith(QStringLiteral("No browser available: /nonexistent/browser")))
       << Panel.Summary().toStdString();
   EXPECT_TRUE(Panel.OffCells().empty());
+}
+
+// Closing the window while a browser runs ends the browser and what it started at once, not at
+// the end of its time limit. The "browser" here is a driver that leaves its process id and
+// sleeps for an hour.
+TEST(VerifyStop, ClosingTheWindowEndsTheBrowserAtOnce) {
+  TTempFolder Folder;
+  std::filesystem::create_directories(Folder / "node_modules/puppeteer-core");
+  WriteFile(Folder / "driver.sh",
+            "echo $$ > \"$(dirname \"$0\")/driver.pid.new\"\n"
+            "mv \"$(dirname \"$0\")/driver.pid.new\" \"$(dirname \"$0\")/driver.pid\"\n"
+            "exec sleep 3600\n");
+  TBrowserOptions Hanging;
+  Hanging.Node = "/bin/sh";
+  Hanging.Program = "/bin/sh";
+  Hanging.Driver = (Folder / "driver.sh").string();
+  Hanging.Timeout = std::chrono::hours(1);
+  auto Window =
+      std::make_unique<TDesignerWindow>(QString::fromStdString((Folder / "settings.ini").string()));
+  TVerifyPanel& Panel = Window->Advisor().VerifyPanel();
+  Panel.SetBrowser(Hanging);
+  ASSERT_TRUE(Panel.Verify());
+  QElapsedTimer Clock;
+  Clock.start();
+  while (!std::filesystem::exists(Folder / "driver.pid") && Clock.elapsed() < 60'000)
+    QTest::qWait(20);
+  const pid_t Driver = std::stoi(ReadFile(Folder / "driver.pid"));
+  ASSERT_EQ(::kill(Driver, 0), 0) << "the driver is not running";
+
+  Window.reset();
+  EXPECT_NE(::kill(Driver, 0), 0) << "the driver outlived the window";
 }
 
 }  // namespace

@@ -121,8 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Another drive: the full path, with forward slashes.
         TSourceCase{"", R"(\)", R"(C:\Pics\logo.jpg)", "C:/Pics/logo.jpg"},
         TSourceCase{"", R"(\)", "", ""},
+        // What a URL cannot hold is percent-encoded in the file's path (letters beyond ASCII
+        // are kept); the server root is a URL already.
         TSourceCase{R"(http://host\pics\)", R"(D:\Site\)", R"(d:\site\a b\é.png)",
-                    "http://host/pics/a b/é.png"},
+                    "http://host/pics/a%20b/é.png"},
+        TSourceCase{"", "", "/home/me/pic #1?.png", "pic%20%231%3F.png"},
+        TSourceCase{"", "/srv/", "/srv/100%\"<x>\"/[a]{b}|c^`.png",
+                    "100%25%22%3Cx%3E%22/%5Ba%5D%7Bb%7D%7Cc%5E%60.png"},
         TSourceCase{"", "/srv/www/", "/srv/www/pics/a.png", "pics/a.png"}),
     NumberedCaseNames(&TSourceCase::Image));
 

@@ -302,6 +302,12 @@ const TBrokenFile BrokenFiles[] = {
     {"gif: sub-block longer than the file", "indexed.gif", Put8(44, 255), "cut short"},
     {"gif: unknown block", "indexed.gif", Put8(33, 0x99), "unknown block"},
     {"gif: zero size", "indexed.gif", Both(Put16(6, 0), Put16(8, 0)), "no size"},
+    // Sizes within the limits, but far more pixels than the few bytes can make: refused before
+    // a canvas of hundreds of megabytes is filled.
+    {"gif: a large canvas from a few bytes", "indexed.gif", Both(Put16(6, 7000), Put16(8, 2600)),
+     "the GIF file claims 7000 x 2600 pixels, more than its "},
+    {"png: many pixels from a few bytes", "rgba.png", Both(Put32BE(16, 8000), Put32BE(20, 8000)),
+     "the PNG file claims 8000 x 8000 pixels, more than its "},
     {"ico: no images", "sizes.ico", Put16(4, 0), "has no images"},
     {"ico: directory longer than the file", "sizes.ico", Put16(4, 1000),
      "directory of 1000 images is cut short"},

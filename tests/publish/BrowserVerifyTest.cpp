@@ -66,6 +66,16 @@ TEST(LayoutDump, ReadsViewportMarginsAndCells) {
   EXPECT_EQ(Layout.Find("0.0.1"), nullptr);
 }
 
+TEST(LayoutDump, ReadsThePicturesTheBrowserCouldNotLoad) {
+  // As the driver writes them among the layout's lines: each src URI-encoded.
+  const TRenderedLayout Layout = ParseLayoutDump(
+      "layout\nviewport 640\nmissing-picture pic%2520%25231%253F.png\n"
+      "missing-picture images%2Flogo%20%C3%A9.jpg\nmissing-picture \nend\n");
+  EXPECT_THAT(Layout.MissingPictures,
+              ElementsAre("pic%20%231%3F.png", "images/logo \xC3\xA9.jpg", ""));
+  EXPECT_THAT(ParseLayoutDump("layout\nviewport 640\nend\n").MissingPictures, ElementsAre());
+}
+
 TEST(LayoutDump, ReadsTheExperimentsAfterTheCells) {
   const TRenderedLayout Layout = ParseLayoutDump(
       "layout\nviewport 640\ntd 0.0.0 0 0 60 12 60 11\ntd 0.0.1 60 0 40 12 0 0\n"
@@ -222,6 +232,22 @@ class Comparison : public testing::Test {
   std::vector<TDesignedCell> FDesigned;
   TRenderedLayout FRendered;
 };
+
+TEST_F(Comparison, APictureThatDidNotLoadIsOffWithThatCause) {
+  // The picture's cell keeps its box (its size is written): only the browser's list tells.
+  TKorvoImage Image(nullptr);
+  Image.SetName("Logo");
+  Image.SetImage("/site/pic #1?.png");
+  TKorvoImage Loaded(nullptr);
+  Loaded.SetName("Loaded");
+  Loaded.SetImage("/site/other.png");
+  Add("0.3.0", {0, 42, 20, 20}, &Image);
+  Add("0.3.1", {20, 42, 20, 20}, &Loaded);
+  FRendered.Cells.push_back({"0.3.0", {0, 42, 20, 20}, 0, 0});
+  FRendered.Cells.push_back({"0.3.1", {20, 42, 20, 20}, 0, 0});
+  FRendered.MissingPictures = {"pic%20%231%3F.png"};
+  EXPECT_THAT(OffCells(), ElementsAre("Logo: the picture \"pic%20%231%3F.png\" did not load"));
+}
 
 TEST_F(Comparison, ExactLayoutHasNothingOff) {
   // A cell of the page's own markup that the design does not know is left out.
@@ -943,6 +969,24 @@ TEST_P(InBrowser, APageThatCannotBeMeasuredIsNamedWithItsCause) {
     ::unsetenv("TMPDIR");
   else
     ::setenv("TMPDIR", OldTemporary.c_str(), 1);
+}
+
+TEST_P(InBrowser, PicturesAreFoundByTheirFileNamesOrNamedAsNotLoaded) {
+  // A name that is no URL as it stands ("#" starts a fragment, "?" a query) loads all the same;
+  // a picture that is not there is named as the cause of its cell.
+  fs::copy_file(std::string(KORVO_TEST_DATA) + "/pictures/rgba.png", FFolder / "pic #1?.png");
+  for (const auto& [Name, File, Left] :
+       {std::tuple{"Present", "pic #1?.png", 8}, std::tuple{"Absent", "absent 100%.png", 60}}) {
+    auto* Image = Make<TKorvoImage>(Name, nullptr, Bounds(Left, 8, 40, 30));
+    Image->SetStretch(true);
+    Image->SetImage((FFolder / File).string());
+  }
+  std::string Report;
+  EXPECT_EQ(Publish(Report), VerifyCellsOff) << Report;
+  EXPECT_THAT(Report, testing::ContainsRegex(
+                          "Absent \\[[0-9./]+\\]: designed \\(60, 8, 40 x 30\\), actual [^\n]*: "
+                          "the picture \"absent%20100%25.png\" did not load\n"));
+  EXPECT_THAT(Report, testing::Not(HasSubstr("Present")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, InBrowser, testing::Values(beChromium, beFirefox),

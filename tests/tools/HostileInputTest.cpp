@@ -28,21 +28,14 @@
 #include "platform/ClassInfo.h"
 #include "platform/FormFileReader.h"
 #include "platform/Forms.h"
-#include "tests/support/FileText.h"
-#include "tests/support/TempFolder.h"
 #include "publish/PublishRun.h"
-
-extern char** environ;
+#include "tests/support/FileText.h"
+#include "tests/support/PublisherChild.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool AddressSanitizer = true;
-#else
-constexpr bool AddressSanitizer = false;
-#endif
 
 const std::string OldPage = "the good page that was there\r\n";
 
@@ -93,79 +86,6 @@ std::string NestedRepeaters(int Depth) {
 std::string RepeaterOf(int Copies, const std::string& Children = "", int CopyWidth = 1) {
   return FormWith("object R: TKorvoRepeater\nWidth = " + std::to_string(Copies * CopyWidth) +
                   "\nHeight = 40\nCount = " + std::to_string(Copies) + "\n" + Children + "end\n");
-}
-
-// --- The program as a child -------------------------------------------------------------------
-
-struct TProgramRun {
-  int Status = -1;  // the exit status, or 128 + the signal that ended it
-  std::string Out, Err;
-};
-
-// The child's environment: the parent's, with a memory cap that AddressSanitizer enforces
-// itself (it cannot run under an address-space limit), so that a failure of what is tested
-// cannot take the machine's memory.
-std::vector<std::string> ChildEnvironment() {
-  std::vector<std::string> Environment;
-  std::string Sanitizer = "ASAN_OPTIONS=hard_rss_limit_mb=4096";
-  for (char** Entry = environ; *Entry != nullptr; ++Entry) {
-    const std::string Variable = *Entry;
-    if (Variable.starts_with("ASAN_OPTIONS="))
-      Sanitizer = Variable + ":hard_rss_limit_mb=4096";
-    else
-      Environment.push_back(Variable);
-  }
-  Environment.push_back(Sanitizer);
-  return Environment;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& Strings) {
-  std::vector<char*> List;
-  for (std::string& S : Strings) List.push_back(S.data());
-  List.push_back(nullptr);
-  return List;
-}
-
-struct TChildOptions {
-  uint64_t MemoryLimitMb = 0;  // address space; 0: the safety cap only
-  std::string Stdout;          // a file that takes standard output; empty: captured
-};
-
-// Runs korvo-publish with Arguments in Folder. A child that hangs (reading a FIFO) is ended by
-// an alarm after two minutes.
-TProgramRun RunPublisher(const fs::path& Folder, std::vector<std::string> Arguments,
-                         const TChildOptions& Options = {}) {
-  const TTempFolder Captures;
-  const std::string OutPath = (Captures / "stdout").string();
-  const std::string ErrPath = (Captures / "stderr").string();
-  const std::string StdoutPath = Options.Stdout.empty() ? OutPath : Options.Stdout;
-  const std::string WorkFolder = Folder.string();
-  Arguments.insert(Arguments.begin(), KORVO_PUBLISH);
-  std::vector<char*> Argv = Pointers(Arguments);
-  std::vector<std::string> EnvironmentStrings = ChildEnvironment();
-  std::vector<char*> Environment = Pointers(EnvironmentStrings);
-  const rlim_t Limit = (Options.MemoryLimitMb != 0 ? Options.MemoryLimitMb : uint64_t{4096}) << 20;
-
-  const pid_t Child = ::fork();
-  if (Child == 0) {
-    const int Out = ::open(StdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int Err = ::open(ErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (Out < 0 || Err < 0 || ::dup2(Out, 1) < 0 || ::dup2(Err, 2) < 0 ||
-        ::chdir(WorkFolder.c_str()) != 0)
-      ::_exit(126);
-    if (!AddressSanitizer) {
-      const rlimit Memory{Limit, Limit};
-      ::setrlimit(RLIMIT_AS, &Memory);
-    }
-    ::alarm(120);
-    ::execve(Argv[0], Argv.data(), Environment.data());
-    ::_exit(127);
-  }
-  int Status = 0;
-  while (::waitpid(Child, &Status, 0) < 0 && errno == EINTR) {
-  }
-  return {WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status), ReadFile(OutPath),
-          ReadFile(ErrPath)};
 }
 
 // Hidden temporary pages left beside the page.
@@ -398,7 +318,12 @@ INSTANTIATE_TEST_SUITE_P(
                   // Sparse: no disk space, and refused before a byte is read.
                   WriteFile(Folder / "huge.dfm", "");
                   fs::resize_file(Folder / "huge.dfm", MaxFormFileSize + 1);
-                }}),
+                }},
+        // An unset variable in a script: never the example page over ./page.html.
+        HostileCase{.Name = "form_name_is_empty",
+                    .Arguments = {""},
+                    .Status = PublishUsage,
+                    .Message = R"(^korvo-publish: the form file name is empty\n)"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // --- Devices and FIFOs as the page ------------------------------------------------------------

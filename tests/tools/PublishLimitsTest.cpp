@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/Process.h"
+#include "tests/support/Browsers.h"
 #include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
@@ -23,18 +25,23 @@ using testing::Not;
 
 struct TProgramRun {
   int Status = -1;
-  std::string Err;
+  std::string Out, Err;
 };
 
-// Runs the program on Form, the page going to Page, and collects its standard error.
-TProgramRun RunPublish(const fs::path& Form, const fs::path& Page) {
+// Runs the program on Form, the page going to Page, with More arguments, and collects its
+// standard output and error.
+TProgramRun RunPublish(const fs::path& Form, const fs::path& Page,
+                       const std::vector<std::string>& More = {}) {
   const fs::path Err = fs::path(Page).replace_extension(".err");
+  std::vector<std::string> Arguments = {KORVO_PUBLISH_PROGRAM, Form.string(), "-o", Page.string()};
+  Arguments.insert(Arguments.end(), More.begin(), More.end());
   // CTest's own time limit stops a program that hangs; this one only bounds the run.
-  const int Raw = RunProcess({KORVO_PUBLISH_PROGRAM, Form.string(), "-o", Page.string()},
-                             Err.string(), std::chrono::minutes(10), 1u << 20)
-                      .Status;
+  const TProcessResult Result =
+      RunProcess(Arguments, Err.string(), std::chrono::minutes(10), 1u << 20);
   TProgramRun Run;
-  Run.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : 128 + WTERMSIG(Raw);
+  Run.Status =
+      WIFEXITED(Result.Status) ? WEXITSTATUS(Result.Status) : 128 + WTERMSIG(Result.Status);
+  Run.Out = Result.Output;
   Run.Err = ReadFile(Err);
   return Run;
 }
@@ -197,6 +204,44 @@ INSTANTIATE_TEST_SUITE_P(
         TLimitCase{"ZeroWidth", Cell("C", Bounds("10", "10", "0", "20")),
                    "warning: C is 0 x 20 px: a control without width or height gets no cell and "
                    "is not published"}),
+    [](const testing::TestParamInfo<TLimitCase>& Info) { return std::string(Info.param.Name); });
+
+// The same forms checked in a browser: the window the page asks for is worked out without
+// overflowing, and a page wider than any browser window is named, never a failure to render.
+class VerifyAtTheLimits : public testing::TestWithParam<TLimitCase> {};
+
+TEST_P(VerifyAtTheLimits, RendersWithoutUndefinedBehaviourAndNamesAPageTooWide) {
+  if (const std::string Missing = MissingBrowser(beChromium); !Missing.empty())
+    GTEST_SKIP() << Missing;
+  const TLimitCase& Case = GetParam();
+  const TTempFolder Folder;
+  const fs::path Form = Folder / "form.dfm";
+  WriteFile(Form, Case.Form.empty() ? FormText(Case.Components) : Case.Form);
+
+  const TProgramRun Run = RunPublish(Form, Folder / "page.html", {"--verify"});
+  EXPECT_THAT(Run.Status, testing::AnyOf(0, 4)) << Run.Out << Run.Err;
+  EXPECT_THAT(Run.Err, Not(HasSubstr("runtime error")));
+  EXPECT_THAT(Run.Err, Not(HasSubstr("Sanitizer")));
+  if (!Case.Warning.empty()) {
+    EXPECT_THAT(Run.Out, HasSubstr(Case.Warning));
+  }
+}
+
+const std::string TooWide =
+    "px wide, more than a browser can render (a window of at most "
+    "10000000 px); rendered 10000000 px wide";
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, VerifyAtTheLimits,
+    testing::Values(TLimitCase{"LeftAtMaxPlusWidth", Cell("C", Bounds(Max, "0", "100", "20")),
+                               "note: the page table is 2147483647 " + TooWide},
+                    TLimitCase{"WidthAndHeightAtMax", Cell("C", Bounds("0", "0", Max, Max)),
+                               TooWide},
+                    TLimitCase{"EverythingAtMin", Cell("C", Bounds(Min, Min, Min, Min)), ""},
+                    TLimitCase{"FormOfExtremeClientSizeAndFont", "", "",
+                               "object F: TForm\n  ClientWidth = " + Min +
+                                   "\n  ClientHeight = " + Max + "\n  Font.Height = " + Min + "\n" +
+                                   Cell("C", Bounds("0", "0", "20", "10")) + "end\n"}),
     [](const testing::TestParamInfo<TLimitCase>& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

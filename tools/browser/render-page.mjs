@@ -148,6 +148,12 @@ function measure(probes) {
                   frame.height, natural].join(' '));
       break;
     }
+    // The pictures the browser could not load, as the page wrote their src, URI-encoded:
+    // verify names them as the cause of their cells.
+    for (const image of document.images) {
+      if (!image.complete || image.naturalWidth === 0)
+        lines.push('missing-picture ' + encodeURIComponent(image.getAttribute('src') ?? ''));
+    }
     if (probes === null) return lines.join('\n');
     lines.push('experiments');
     const byPath = new Map(cells.map((cell, i) => [cell.path, i]));
