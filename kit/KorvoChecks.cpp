@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -46,6 +47,8 @@ std::string DesignCauseText(TDesignCause Cause) {
       return "copies without size";
     case dcNotHeld:
       return "not held by a container";
+    case dcUnmeasured:
+      return "content not measured";
     case dcManyCells:
       return "many cells";
   }
@@ -177,14 +180,40 @@ std::optional<TOverflow> OfCause(const std::optional<TOverflow>& Found, TDesignC
   return std::nullopt;
 }
 
+// The display font of HtmlFont as a page that carries its fonts gives it to every engine: the
+// face and size the kit measures, with the lines of the engine that sets them tallest.
+TTextFace CarriedFace(const TKorvoHtmlFont& HtmlFont) {
+  auto Font = std::make_shared<TFont>();
+  HtmlFont.ApplyToFont(*Font);
+  TTextFace Face = DisplayFace(*Font);
+  Face.Width = [Font](std::string_view Text) { return TextWidth(*Font, Text); };
+  Face.Name += " (carried with the page)";
+  return Face;
+}
+
+// A finding of the display face where every browser draws the text in a face of its own, in
+// which it fits: the window shows it, the page does not, and the message says so.
+TOverflow DisplayOnly(TOverflow Overflow) {
+  Overflow.Message +=
+      " (in the window's display font only: browsers draw it in another face, "
+      "where it fits)";
+  Overflow.Engines = {};
+  return Overflow;
+}
+
 // Text that the page shows in HtmlFont, measured as each browser engine draws it, and in the
-// display face when the window fits the control to it (a finding there holds in every engine).
-// Of each cause one finding: in every engine where it holds, today's words, the larger of the
-// display face's and Chromium's; in one engine only, that engine's measure, naming it.
+// display face when the window fits the control to it. Of each cause one finding: in every
+// engine where it holds, today's words, the larger of the display face's and Chromium's; in one
+// engine only, that engine's measure, naming it; in the display face only, saying so. A page that
+// carries its fonts is drawn in the display face by every engine: one measure holds for all.
 std::vector<TOverflow> TextOverflows(const std::optional<TTextFace>& Display,
                                      const TKorvoHtmlFont& HtmlFont,
                                      const std::vector<std::string>& Lines, const TControl& Control,
-                                     const TContentNames& Names) {
+                                     const TContentNames& Names, bool CarriedFonts) {
+  if (CarriedFonts) {
+    std::optional<TOverflow> Found = TextOverflow(CarriedFace(HtmlFont), Lines, Control, Names);
+    return Found ? std::vector<TOverflow>{std::move(*Found)} : std::vector<TOverflow>{};
+  }
   const std::optional<TOverflow> InDisplay =
       Display ? TextOverflow(*Display, Lines, Control, Names) : std::nullopt;
   std::array<std::optional<TOverflow>, 2> InEngine;
@@ -199,8 +228,11 @@ std::vector<TOverflow> TextOverflows(const std::optional<TTextFace>& Display,
     const std::optional<TOverflow> Shown = OfCause(InDisplay, Cause);
     TBrowserEngines Engines;
     for (const TBrowserEngine Engine : {beChromium, beFirefox})
-      if (Shown || OfCause(InEngine[Engine], Cause)) Engines.Include(Engine);
-    if (Engines.Empty()) continue;
+      if (OfCause(InEngine[Engine], Cause)) Engines.Include(Engine);
+    if (Engines.Empty()) {
+      if (Shown) List.push_back(DisplayOnly(*Shown));
+      continue;
+    }
     if (Engines == AllBrowserEngines) {
       const std::optional<TOverflow> Chromium = OfCause(InEngine[beChromium], Cause);
       TOverflow Larger = Shown && (!Chromium || Shown->Amount >= Chromium->Amount) ? *Shown
@@ -221,19 +253,33 @@ std::vector<TOverflow> TextOverflows(const std::optional<TTextFace>& Display,
 // A label's caption in its display font and in the browsers': the window fits the label to the
 // first, a browser without the display font's face draws the others, and the page moves when
 // any does not fit.
-std::vector<TOverflow> LabelOverflow(const TKorvoLabel& Label) {
+// Markup that sizes the text beyond its lines: the checks cannot say whether it fits, and say
+// that instead of a measure that would be wrong.
+std::optional<TOverflow> SizingMarkup(const std::string& Markup, const TContentNames& Names) {
+  const std::optional<std::string> Tag = HtmlSizingTag(Markup);
+  if (!Tag) return std::nullopt;
+  return TOverflow{dcUnmeasured, 0,
+                   Names.Content + " holds " + *Tag +
+                       ">, which sizes its text beyond its lines: the checks cannot tell whether "
+                       "it fits " +
+                       Names.Holder + "; verify the page in a browser (korvo-publish --verify)"};
+}
+
+std::vector<TOverflow> LabelOverflow(const TKorvoLabel& Label, bool CarriedFonts) {
   const TContentNames Names{ComponentDisplayName(Label) + "'s caption", "the label"};
+  if (std::optional<TOverflow> Sized = SizingMarkup(Label.Caption(), Names)) return {*Sized};
   return TextOverflows(DisplayFace(*Label.Font()), *Label.HtmlFont(),
-                       HtmlShownLines(Label.Caption()), Label, Names);
+                       HtmlShownLines(Label.Caption()), Label, Names, CarriedFonts);
 }
 
 // The free HTML of a generic control (and a caption a plain cell may have): its shown text in
 // the font of the control's font tag.
-std::vector<TOverflow> HtmlOverflow(const TKorvoCustomControl& Control) {
+std::vector<TOverflow> HtmlOverflow(const TKorvoCustomControl& Control, bool CarriedFonts) {
   if (Control.HtmlFont() == nullptr) return {};
   const TContentNames Names{ComponentDisplayName(Control) + "'s HTML", "the control"};
+  if (std::optional<TOverflow> Sized = SizingMarkup(Control.Caption(), Names)) return {*Sized};
   return TextOverflows(std::nullopt, *Control.HtmlFont(), HtmlShownLines(Control.Caption()),
-                       Control, Names);
+                       Control, Names, CarriedFonts);
 }
 
 // A picture that has been loaded and has pixels to show.
@@ -242,27 +288,38 @@ bool ShowsPicture(const TKorvoImage& Image) {
   return Picture != nullptr && Picture->Graphic() != nullptr && !Picture->Graphic()->Empty();
 }
 
-// An image written without the control's size shows at the picture's natural size.
+// One direction of an image: the picture as the page draws it, with the border the img element
+// adds on both sides (a browser reads a negative border as none), against the control's size.
+std::optional<TOverflow> ImageSide(const TKorvoImage& Image, bool Across) {
+  const int Control = Across ? Image.Width() : Image.Height();
+  const int Picture =
+      Image.Stretch() ? Control : (Across ? Image.Picture()->Width() : Image.Picture()->Height());
+  const int Border = std::max(Image.Border(), 0);
+  const int Drawn = ClampToInt(int64_t{Picture} + 2 * int64_t{Border});
+  if (Drawn <= Control) return std::nullopt;
+  const int Amount = ClampedDifference(Drawn, Control);
+  std::string Message = ComponentDisplayName(Image) + "'s picture is " + Px(Amount) + " px " +
+                        (Across ? "wider" : "taller") + " than the image control (" + Px(Picture) +
+                        " px";
+  if (Border > 0) Message += " and a border of " + Px(Border) + " px on each side";
+  Message +=
+      ", the control is " + Px(Control) + " px " + (Across ? "wide" : "high") + "; " +
+      (Image.Stretch() ? "Stretch draws the picture at the control's size)" : "Stretch is off)");
+  return TOverflow{Across ? dcContentTooWide : dcContentTooTall, Amount, std::move(Message)};
+}
+
+// An image written without the control's size shows at the picture's natural size; any image
+// is as large as that and its border.
 std::vector<TOverflow> ImageOverflow(const TKorvoImage& Image) {
-  if (Image.Stretch() || !ShowsPicture(Image)) return {};
-  const int PictureWidth = Image.Picture()->Width();
-  const int PictureHeight = Image.Picture()->Height();
-  const std::string Name = ComponentDisplayName(Image);
+  if (!Image.Stretch() && !ShowsPicture(Image)) return {};
   std::vector<TOverflow> List;
-  if (PictureWidth > Image.Width())
-    List.push_back({dcContentTooWide, ClampedDifference(PictureWidth, Image.Width()),
-                    Name + "'s picture is " + Px(ClampedDifference(PictureWidth, Image.Width())) +
-                        " px wider than the image control (" + Px(PictureWidth) +
-                        " px, the control is " + Px(Image.Width()) + " px wide; Stretch is off)"});
-  if (PictureHeight > Image.Height())
-    List.push_back({dcContentTooTall, ClampedDifference(PictureHeight, Image.Height()),
-                    Name + "'s picture is " + Px(ClampedDifference(PictureHeight, Image.Height())) +
-                        " px taller than the image control (" + Px(PictureHeight) +
-                        " px, the control is " + Px(Image.Height()) + " px high; Stretch is off)"});
+  for (const bool Across : {true, false})
+    if (std::optional<TOverflow> Side = ImageSide(Image, Across)) List.push_back(std::move(*Side));
   return List;
 }
 
-std::vector<TOverflow> ContentOverflow(const TControl* Control) {
+std::vector<TOverflow> ContentOverflow(const TControl* Control,
+                                       const TDesignCheckOptions& Options) {
   const auto* Kit = dynamic_cast<const TKorvoCustomControl*>(Control);
   // A handler's lines replace the content; a container's table has checks of its own.
   if (Kit == nullptr || Kit->OnGetHtml().Assigned() ||
@@ -271,8 +328,9 @@ std::vector<TOverflow> ContentOverflow(const TControl* Control) {
   if (const auto* Image = dynamic_cast<const TKorvoImage*>(Kit)) return ImageOverflow(*Image);
   // Text that a handler makes while the page is published is not known before.
   if (Kit->OnGenerateContent().Assigned()) return {};
-  if (const auto* Label = dynamic_cast<const TKorvoLabel*>(Kit)) return LabelOverflow(*Label);
-  return HtmlOverflow(*Kit);
+  if (const auto* Label = dynamic_cast<const TKorvoLabel*>(Kit))
+    return LabelOverflow(*Label, Options.CarriedFonts);
+  return HtmlOverflow(*Kit, Options.CarriedFonts);
 }
 
 // --- Row heights ---
@@ -339,6 +397,8 @@ TCauseNoun SummaryNoun(TDesignCause Cause) {
       return {"repeater with copies of 0 px", "repeaters with copies of 0 px"};
     case dcNotHeld:
       return {"control that no container holds", "controls that no container holds"};
+    case dcUnmeasured:
+      return {"control with content not measured", "controls with content not measured"};
     case dcManyCells:
       return {"page with many cells", "pages with many cells"};
   }
@@ -398,7 +458,8 @@ class TFindingList {
 
 class TDesignChecker {
  public:
-  explicit TDesignChecker(TFindingList& Findings) : FFindings(Findings) {}
+  TDesignChecker(TFindingList& Findings, const TDesignCheckOptions& Options)
+      : FFindings(Findings), FOptions(Options) {}
 
   // The table's own findings, then those of its nested tables in the order their cells come.
   void CheckTable(const TPublishedTable& Table) {
@@ -408,7 +469,8 @@ class TDesignChecker {
     CheckContent(Table);
     CheckRowHeights(Table);
     for (const TPublishedTable::TPlacedCell& Placed : Table.Cells())
-      if (TKorvoCustomContainer* Container = PublishedContainer(Placed.Cell.Control))
+      if (TKorvoCustomContainer* Container = PublishedContainer(Placed.Cell.Control);
+          Container != nullptr && !WritesNoCopy(*Container))
         CheckTable(TPublishedTable::Nested(*Container));
   }
 
@@ -495,6 +557,13 @@ class TDesignChecker {
     return dynamic_cast<const TKorvoCustomControl*>(Control.Owner());
   }
 
+  // A repeater of no copies, whose handler cannot ask for one: its children never appear on the
+  // page, so nothing about them is worth a word.
+  static bool WritesNoCopy(const TKorvoCustomContainer& Container) {
+    const auto* Expander = dynamic_cast<const TKorvoExpander*>(&Container);
+    return Expander != nullptr && Expander->CopyCount() == 0 && !Expander->OnRepeat().Assigned();
+  }
+
   // A repeater whose copies have no size in the direction they repeat in.
   static bool EmptyCopies(const TKorvoExpander& Expander) {
     const TControl& Copy = *Expander.Panel();
@@ -524,9 +593,17 @@ class TDesignChecker {
         Add(dcNegativePosition, Entry.Control(), nullptr, Table, R,
             Name + " starts at " + PointText(R.Left, R.Top) + Where(Table) +
                 ", left of or above the table's origin, where no cell can start");
-      // The page table simply grows to the right and downwards; a nested table would widen
-      // its container's cell and push the neighbours.
-      if (Table.IsPage()) continue;
+      // The page grows downwards as far as its controls reach, but it is as wide as the design
+      // says: a control past its right edge makes the page wider (and moves a centred page). A
+      // nested table would widen its container's cell and push the neighbours.
+      if (Table.IsPage()) {
+        const int PastEdge = ClampedDifference(R.Right, Table.Width());
+        if (PastEdge > 0)
+          Add(dcPastContainer, Entry.Control(), nullptr, Table, R,
+              Name + " reaches " + Px(PastEdge) + " px past the page's right edge: the page is " +
+                  Px(Table.Width()) + " px wide, its table grows to " + Px(R.Right) + " px");
+        continue;
+      }
       const int PastRight = ClampedDifference(R.Right, Table.Width());
       const int PastBottom = ClampedDifference(R.Bottom, Table.Height());
       if (PastRight > 0 || PastBottom > 0)
@@ -566,7 +643,7 @@ class TDesignChecker {
       if (Placed.Cell.Control != nullptr) WithCell.insert(Placed.Cell.Control);
     for (const TCellControl& Entry : Table.Entries()) {
       if (!WithCell.contains(Entry.Control())) continue;
-      for (TOverflow& Overflow : ContentOverflow(Entry.Control()))
+      for (TOverflow& Overflow : ContentOverflow(Entry.Control(), FOptions))
         Add(Overflow.Cause, Entry.Control(), nullptr, Table, Entry.BoundsRect(),
             std::move(Overflow.Message), Overflow.Engines);
     }
@@ -616,13 +693,15 @@ class TDesignChecker {
   }
 
   TFindingList& FFindings;
+  const TDesignCheckOptions& FOptions;
 };
 
 }  // namespace
 
-std::vector<TDesignFinding> CheckDesign(const TWinControl& Container) {
+std::vector<TDesignFinding> CheckDesign(const TWinControl& Container,
+                                        const TDesignCheckOptions& Options) {
   TFindingList Findings;
-  TDesignChecker Checker(Findings);
+  TDesignChecker Checker(Findings, Options);
   Checker.CheckTable(TPublishedTable::Page(Container));
   Checker.CheckUnparented(Container);
   if (std::optional<TDesignFinding> Many = ManyCellsFinding(Container))

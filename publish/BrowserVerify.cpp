@@ -15,8 +15,10 @@ int WindowFor(int TableWidth) { return std::max(1280, TableWidth + 32); }
 
 // The findings that explain cells in Engine: a text measured too large in another engine only
 // moves nothing here.
-std::vector<TDesignFinding> FindingsIn(const TWinControl& Container, TBrowserEngine Engine) {
-  std::vector<TDesignFinding> Findings = CheckDesign(Container);
+std::vector<TDesignFinding> FindingsIn(const TKorvoHtmlGenerator& Generator,
+                                       TBrowserEngine Engine) {
+  std::vector<TDesignFinding> Findings =
+      CheckDesign(Generator.ContainerControl(), {.CarriedFonts = Generator.CarryFonts()});
   std::erase_if(Findings,
                 [Engine](const TDesignFinding& F) { return !F.Engines.Contains(Engine); });
   return Findings;
@@ -99,8 +101,8 @@ TBrowserVerification CompareWithDesign(TBrowserRendering Rendering,
   const TRenderedLayout& Rendered = *Rendering.Layout;
   Result.PageLeft = DesignedPageLeft(Generator, Rendered);
   Result.Designed = DesignedLayout(Generator, Result.PageLeft);
-  Result.Report = CompareLayouts(Result.Designed, Rendered,
-                                 FindingsIn(Generator.ContainerControl(), Rendering.Engine));
+  Result.Report =
+      CompareLayouts(Result.Designed, Rendered, FindingsIn(Generator, Rendering.Engine));
   Result.Status = Result.Report.Off > 0 ? VerifyCellsOff : VerifyExact;
   return Result;
 }
