@@ -195,8 +195,8 @@ TTextFace CarriedFace(const TKorvoHtmlFont& HtmlFont) {
 // which it fits: the window shows it, the page does not, and the message says so.
 TOverflow DisplayOnly(TOverflow Overflow) {
   Overflow.Message +=
-      " (in the window's display font only: browsers draw it in another face, "
-      "where it fits)";
+      " (in the window's display font only: browsers draw it at their own size or "
+      "in their own face, where it fits)";
   Overflow.Engines = {};
   return Overflow;
 }
@@ -598,7 +598,8 @@ class TDesignChecker {
       // nested table would widen its container's cell and push the neighbours.
       if (Table.IsPage()) {
         const int PastEdge = ClampedDifference(R.Right, Table.Width());
-        if (PastEdge > 0)
+        // A rectangle cut at the coordinates' end has a finding of its own.
+        if (PastEdge > 0 && !R.AtCoordinateLimit())
           Add(dcPastContainer, Entry.Control(), nullptr, Table, R,
               Name + " reaches " + Px(PastEdge) + " px past the page's right edge: the page is " +
                   Px(Table.Width()) + " px wide, its table grows to " + Px(R.Right) + " px");
