@@ -1,5 +1,6 @@
 #include "kit/KorvoCarriedFonts.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -102,6 +103,7 @@ class TGathering {
       if (!Family.empty() && !IsGenericFamily(Family)) AddFamily(Family, Font.FontName());
     }
     if (Written(Font, feSize)) AddSize(Font);
+    AddLine(Font);
   }
 
   // The kit measures text whose font names no face in its default face; the page's body then
@@ -109,6 +111,9 @@ class TGathering {
   void AddDefaultFamily() {
     AddFamily(TKorvoHtmlFont::DefaultFontName, TKorvoHtmlFont::DefaultFontName);
     FBodyFamily = TKorvoHtmlFont::DefaultFontName;
+    TFont Default;
+    TKorvoHtmlFont().ApplyToFont(Default);
+    FCellLine = TextLineHeight(Default);
   }
 
   TCarriedFonts Finish() && {
@@ -120,6 +125,13 @@ class TGathering {
                                   "; font-style: " + (Key.Italic ? "italic" : "normal") + " }");
     if (!FBodyFamily.empty())
       Result.StyleRules.push_back("\tbody { font-family: " + CssString(FBodyFamily) + " }");
+    // A table resets the line height in the mode these pages are drawn in, so the cells get
+    // theirs; text in no font tag is the cell's.
+    if (FCellLine > 0)
+      Result.StyleRules.push_back("\ttd { line-height: " + std::to_string(FCellLine) + "px }");
+    for (const auto& [Selector, Line] : FLines)
+      Result.StyleRules.push_back("\t" + Selector + " { line-height: " + std::to_string(Line) +
+                                  "px }");
     for (const auto& [Value, Points] : FSizes)
       Result.StyleRules.push_back("\tfont[size=" + CssString(Value) +
                                   "] { font-size: " + std::to_string(Points) + "pt }");
@@ -157,6 +169,24 @@ class TGathering {
     if (Display.Size() * 4 != *Pixels * 3) FSizes.emplace(Font.FontSize(), Display.Size());
   }
 
+  // The lines of the text in Font's tag as the window sets them: each engine rounds a face's
+  // ascent and descent its own way, and one adds the face's line gap, so the page says how high
+  // a line is. One rule per tag as it is written, by its face and size attributes; a style that
+  // sets a taller line than another of the same tag wins, so that neither is cut.
+  void AddLine(const TKorvoHtmlFont& Font) {
+    if (Font.Dynamics().Contains(feName) || Font.Dynamics().Contains(feSize)) return;
+    const bool Face = Written(Font, feName) && !Font.FontName().empty();
+    const bool Size = Written(Font, feSize) && !Font.FontSize().empty();
+    if (!Face && !Size) return;  // no such attribute: the text is the cell's
+    std::string Selector = "font";
+    Selector += Face ? "[face=" + CssString(Font.FontName()) + "]" : ":not([face])";
+    Selector += Size ? "[size=" + CssString(Font.FontSize()) + "]" : ":not([size])";
+    TFont Display;
+    Font.ApplyToFont(Display);
+    int& Line = FLines[Selector];
+    Line = std::max(Line, TextLineHeight(Display));
+  }
+
   // The name Source goes by in the fonts folder: its own, or numbered when another file of the
   // same name is carried already.
   std::string FileName(const std::string& Source) {
@@ -175,6 +205,8 @@ class TGathering {
   std::map<std::string, std::string> FFiles;
   std::set<std::string> FNames;
   std::string FBodyFamily;
+  int FCellLine = 0;
+  std::map<std::string, int> FLines;  // font tag selector to its line height in pixels
 };
 
 }  // namespace
