@@ -4,10 +4,12 @@
 #include <array>
 #include <climits>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -333,6 +335,34 @@ std::vector<TOverflow> ContentOverflow(const TControl* Control,
   return HtmlOverflow(*Kit, Options.CarriedFonts);
 }
 
+// --- Overlaps ---
+
+// What a piece of a control split by an overlap writes: its content, by name, and the narrowest
+// width that holds it (a word that cannot wrap, a picture, a nested table).
+struct TOverlapContent {
+  std::string Noun;  // "caption", "HTML", "picture", "table"; empty for a control without content
+  int Width = 0;
+};
+
+TOverlapContent OverlapContent(const TControl& Control, const TDesignCheckOptions& Options) {
+  const auto* Kit = dynamic_cast<const TKorvoCustomControl*>(&Control);
+  if (Kit == nullptr || Kit->OnGetHtml().Assigned()) return {};
+  if (dynamic_cast<const TKorvoCustomContainer*>(Kit) != nullptr) return {"table", Kit->Width()};
+  if (const auto* Image = dynamic_cast<const TKorvoImage*>(Kit)) {
+    if (!Image->Stretch() && !ShowsPicture(*Image)) return {"picture", 0};
+    const int Picture = Image->Stretch() ? Image->Width() : Image->Picture()->Width();
+    return {"picture", ClampToInt(int64_t{Picture} + 2 * int64_t{std::max(Image->Border(), 0)})};
+  }
+  if (Kit->HtmlFont() == nullptr || Kit->Caption().empty()) return {};
+  const bool IsLabel = dynamic_cast<const TKorvoLabel*>(Kit) != nullptr;
+  const TTextFace Face = Options.CarriedFonts ? CarriedFace(*Kit->HtmlFont())
+                                              : BrowserFace(*Kit->HtmlFont(), beChromium, false);
+  int Widest = 0;
+  for (const std::string& Line : HtmlShownLines(Kit->Caption()))
+    for (const std::string_view Word : Words(Line)) Widest = std::max(Widest, Face.Width(Word));
+  return {IsLabel ? "caption" : "HTML", Widest};
+}
+
 // --- Row heights ---
 
 bool EveryRowHeld(const TPublishedTable& Table);
@@ -624,16 +654,59 @@ class TDesignChecker {
     Rects.reserve(Entries.size());
     for (const TCellControl& Entry : Entries) Rects.push_back(Entry.BoundsRect());
     const TOverlapSearch Overlaps = FindOverlaps(Rects, FFindings.Room(dcOverlap));
+    // The cells each control got, gathered once for the pairs that are put into words.
+    std::unordered_map<const TControl*, std::vector<TRect>> Pieces;
+    if (!Overlaps.First.empty())
+      for (const TPublishedTable::TPlacedCell& Placed : Table.Cells())
+        if (Placed.Cell.Control != nullptr) Pieces[Placed.Cell.Control].push_back(Placed.Rect);
     for (const TOverlapPair& Pair : Overlaps.First) {
       const TCellControl& Later = Entries[Pair.Later];
       const TCellControl& Earlier = Entries[Pair.Earlier];
       const TRect Shared = Intersection(Later.BoundsRect(), Earlier.BoundsRect());
+      const auto Found = Pieces.find(Earlier.Control());
       Add(dcOverlap, Later.Control(), Earlier.Control(), Table, Shared,
           NameOf(Later.Control()) + " overlaps " + NameOf(Earlier.Control()) + " by " +
               SizeText(Shared.Width(), Shared.Height()) + " at " +
-              PointText(Shared.Left, Shared.Top) + Where(Table));
+              PointText(Shared.Left, Shared.Top) + Where(Table) + ": " +
+              OverlapEffect(*Earlier.Control(),
+                            Found == Pieces.end() ? std::vector<TRect>{} : Found->second));
     }
     FFindings.CountOmitted(dcOverlap, Overlaps.Count - Overlaps.First.size());
+  }
+
+  // What the page does with the earlier control of an overlap: it has no cell left, or the
+  // squares it kept as one cell or as several pieces, each of which writes its whole content and
+  // widens its columns to hold it.
+  std::string OverlapEffect(const TControl& Earlier, const std::vector<TRect>& Pieces) const {
+    const std::string Name = NameOf(&Earlier);
+    if (Pieces.empty()) return Name + " is wholly covered and is not on the page";
+    const TOverlapContent Content = OverlapContent(Earlier, FOptions);
+    std::string Effect;
+    if (Pieces.size() == 1 && Pieces[0].Width() >= Earlier.Width() &&
+        Pieces[0].Height() >= Earlier.Height()) {
+      Effect = Name +
+               " keeps a cell of its whole size, so two cells claim the shared squares "
+               "and the browser moves one of them";
+    } else if (Pieces.size() == 1) {
+      Effect = Name + " keeps a cell of " + SizeText(Pieces[0].Width(), Pieces[0].Height());
+    } else {
+      Effect = Name + " is split into " + Px(static_cast<int>(Pieces.size())) + " cells";
+      if (!Content.Noun.empty())
+        Effect += ", its " + Content.Noun + " is written " + Px(static_cast<int>(Pieces.size())) +
+                  " times";
+    }
+    // Pieces side by side widen their own columns; pieces above each other share them.
+    std::map<std::pair<int, int>, int> Widening;
+    for (const TRect& Piece : Pieces) {
+      int& Columns = Widening[{Piece.Left, Piece.Right}];
+      Columns = std::max(Columns, ClampedDifference(Content.Width, Piece.Width()));
+    }
+    int64_t Grows = 0;
+    for (const auto& [Columns, Wider] : Widening) Grows += Wider;
+    if (Grows > 0)
+      Effect +=
+          ", the page grows up to " + GroupedNumber(static_cast<uint64_t>(Grows)) + " px wider";
+    return Effect;
   }
 
   // Only controls that have a cell show their content. The controls with a cell are gathered

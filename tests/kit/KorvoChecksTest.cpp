@@ -613,9 +613,15 @@ TEST(DesignCheckLimit, SumsUpTheFindingsOfACausePastTheLimit) {
   const std::vector<TDesignFinding> Findings = CheckDesign(F.Form());
   ASSERT_EQ(Findings.size(), DesignFindingsPerCause + 1) << Describe(Findings);
   // The all-pairs order: C1 against C0, C2 against C0 and C1, ...
-  EXPECT_EQ(Findings[0].Message, "C1 overlaps C0 by 20 x 20 px at (10, 10)");
-  EXPECT_EQ(Findings[1].Message, "C2 overlaps C0 by 20 x 20 px at (10, 10)");
-  EXPECT_EQ(Findings[19].Message, "C6 overlaps C4 by 20 x 20 px at (10, 10)");
+  EXPECT_EQ(
+      Findings[0].Message,
+      "C1 overlaps C0 by 20 x 20 px at (10, 10): C0 is wholly covered and is not on the page");
+  EXPECT_EQ(
+      Findings[1].Message,
+      "C2 overlaps C0 by 20 x 20 px at (10, 10): C0 is wholly covered and is not on the page");
+  EXPECT_EQ(
+      Findings[19].Message,
+      "C6 overlaps C4 by 20 x 20 px at (10, 10): C4 is wholly covered and is not on the page");
   const TDesignFinding& Summary = Findings.back();
   EXPECT_EQ(Summary.Cause, dcOverlap);
   EXPECT_EQ(Summary.Control, nullptr);
@@ -651,7 +657,27 @@ TEST(DesignCheckFinding, RecordsTheTableAndTheAreaOfAnOverlap) {
   EXPECT_EQ(Findings[0].Other, First);
   EXPECT_EQ(Findings[0].Table, Panel);
   EXPECT_EQ(Findings[0].Area, (TRect{20, 15, 30, 30}));
-  EXPECT_EQ(Findings[0].Message, "Second overlaps First by 10 x 15 px at (20, 15) in Panel");
+  EXPECT_EQ(Findings[0].Message,
+            "Second overlaps First by 10 x 15 px at (20, 15) in Panel: First keeps a cell of its "
+            "whole size, so two cells claim the shared squares and the browser moves one of them");
+}
+
+// A control whose corner is covered is split into pieces, each of which writes its whole
+// content.
+TEST(DesignCheckFinding, StatesWhatAnOverlapDoesToThePage) {
+  DesignForm F;
+  auto* Image = F.Make<TKorvoImage>("Picture", nullptr, {});
+  Image->SetAutoSize(false);
+  Image->SetStretch(true);
+  Image->SetBoundsRect(Bounds(8, 8, 100, 60));
+  F.Make<TKorvoCell>("Spot", nullptr, Bounds(4, 4, 10, 10));
+  const std::vector<TDesignFinding> Findings = CheckDesign(F.Form());
+  ASSERT_EQ(Findings.size(), 1u) << Describe(Findings);
+  // The piece left of the covered corner is 6 px wide and the one right of it 94 px: each
+  // needs the picture's 100 px.
+  EXPECT_EQ(Findings[0].Message,
+            "Spot overlaps Picture by 6 x 6 px at (8, 8): Picture is split into 2 cells, its "
+            "picture is written 2 times, the page grows up to 100 px wider");
 }
 
 TEST(DesignCheckFinding, ChangesNothingAndRaisesNoRepeatHandler) {
