@@ -13,13 +13,13 @@
 #include "platform/FormFileReader.h"
 #include "platform/FormFileWriter.h"
 #include "platform/Forms.h"
+#include "publish/BrowserRun.h"
+#include "publish/ExampleForm.h"
+#include "publish/PublishRun.h"
 #include "tests/support/Browsers.h"
 #include "tests/support/FileText.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/TempFolder.h"
-#include "publish/BrowserRun.h"
-#include "publish/ExampleForm.h"
-#include "publish/PublishRun.h"
 
 namespace fs = std::filesystem;
 
@@ -300,6 +300,9 @@ TEST(PublishArguments, WrongUsageIsRefused) {
   Options = {};
   EXPECT_FALSE(ParsePublishArguments({"--verify", "-o", "-"}, Options, Error));
   Options = {};
+  // Its fonts go beside the page, which standard output does not have.
+  EXPECT_FALSE(ParsePublishArguments({"--carry-fonts", "-o", "-"}, Options, Error));
+  Options = {};
   ASSERT_TRUE(
       ParsePublishArguments({"f.dfm", "--generator", "G2", "-o", "x.html"}, Options, Error));
   EXPECT_EQ(Options.FormFile, "f.dfm");
@@ -545,6 +548,45 @@ INSTANTIATE_TEST_SUITE_P(
         if (C == '-') C = '_';
       return Name;
     });
+
+// With the fonts carried, every engine draws the faces the kit measured, at the sizes it
+// measured: the example page and the forms whose only trouble was the fonts are cell-exact in
+// each installed engine, and the form file stays as it was.
+class CarriedFontsPage : public testing::TestWithParam<const char*> {};
+
+TEST_P(CarriedFontsPage, IsCellExactInEveryInstalledEngine) {
+  const std::vector<TBrowserEngine> Engines = InstalledEngines();
+  if (Engines.empty()) GTEST_SKIP() << "no browser installed";
+  const TTempFolder Folder;
+  const std::string Name = GetParam();
+  std::vector<std::string> Arguments{"-o",
+                                     (Folder / "page.html").string(),
+                                     "--carry-fonts",
+                                     "--verify",
+                                     "--browser",
+                                     Engines.size() == 2        ? "all"
+                                     : Engines[0] == beChromium ? "chromium"
+                                                                : "firefox"};
+  const fs::path Form = Data / "forms/predict" / (Name + ".dfm");
+  if (Name != "example") Arguments.push_back(Form.string());
+  const std::string Before = Name != "example" ? ReadFile(Form) : "";
+  const TRun Run = Publish(Arguments);
+  EXPECT_EQ(Run.Status, PublishOk) << Run.Out << Run.Err;
+  EXPECT_THAT(Run.Out, testing::Not(testing::ContainsRegex("[1-9][0-9]* off"))) << Run.Out;
+  EXPECT_TRUE(fs::is_directory(Folder / "page_files" / "fonts"));
+  if (Name != "example") EXPECT_EQ(ReadFile(Form), Before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CarriedFontsPage,
+                         testing::Values("example", "face-arial", "face-couriernew", "face-georgia",
+                                         "face-tahoma", "face-timesnewroman", "face-verdana",
+                                         "nested-fits", "repeater-fits"),
+                         [](const testing::TestParamInfo<const char*>& Info) {
+                           std::string Name = Info.param;
+                           for (char& C : Name)
+                             if (C == '-') C = '_';
+                           return Name;
+                         });
 
 // Firefox draws the labels' Verdana in its default serif, wider and a pixel taller than the
 // window's: nearly every cell moves, and each says why.
