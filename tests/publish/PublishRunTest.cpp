@@ -426,7 +426,8 @@ void PrintTo(const Prediction& Case, std::ostream* Out) { *Out << Case.Form; }
 
 // The control each warning that a cell will move in Engine starts with: "Name's caption ...",
 // "Name overlaps ...". A warning that names the other engine holds there only; a control the
-// page leaves out ("... is not published") moves no cell.
+// page leaves out ("... is not published") moves no cell, and neither does text that overflows
+// in the window's display font only.
 std::vector<std::string> WarnedControls(const std::string& Err, TBrowserEngine Engine) {
   const std::string Other = BrowserEngineName(Engine == beChromium ? beFirefox : beChromium);
   std::vector<std::string> Names;
@@ -435,7 +436,8 @@ std::vector<std::string> WarnedControls(const std::string& Err, TBrowserEngine E
   std::smatch Match;
   for (std::string Line; std::getline(Lines, Line);)
     if (std::regex_search(Line, Match, Warning) &&
-        Line.find("not published") == std::string::npos && Line.find(Other) == std::string::npos)
+        Line.find("not published") == std::string::npos && Line.find(Other) == std::string::npos &&
+        Line.find("display font only") == std::string::npos)
       Names.push_back(Match[1]);
   return Names;
 }
@@ -493,10 +495,20 @@ INSTANTIATE_TEST_SUITE_P(
         // line is a pixel lower than the browser's at some sizes. Chromium's line of Arial and
         // Times New Roman at 24 px and 32 px holds the face's line gap, Firefox's does not.
         Prediction{"face-arial", {"Arial0", "Arial5", "Arial7"}, true, {"Arial0", "Arial7"}, true},
+        // Courier New at size 6 and bold at size 2 reach past the page's right edge.
         Prediction{"face-couriernew",
-                   {"CourierNew0", "CourierNew7"},
+                   {"CourierNew6", "CourierNewBold", "CourierNew0", "CourierNew7"},
                    true,
-                   {"CourierNew0", "CourierNew7"},
+                   {"CourierNew6", "CourierNewBold", "CourierNew0", "CourierNew7"},
+                   true},
+        // Helvetica is Nimbus Sans everywhere, whose Windows ascent and descent Firefox's line
+        // reaches.
+        Prediction{"face-helvetica",
+                   {"Helvetica0", "Helvetica1", "Helvetica2", "Helvetica3", "Helvetica4",
+                    "Helvetica5", "Helvetica6", "Helvetica7", "Helvetica8", "HelveticaBold"},
+                   true,
+                   {"Helvetica0", "Helvetica1", "Helvetica2", "Helvetica3", "Helvetica4",
+                    "Helvetica5", "Helvetica6", "Helvetica7", "Helvetica8", "HelveticaBold"},
                    true},
         Prediction{"face-timesnewroman",
                    {"TimesNewRoman0", "TimesNewRoman1", "TimesNewRoman5", "TimesNewRoman6",
@@ -526,7 +538,16 @@ INSTANTIATE_TEST_SUITE_P(
         Prediction{"html-tall", {"TallHtml"}, true, {"TallHtml"}, true},
         Prediction{"html-entities", {"JoinedHtml"}, true, {"JoinedHtml"}, true},
         Prediction{"html-font", {}, false, {}, false},
-        Prediction{"html-fits", {}, false, {}, false},
+        // Markup that sizes the text is not measured, and said so: it may fit, as here, or not.
+        Prediction{"html-fits", {"SmallHtml"}, false, {"SmallHtml"}, false},
+        Prediction{"html-heading", {"Heading"}, true, {"Heading"}, true},
+        Prediction{"html-styled", {"Styled"}, true, {"Styled"}, true},
+        Prediction{"caption-big", {"BigPart"}, true, {"BigPart"}, true},
+        // Too wide and too tall by twice its border.
+        Prediction{"image-border", {"Framed", "Framed"}, true, {"Framed", "Framed"}, true},
+        // The centred page grows past its design; its cells keep their places in the table.
+        Prediction{"past-page-edge", {"Outside"}, false, {"Outside"}, false},
+        Prediction{"repeater-none", {}, false, {}, false},
         Prediction{"odd-low-label", {"LowLabel"}, true, {"LowLabel"}, true},
         // A control without width has no cell, so its content is not published.
         Prediction{"odd-zero-width", {}, false, {}, false},
