@@ -55,6 +55,16 @@ std::string UrlPart(std::string_view Text) {
   return Encoded;
 }
 
+// Line / Pixels as a CSS number: "1.1875" for 19 / 16, without trailing zeros.
+std::string FactorText(int Line, int Pixels) {
+  char Text[32];
+  std::snprintf(Text, sizeof Text, "%.6f", static_cast<double>(Line) / Pixels);
+  std::string Factor = Text;
+  while (Factor.back() == '0') Factor.pop_back();
+  if (Factor.back() == '.') Factor.pop_back();
+  return Factor;
+}
+
 // --- Faces ---
 
 // The name a page file goes by without its folder and extension: "page" for "out/page.html".
@@ -114,6 +124,7 @@ class TGathering {
     TFont Default;
     TKorvoHtmlFont().ApplyToFont(Default);
     FCellLine = TextLineHeight(Default);
+    FCellPixels = Default.Size() * 4 / 3;
   }
 
   TCarriedFonts Finish() && {
@@ -126,9 +137,11 @@ class TGathering {
     if (!FBodyFamily.empty())
       Result.StyleRules.push_back("\tbody { font-family: " + CssString(FBodyFamily) + " }");
     // A table resets the line height in the mode these pages are drawn in, so the cells get
-    // theirs; text in no font tag is the cell's.
+    // theirs; text in no font tag is the cell's. As a factor of the font's size, so that free
+    // HTML setting a larger font of its own (a heading) gets a line that holds it.
     if (FCellLine > 0)
-      Result.StyleRules.push_back("\ttd { line-height: " + std::to_string(FCellLine) + "px }");
+      Result.StyleRules.push_back("\ttd { line-height: " + FactorText(FCellLine, FCellPixels) +
+                                  " }");
     for (const auto& [Selector, Line] : FLines)
       Result.StyleRules.push_back("\t" + Selector + " { line-height: " + std::to_string(Line) +
                                   "px }");
@@ -206,6 +219,7 @@ class TGathering {
   std::set<std::string> FNames;
   std::string FBodyFamily;
   int FCellLine = 0;
+  int FCellPixels = 16;
   std::map<std::string, int> FLines;  // font tag selector to its line height in pixels
 };
 
