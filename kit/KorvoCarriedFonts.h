@@ -11,7 +11,10 @@
 //   - a rule for each HTML size the page writes whose display size is not what a browser draws
 //     (1, 2 and 4 are 7, 10 and 14 pt in the display font, 10, 13 and 18 px in a browser), so
 //     that the text is drawn at the size it was measured at. The display sizes stay as they are:
-//     every form designed so far keeps the sizes it was fitted to.
+//     every form designed so far keeps the sizes it was fitted to;
+//   - a line height for each font tag the page writes, and for the cells' own text, as the window
+//     measures the line: engines round a face's ascent and descent their own way, and Chromium
+//     adds the face's line gap.
 // Readers that do not load fonts or style rules (many mail clients) fall back to the faces and
 // sizes the page names, as a page without them does.
 //
