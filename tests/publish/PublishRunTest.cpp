@@ -601,7 +601,8 @@ TEST_P(CarriedFontsPage, IsCellExactInEveryInstalledEngine) {
 INSTANTIATE_TEST_SUITE_P(Forms, CarriedFontsPage,
                          testing::Values("example", "face-arial", "face-couriernew", "face-georgia",
                                          "face-tahoma", "face-timesnewroman", "face-verdana",
-                                         "nested-fits", "repeater-fits"),
+                                         "long-small-face", "nested-arial-size", "nested-fits",
+                                         "repeater-fits"),
                          [](const testing::TestParamInfo<const char*>& Info) {
                            std::string Name = Info.param;
                            for (char& C : Name)
