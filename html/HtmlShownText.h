@@ -2,6 +2,7 @@
 // the page unchanged, so what takes room in a cell is their text, not their markup.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,3 +15,10 @@
 // line. A non-breaking space stays what it is, so that it keeps its words together. The
 // formatting of inline tags (a bold part, a font of its own) is not taken into account.
 std::vector<std::string> HtmlShownLines(std::string_view Markup);
+
+// The first tag of Markup that sizes what it shows beyond its lines of text, as its start is
+// written ("<h1", "<font size", "<div style"): a heading, paragraph, list, quotation, table or
+// form with margins or indents of their own, <big>, <small>, <sub> and <sup>, a font size, a
+// picture or a form field, a style attribute on any tag. Nothing when the lines of text
+// (HtmlShownLines) are all that takes room; tags in comments and hidden elements do not count.
+std::optional<std::string> HtmlSizingTag(std::string_view Markup);

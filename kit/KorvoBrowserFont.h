@@ -12,7 +12,8 @@
 //   Chromium  default Times New Roman (Liberation Serif), sans-serif Arial (Liberation Sans);
 //             a line is the ascent, descent and line gap, each rounded to whole pixels
 //   Firefox   default, serif and sans-serif as fontconfig prefers them (DejaVu Serif and
-//             DejaVu Sans); a line is the ascent and descent, each rounded up, without the gap
+//             DejaVu Sans); a line is the ascent and descent (at least the Windows ones of the
+//             OS/2 table), each rounded up, without the gap
 #pragma once
 
 #include <cstdint>

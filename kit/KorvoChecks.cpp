@@ -4,9 +4,12 @@
 #include <array>
 #include <climits>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -46,6 +49,8 @@ std::string DesignCauseText(TDesignCause Cause) {
       return "copies without size";
     case dcNotHeld:
       return "not held by a container";
+    case dcUnmeasured:
+      return "content not measured";
     case dcManyCells:
       return "many cells";
   }
@@ -177,14 +182,40 @@ std::optional<TOverflow> OfCause(const std::optional<TOverflow>& Found, TDesignC
   return std::nullopt;
 }
 
+// The display font of HtmlFont as a page that carries its fonts gives it to every engine: the
+// face and size the kit measures, with the lines of the engine that sets them tallest.
+TTextFace CarriedFace(const TKorvoHtmlFont& HtmlFont) {
+  auto Font = std::make_shared<TFont>();
+  HtmlFont.ApplyToFont(*Font);
+  TTextFace Face = DisplayFace(*Font);
+  Face.Width = [Font](std::string_view Text) { return TextWidth(*Font, Text); };
+  Face.Name += " (carried with the page)";
+  return Face;
+}
+
+// A finding of the display face where every browser draws the text in a face of its own, in
+// which it fits: the window shows it, the page does not, and the message says so.
+TOverflow DisplayOnly(TOverflow Overflow) {
+  Overflow.Message +=
+      " (in the window's display font only: browsers draw it at their own size or "
+      "in their own face, where it fits)";
+  Overflow.Engines = {};
+  return Overflow;
+}
+
 // Text that the page shows in HtmlFont, measured as each browser engine draws it, and in the
-// display face when the window fits the control to it (a finding there holds in every engine).
-// Of each cause one finding: in every engine where it holds, today's words, the larger of the
-// display face's and Chromium's; in one engine only, that engine's measure, naming it.
+// display face when the window fits the control to it. Of each cause one finding: in every
+// engine where it holds, today's words, the larger of the display face's and Chromium's; in one
+// engine only, that engine's measure, naming it; in the display face only, saying so. A page that
+// carries its fonts is drawn in the display face by every engine: one measure holds for all.
 std::vector<TOverflow> TextOverflows(const std::optional<TTextFace>& Display,
                                      const TKorvoHtmlFont& HtmlFont,
                                      const std::vector<std::string>& Lines, const TControl& Control,
-                                     const TContentNames& Names) {
+                                     const TContentNames& Names, bool CarriedFonts) {
+  if (CarriedFonts) {
+    std::optional<TOverflow> Found = TextOverflow(CarriedFace(HtmlFont), Lines, Control, Names);
+    return Found ? std::vector<TOverflow>{std::move(*Found)} : std::vector<TOverflow>{};
+  }
   const std::optional<TOverflow> InDisplay =
       Display ? TextOverflow(*Display, Lines, Control, Names) : std::nullopt;
   std::array<std::optional<TOverflow>, 2> InEngine;
@@ -199,8 +230,11 @@ std::vector<TOverflow> TextOverflows(const std::optional<TTextFace>& Display,
     const std::optional<TOverflow> Shown = OfCause(InDisplay, Cause);
     TBrowserEngines Engines;
     for (const TBrowserEngine Engine : {beChromium, beFirefox})
-      if (Shown || OfCause(InEngine[Engine], Cause)) Engines.Include(Engine);
-    if (Engines.Empty()) continue;
+      if (OfCause(InEngine[Engine], Cause)) Engines.Include(Engine);
+    if (Engines.Empty()) {
+      if (Shown) List.push_back(DisplayOnly(*Shown));
+      continue;
+    }
     if (Engines == AllBrowserEngines) {
       const std::optional<TOverflow> Chromium = OfCause(InEngine[beChromium], Cause);
       TOverflow Larger = Shown && (!Chromium || Shown->Amount >= Chromium->Amount) ? *Shown
@@ -221,19 +255,33 @@ std::vector<TOverflow> TextOverflows(const std::optional<TTextFace>& Display,
 // A label's caption in its display font and in the browsers': the window fits the label to the
 // first, a browser without the display font's face draws the others, and the page moves when
 // any does not fit.
-std::vector<TOverflow> LabelOverflow(const TKorvoLabel& Label) {
+// Markup that sizes the text beyond its lines: the checks cannot say whether it fits, and say
+// that instead of a measure that would be wrong.
+std::optional<TOverflow> SizingMarkup(const std::string& Markup, const TContentNames& Names) {
+  const std::optional<std::string> Tag = HtmlSizingTag(Markup);
+  if (!Tag) return std::nullopt;
+  return TOverflow{dcUnmeasured, 0,
+                   Names.Content + " holds " + *Tag +
+                       ">, which sizes its text beyond its lines: the checks cannot tell whether "
+                       "it fits " +
+                       Names.Holder + "; verify the page in a browser (korvo-publish --verify)"};
+}
+
+std::vector<TOverflow> LabelOverflow(const TKorvoLabel& Label, bool CarriedFonts) {
   const TContentNames Names{ComponentDisplayName(Label) + "'s caption", "the label"};
+  if (std::optional<TOverflow> Sized = SizingMarkup(Label.Caption(), Names)) return {*Sized};
   return TextOverflows(DisplayFace(*Label.Font()), *Label.HtmlFont(),
-                       HtmlShownLines(Label.Caption()), Label, Names);
+                       HtmlShownLines(Label.Caption()), Label, Names, CarriedFonts);
 }
 
 // The free HTML of a generic control (and a caption a plain cell may have): its shown text in
 // the font of the control's font tag.
-std::vector<TOverflow> HtmlOverflow(const TKorvoCustomControl& Control) {
+std::vector<TOverflow> HtmlOverflow(const TKorvoCustomControl& Control, bool CarriedFonts) {
   if (Control.HtmlFont() == nullptr) return {};
   const TContentNames Names{ComponentDisplayName(Control) + "'s HTML", "the control"};
+  if (std::optional<TOverflow> Sized = SizingMarkup(Control.Caption(), Names)) return {*Sized};
   return TextOverflows(std::nullopt, *Control.HtmlFont(), HtmlShownLines(Control.Caption()),
-                       Control, Names);
+                       Control, Names, CarriedFonts);
 }
 
 // A picture that has been loaded and has pixels to show.
@@ -242,27 +290,38 @@ bool ShowsPicture(const TKorvoImage& Image) {
   return Picture != nullptr && Picture->Graphic() != nullptr && !Picture->Graphic()->Empty();
 }
 
-// An image written without the control's size shows at the picture's natural size.
+// One direction of an image: the picture as the page draws it, with the border the img element
+// adds on both sides (a browser reads a negative border as none), against the control's size.
+std::optional<TOverflow> ImageSide(const TKorvoImage& Image, bool Across) {
+  const int Control = Across ? Image.Width() : Image.Height();
+  const int Picture =
+      Image.Stretch() ? Control : (Across ? Image.Picture()->Width() : Image.Picture()->Height());
+  const int Border = std::max(Image.Border(), 0);
+  const int Drawn = ClampToInt(int64_t{Picture} + 2 * int64_t{Border});
+  if (Drawn <= Control) return std::nullopt;
+  const int Amount = ClampedDifference(Drawn, Control);
+  std::string Message = ComponentDisplayName(Image) + "'s picture is " + Px(Amount) + " px " +
+                        (Across ? "wider" : "taller") + " than the image control (" + Px(Picture) +
+                        " px";
+  if (Border > 0) Message += " and a border of " + Px(Border) + " px on each side";
+  Message +=
+      ", the control is " + Px(Control) + " px " + (Across ? "wide" : "high") + "; " +
+      (Image.Stretch() ? "Stretch draws the picture at the control's size)" : "Stretch is off)");
+  return TOverflow{Across ? dcContentTooWide : dcContentTooTall, Amount, std::move(Message)};
+}
+
+// An image written without the control's size shows at the picture's natural size; any image
+// is as large as that and its border.
 std::vector<TOverflow> ImageOverflow(const TKorvoImage& Image) {
-  if (Image.Stretch() || !ShowsPicture(Image)) return {};
-  const int PictureWidth = Image.Picture()->Width();
-  const int PictureHeight = Image.Picture()->Height();
-  const std::string Name = ComponentDisplayName(Image);
+  if (!Image.Stretch() && !ShowsPicture(Image)) return {};
   std::vector<TOverflow> List;
-  if (PictureWidth > Image.Width())
-    List.push_back({dcContentTooWide, ClampedDifference(PictureWidth, Image.Width()),
-                    Name + "'s picture is " + Px(ClampedDifference(PictureWidth, Image.Width())) +
-                        " px wider than the image control (" + Px(PictureWidth) +
-                        " px, the control is " + Px(Image.Width()) + " px wide; Stretch is off)"});
-  if (PictureHeight > Image.Height())
-    List.push_back({dcContentTooTall, ClampedDifference(PictureHeight, Image.Height()),
-                    Name + "'s picture is " + Px(ClampedDifference(PictureHeight, Image.Height())) +
-                        " px taller than the image control (" + Px(PictureHeight) +
-                        " px, the control is " + Px(Image.Height()) + " px high; Stretch is off)"});
+  for (const bool Across : {true, false})
+    if (std::optional<TOverflow> Side = ImageSide(Image, Across)) List.push_back(std::move(*Side));
   return List;
 }
 
-std::vector<TOverflow> ContentOverflow(const TControl* Control) {
+std::vector<TOverflow> ContentOverflow(const TControl* Control,
+                                       const TDesignCheckOptions& Options) {
   const auto* Kit = dynamic_cast<const TKorvoCustomControl*>(Control);
   // A handler's lines replace the content; a container's table has checks of its own.
   if (Kit == nullptr || Kit->OnGetHtml().Assigned() ||
@@ -271,8 +330,37 @@ std::vector<TOverflow> ContentOverflow(const TControl* Control) {
   if (const auto* Image = dynamic_cast<const TKorvoImage*>(Kit)) return ImageOverflow(*Image);
   // Text that a handler makes while the page is published is not known before.
   if (Kit->OnGenerateContent().Assigned()) return {};
-  if (const auto* Label = dynamic_cast<const TKorvoLabel*>(Kit)) return LabelOverflow(*Label);
-  return HtmlOverflow(*Kit);
+  if (const auto* Label = dynamic_cast<const TKorvoLabel*>(Kit))
+    return LabelOverflow(*Label, Options.CarriedFonts);
+  return HtmlOverflow(*Kit, Options.CarriedFonts);
+}
+
+// --- Overlaps ---
+
+// What a piece of a control split by an overlap writes: its content, by name, and the narrowest
+// width that holds it (a word that cannot wrap, a picture, a nested table).
+struct TOverlapContent {
+  std::string Noun;  // "caption", "HTML", "picture", "table"; empty for a control without content
+  int Width = 0;
+};
+
+TOverlapContent OverlapContent(const TControl& Control, const TDesignCheckOptions& Options) {
+  const auto* Kit = dynamic_cast<const TKorvoCustomControl*>(&Control);
+  if (Kit == nullptr || Kit->OnGetHtml().Assigned()) return {};
+  if (dynamic_cast<const TKorvoCustomContainer*>(Kit) != nullptr) return {"table", Kit->Width()};
+  if (const auto* Image = dynamic_cast<const TKorvoImage*>(Kit)) {
+    if (!Image->Stretch() && !ShowsPicture(*Image)) return {"picture", 0};
+    const int Picture = Image->Stretch() ? Image->Width() : Image->Picture()->Width();
+    return {"picture", ClampToInt(int64_t{Picture} + 2 * int64_t{std::max(Image->Border(), 0)})};
+  }
+  if (Kit->HtmlFont() == nullptr || Kit->Caption().empty()) return {};
+  const bool IsLabel = dynamic_cast<const TKorvoLabel*>(Kit) != nullptr;
+  const TTextFace Face = Options.CarriedFonts ? CarriedFace(*Kit->HtmlFont())
+                                              : BrowserFace(*Kit->HtmlFont(), beChromium, false);
+  int Widest = 0;
+  for (const std::string& Line : HtmlShownLines(Kit->Caption()))
+    for (const std::string_view Word : Words(Line)) Widest = std::max(Widest, Face.Width(Word));
+  return {IsLabel ? "caption" : "HTML", Widest};
 }
 
 // --- Row heights ---
@@ -339,6 +427,8 @@ TCauseNoun SummaryNoun(TDesignCause Cause) {
       return {"repeater with copies of 0 px", "repeaters with copies of 0 px"};
     case dcNotHeld:
       return {"control that no container holds", "controls that no container holds"};
+    case dcUnmeasured:
+      return {"control with content not measured", "controls with content not measured"};
     case dcManyCells:
       return {"page with many cells", "pages with many cells"};
   }
@@ -398,7 +488,8 @@ class TFindingList {
 
 class TDesignChecker {
  public:
-  explicit TDesignChecker(TFindingList& Findings) : FFindings(Findings) {}
+  TDesignChecker(TFindingList& Findings, const TDesignCheckOptions& Options)
+      : FFindings(Findings), FOptions(Options) {}
 
   // The table's own findings, then those of its nested tables in the order their cells come.
   void CheckTable(const TPublishedTable& Table) {
@@ -408,7 +499,8 @@ class TDesignChecker {
     CheckContent(Table);
     CheckRowHeights(Table);
     for (const TPublishedTable::TPlacedCell& Placed : Table.Cells())
-      if (TKorvoCustomContainer* Container = PublishedContainer(Placed.Cell.Control))
+      if (TKorvoCustomContainer* Container = PublishedContainer(Placed.Cell.Control);
+          Container != nullptr && !WritesNoCopy(*Container))
         CheckTable(TPublishedTable::Nested(*Container));
   }
 
@@ -495,6 +587,13 @@ class TDesignChecker {
     return dynamic_cast<const TKorvoCustomControl*>(Control.Owner());
   }
 
+  // A repeater of no copies, whose handler cannot ask for one: its children never appear on the
+  // page, so nothing about them is worth a word.
+  static bool WritesNoCopy(const TKorvoCustomContainer& Container) {
+    const auto* Expander = dynamic_cast<const TKorvoExpander*>(&Container);
+    return Expander != nullptr && Expander->CopyCount() == 0 && !Expander->OnRepeat().Assigned();
+  }
+
   // A repeater whose copies have no size in the direction they repeat in.
   static bool EmptyCopies(const TKorvoExpander& Expander) {
     const TControl& Copy = *Expander.Panel();
@@ -524,9 +623,18 @@ class TDesignChecker {
         Add(dcNegativePosition, Entry.Control(), nullptr, Table, R,
             Name + " starts at " + PointText(R.Left, R.Top) + Where(Table) +
                 ", left of or above the table's origin, where no cell can start");
-      // The page table simply grows to the right and downwards; a nested table would widen
-      // its container's cell and push the neighbours.
-      if (Table.IsPage()) continue;
+      // The page grows downwards as far as its controls reach, but it is as wide as the design
+      // says: a control past its right edge makes the page wider (and moves a centred page). A
+      // nested table would widen its container's cell and push the neighbours.
+      if (Table.IsPage()) {
+        const int PastEdge = ClampedDifference(R.Right, Table.Width());
+        // A rectangle cut at the coordinates' end has a finding of its own.
+        if (PastEdge > 0 && !R.AtCoordinateLimit())
+          Add(dcPastContainer, Entry.Control(), nullptr, Table, R,
+              Name + " reaches " + Px(PastEdge) + " px past the page's right edge: the page is " +
+                  Px(Table.Width()) + " px wide, its table grows to " + Px(R.Right) + " px");
+        continue;
+      }
       const int PastRight = ClampedDifference(R.Right, Table.Width());
       const int PastBottom = ClampedDifference(R.Bottom, Table.Height());
       if (PastRight > 0 || PastBottom > 0)
@@ -546,16 +654,59 @@ class TDesignChecker {
     Rects.reserve(Entries.size());
     for (const TCellControl& Entry : Entries) Rects.push_back(Entry.BoundsRect());
     const TOverlapSearch Overlaps = FindOverlaps(Rects, FFindings.Room(dcOverlap));
+    // The cells each control got, gathered once for the pairs that are put into words.
+    std::unordered_map<const TControl*, std::vector<TRect>> Pieces;
+    if (!Overlaps.First.empty())
+      for (const TPublishedTable::TPlacedCell& Placed : Table.Cells())
+        if (Placed.Cell.Control != nullptr) Pieces[Placed.Cell.Control].push_back(Placed.Rect);
     for (const TOverlapPair& Pair : Overlaps.First) {
       const TCellControl& Later = Entries[Pair.Later];
       const TCellControl& Earlier = Entries[Pair.Earlier];
       const TRect Shared = Intersection(Later.BoundsRect(), Earlier.BoundsRect());
+      const auto Found = Pieces.find(Earlier.Control());
       Add(dcOverlap, Later.Control(), Earlier.Control(), Table, Shared,
           NameOf(Later.Control()) + " overlaps " + NameOf(Earlier.Control()) + " by " +
               SizeText(Shared.Width(), Shared.Height()) + " at " +
-              PointText(Shared.Left, Shared.Top) + Where(Table));
+              PointText(Shared.Left, Shared.Top) + Where(Table) + ": " +
+              OverlapEffect(*Earlier.Control(),
+                            Found == Pieces.end() ? std::vector<TRect>{} : Found->second));
     }
     FFindings.CountOmitted(dcOverlap, Overlaps.Count - Overlaps.First.size());
+  }
+
+  // What the page does with the earlier control of an overlap: it has no cell left, or the
+  // squares it kept as one cell or as several pieces, each of which writes its whole content and
+  // widens its columns to hold it.
+  std::string OverlapEffect(const TControl& Earlier, const std::vector<TRect>& Pieces) const {
+    const std::string Name = NameOf(&Earlier);
+    if (Pieces.empty()) return Name + " is wholly covered and is not on the page";
+    const TOverlapContent Content = OverlapContent(Earlier, FOptions);
+    std::string Effect;
+    if (Pieces.size() == 1 && Pieces[0].Width() >= Earlier.Width() &&
+        Pieces[0].Height() >= Earlier.Height()) {
+      Effect = Name +
+               " keeps a cell of its whole size, so two cells claim the shared squares "
+               "and the browser moves one of them";
+    } else if (Pieces.size() == 1) {
+      Effect = Name + " keeps a cell of " + SizeText(Pieces[0].Width(), Pieces[0].Height());
+    } else {
+      Effect = Name + " is split into " + Px(static_cast<int>(Pieces.size())) + " cells";
+      if (!Content.Noun.empty())
+        Effect += ", its " + Content.Noun + " is written " + Px(static_cast<int>(Pieces.size())) +
+                  " times";
+    }
+    // Pieces side by side widen their own columns; pieces above each other share them.
+    std::map<std::pair<int, int>, int> Widening;
+    for (const TRect& Piece : Pieces) {
+      int& Columns = Widening[{Piece.Left, Piece.Right}];
+      Columns = std::max(Columns, ClampedDifference(Content.Width, Piece.Width()));
+    }
+    int64_t Grows = 0;
+    for (const auto& [Columns, Wider] : Widening) Grows += Wider;
+    if (Grows > 0)
+      Effect +=
+          ", the page grows up to " + GroupedNumber(static_cast<uint64_t>(Grows)) + " px wider";
+    return Effect;
   }
 
   // Only controls that have a cell show their content. The controls with a cell are gathered
@@ -566,7 +717,7 @@ class TDesignChecker {
       if (Placed.Cell.Control != nullptr) WithCell.insert(Placed.Cell.Control);
     for (const TCellControl& Entry : Table.Entries()) {
       if (!WithCell.contains(Entry.Control())) continue;
-      for (TOverflow& Overflow : ContentOverflow(Entry.Control()))
+      for (TOverflow& Overflow : ContentOverflow(Entry.Control(), FOptions))
         Add(Overflow.Cause, Entry.Control(), nullptr, Table, Entry.BoundsRect(),
             std::move(Overflow.Message), Overflow.Engines);
     }
@@ -616,13 +767,15 @@ class TDesignChecker {
   }
 
   TFindingList& FFindings;
+  const TDesignCheckOptions& FOptions;
 };
 
 }  // namespace
 
-std::vector<TDesignFinding> CheckDesign(const TWinControl& Container) {
+std::vector<TDesignFinding> CheckDesign(const TWinControl& Container,
+                                        const TDesignCheckOptions& Options) {
   TFindingList Findings;
-  TDesignChecker Checker(Findings);
+  TDesignChecker Checker(Findings, Options);
   Checker.CheckTable(TPublishedTable::Page(Container));
   Checker.CheckUnparented(Container);
   if (std::optional<TDesignFinding> Many = ManyCellsFinding(Container))

@@ -30,7 +30,8 @@ class TWinControl;
 enum TDesignCause : uint8_t {
   dcOverlap,           // two controls share pixels: one of them loses cells, or its cell
   dcNegativePosition,  // left of or above the table's origin, where no cell can start
-  dcPastContainer,     // reaches past its panel or repeater panel: the nested table grows
+  dcPastContainer,     // reaches past its panel, repeater panel or the page's right edge: the
+                       // table grows
   dcContentTooWide,    // content wider than the control: its cell, and its column, widen
   dcContentTooTall,    // content taller than the control: its cell, and its row, grow
   dcRowWithoutHeight,  // no cell of a row holds the row's height: the row shrinks to content
@@ -38,6 +39,7 @@ enum TDesignCause : uint8_t {
   dcNoSize,            // zero or negative width or height: it gets no cell, nothing is published
   dcEmptyCopies,       // a repeater with more copies than pixels: each copy, and it, is 0 px
   dcNotHeld,           // placed in a component that holds no controls: it is never published
+  dcUnmeasured,        // content sized by its markup (a heading, a list, a style): not predicted
   dcManyCells,         // the page's tables have so many cells that the page grows huge
 };
 
@@ -63,8 +65,16 @@ struct TDesignFinding {
   // left out. It names no control, table or area.
   uint64_t Omitted = 0;
   // The browser engines whose page differs for this reason. Text is measured as each engine
-  // draws it (KorvoBrowserFont.h); a finding of one engine only names it in its message.
+  // draws it (KorvoBrowserFont.h); a finding of one engine only names it in its message. None
+  // for text that overflows only in the window's display font: the window shows it, no page does.
   TBrowserEngines Engines = AllBrowserEngines;
+};
+
+// What the checks know of how the page is published, beyond its controls.
+struct TDesignCheckOptions {
+  // The page carries the fonts the kit measures with (the generator's CarryFonts): every engine
+  // draws text in its display font, at the display size, so that is what is measured.
+  bool CarriedFonts = false;
 };
 
 // --- 2. CheckDesign ---------------------------------------------------------------------------
@@ -79,4 +89,5 @@ inline constexpr size_t DesignFindingsPerCause = 20;
 // Of each cause only the first DesignFindingsPerCause are kept; the rest are counted, and one
 // more finding of that cause at the end sums them up ("… and 1,998,980 more overlaps"), so
 // neither the list nor its printout grows past a bound whatever the form.
-std::vector<TDesignFinding> CheckDesign(const TWinControl& Container);
+std::vector<TDesignFinding> CheckDesign(const TWinControl& Container,
+                                        const TDesignCheckOptions& Options = {});

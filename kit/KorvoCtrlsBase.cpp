@@ -48,6 +48,7 @@ void TKorvoHeader::GeneratePart(TKorvoPagePart Part, TStrings& Strings) {
       if (!FTitle.empty()) Strings.Add(" <title>" + FTitle + "</title>");
       Strings.Add(" <style type=\"text/css\">");
       Strings.Add("\tbody { background: " + ColorToHtml(FPageColor) + "; color: black; margin: 0}");
+      for (const std::string& Rule : Runner->TakePageStyleRules()) Strings.Add(Rule);
       Strings.Add(" </style>");
       if (FRefreshSeconds > 0)
         Strings.Add(" <META HTTP-EQUIV=Refresh CONTENT=\"" + IntToStr(FRefreshSeconds) + "\">");

@@ -56,6 +56,8 @@ TStrings* TKorvoHtmlGenerator::Generate() {
   const TWinControl& Container = ContainerControl();
   FCellControls = ::GetCellControls(Container);
   FPageComponents = ::GetPageComponents(Owner());
+  FCarriedFonts = FCarryFonts ? GatherCarriedFonts(Container, FPageFileName) : TCarriedFonts{};
+  FStyleRulesTaken = false;
   // One update bracket for the whole run: the list reports one change, not one per line.
   FHtml.BeginUpdate();
   try {
@@ -99,7 +101,19 @@ void TKorvoHtmlGenerator::GenerateFooters() {
     (*It)->GeneratePart(ppClosing, FHtml);
 }
 
+std::vector<std::string> TKorvoHtmlGenerator::TakePageStyleRules() {
+  if (FStyleRulesTaken) return {};
+  FStyleRulesTaken = true;
+  return FCarriedFonts.StyleRules;
+}
+
 void TKorvoHtmlGenerator::GenerateBody() {
+  // No page component wrote a head: a style element in the body serves every browser as well.
+  if (std::vector<std::string> Rules = TakePageStyleRules(); !Rules.empty()) {
+    FHtml.Add("<style type=\"text/css\">");
+    for (const std::string& Rule : Rules) FHtml.Add(Rule);
+    FHtml.Add("</style>");
+  }
   THtmlTableGenerator Table;
   Table.SetCenterTable(FCenterPage);
   // Height 0: the page ends at the lowest control, while the width reaches the container's.
@@ -111,7 +125,9 @@ void TKorvoHtmlGenerator::GenerateBody() {
 
 void TKorvoHtmlGenerator::GenerateToFile(const std::string& FileName) {
   try {
+    FPageFileName = FileName;
     Generate();
+    CopyCarriedFonts(FCarriedFonts, FileName);
     ReplaceFileWithLines(FHtml, FileName);
   } catch (...) {
     // Publishing is best-effort: the caller hears nothing, the previous page stays in place.
@@ -214,6 +230,9 @@ const TClassInfo& TKorvoHtmlGenerator::Published() {
               Describe("Handler run at the start of every run, with the generator as sender."))
           .Property("CenterPage", &T::CenterPage, &T::SetCenterPage,
                     Describe("Centres the page's table in the browser window."))
+          .Property("CarryFonts", &T::CarryFonts, &T::SetCarryFonts, Default(false),
+                    Describe("Copies the measured font files beside the page, with rules that "
+                             "draw every text in them at its measured size."))
           .Property(
               "Container", &T::Container, &T::SetContainer,
               Describe(

@@ -19,6 +19,7 @@ class TClassInfo;
 #include <string>
 #include <vector>
 
+#include "kit/KorvoCarriedFonts.h"
 #include "layout/CellTable.h"
 #include "platform/Classes.h"
 #include "platform/Controls.h"
@@ -68,6 +69,20 @@ class TKorvoHtmlGenerator : public TKorvoGenerator {
   // Not owned; held by free notification, so it reads null once that control is gone.
   TWinControl* Container() const { return FContainer; }
   void SetContainer(TWinControl* Value);
+  // Whether the page carries the fonts the kit measured its text with, and draws every HTML size
+  // at the size it was measured at (KorvoCarriedFonts.h). Off: the page is as it always was.
+  bool CarryFonts() const { return FCarryFonts; }
+  void SetCarryFonts(bool Value) { FCarryFonts = Value; }
+  // The file the page of the next run goes to (GenerateToFile sets it): it names the folder
+  // beside the page that carried fonts are copied into, and that the page's rules point at.
+  const std::string& PageFileName() const { return FPageFileName; }
+  void SetPageFileName(const std::string& Value) { FPageFileName = Value; }
+  // What the page of the last run carries: nothing unless CarryFonts was on. Whoever writes the
+  // page copies the files beside it (CopyCarriedFonts).
+  const TCarriedFonts& CarriedFonts() const { return FCarriedFonts; }
+  // The rules for the page's style element, given once per run to the page component that
+  // writes the head; a page without one gets them in a style element before its body table.
+  std::vector<std::string> TakePageStyleRules();
 
   // The run's gathered lists: null outside a run.
   const TCellControlList* CellControls() const { return FCellControls ? &*FCellControls : nullptr; }
@@ -88,10 +103,11 @@ class TKorvoHtmlGenerator : public TKorvoGenerator {
   // started while one is in progress (from a handler or a page component) raises
   // EInvalidOperation.
   TStrings* Generate() override;
-  // Generate, then save Html to FileName, every line ending in CR LF, without a byte-order
-  // mark, through ReplaceFileWithLines: a failure leaves the previous file (or none), never a
-  // partial page (but see there for devices and folders that take no new file). Failures are
-  // absorbed: publishing is best-effort, and Html keeps what the run produced.
+  // Generate with FileName as PageFileName, copy the carried fonts beside it, then save Html to
+  // FileName, every line ending in CR LF, without a byte-order mark, through ReplaceFileWithLines:
+  // a failure leaves the previous file (or none), never a partial page (but see there for devices
+  // and folders that take no new file). Failures are absorbed: publishing is best-effort, and Html
+  // keeps what the run produced.
   virtual void GenerateToFile(const std::string& FileName);
   // Opens FileName in the desktop's default application (see ShellOpenArguments). Nothing is
   // reported: the result is ignored and failures are absorbed.
@@ -124,6 +140,10 @@ class TKorvoHtmlGenerator : public TKorvoGenerator {
 
   TStringList FHtml;
   bool FCenterPage = false;
+  bool FCarryFonts = false;
+  std::string FPageFileName;
+  TCarriedFonts FCarriedFonts;
+  bool FStyleRulesTaken = false;
   TWinControl* FContainer = nullptr;  // not owned
   std::optional<TCellControlList> FCellControls;
   std::optional<std::vector<TKorvoComponent*>> FPageComponents;

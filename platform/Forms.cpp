@@ -81,11 +81,12 @@ const TClassInfo& TForm::Published() {
           .Property("AutoScroll", &T::AutoScroll, &T::SetAutoScroll, Default(true),
                     Describe("Kept for the designer's form files; no effect on the page."))
           .Property("Caption", &T::Caption, &T::SetCaption, Describe("The window's title."))
-          .Property(
-              "ClientHeight", &T::ClientHeight, &T::SetClientHeight,
-              Describe("Height of the area inside the frame: the height of the page's table."))
+          .Property("ClientHeight", &T::ClientHeight, &T::SetClientHeight,
+                    Describe("Height of the area inside the frame. The page's table is as high as "
+                             "its lowest control reaches."))
           .Property("ClientWidth", &T::ClientWidth, &T::SetClientWidth,
-                    Describe("Width of the area inside the frame: the width of the page's table."))
+                    Describe("Width of the area inside the frame. The page's table is the form's "
+                             "Width: this and the frame's 16 px."))
           .Color("Color", &T::Color, &T::SetColor,
                  Describe("Background colour; the header writes it as the page's background."))
           .Object("Font", &T::Font,

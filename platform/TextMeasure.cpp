@@ -447,10 +447,21 @@ int NormalLineHeight(const TPixelFont& Font) {
 }
 
 int RoundedUpLineHeight(const TPixelFont& Font) {
-  const TLineMetrics Metrics = FaceLineMetrics(FontCache().FaceFor(TFaceRequest::Of(Font)));
+  const TFaceEntry& Entry = FontCache().FaceFor(TFaceRequest::Of(Font));
+  const TLineMetrics Metrics = FaceLineMetrics(Entry);
+  double Ascent = Metrics.Ascent, Descent = Metrics.Descent;
+  // The line reaches at least the OS/2 table's Windows ascent and descent, which some faces set
+  // well past their header's (Nimbus Sans, fontconfig's Helvetica, by a third).
+  const FT_Face Face = Entry.Face;
+  const auto* Os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(Face, FT_SFNT_OS2));
+  if (Os2 != nullptr && Os2->version != 0xFFFF) {
+    const double Scale = double(Entry.Quarters) / QuartersPerPixel / Face->units_per_EM;
+    Ascent = std::max(Ascent, Os2->usWinAscent * Scale);
+    Descent = std::max(Descent, Os2->usWinDescent * Scale);
+  }
   // A hair over a whole pixel is float noise of the scaling, not a pixel more.
   const auto Up = [](double Pixels) { return static_cast<int>(std::ceil(Pixels - 1e-6)); };
-  return Up(Metrics.Ascent) + Up(Metrics.Descent);
+  return Up(Ascent) + Up(Descent);
 }
 
 std::string MeasuredFamily(const TPixelFont& Font) {

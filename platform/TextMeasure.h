@@ -49,8 +49,9 @@ int TextWidth(const TPixelFont& Font, std::string_view Text);
 // OS/2 table when the face asks for its typographic metrics, else from the horizontal header),
 // unhinted at the size and each rounded to whole pixels. Liberation Serif at 16 px is 18.
 int NormalLineHeight(const TPixelFont& Font);
-// The other way browsers set a normal line: the same ascent and descent, each rounded up to
-// whole pixels, and no line gap (Firefox's). DejaVu Sans at 10 px is 13, Liberation Serif at
+// The other way browsers set a normal line: the same ascent and descent, or the OS/2 table's
+// Windows ascent and descent where they are larger, each rounded up to whole pixels, and no line
+// gap (Firefox's). DejaVu Sans at 10 px is 13, Liberation Serif at
 // 16 px is 19.
 int RoundedUpLineHeight(const TPixelFont& Font);
 // The family of the face that measures Font: "DejaVu Serif" for "serif" on a machine whose

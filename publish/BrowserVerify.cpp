@@ -25,8 +25,10 @@ void NoteTooWide(double TableWidth, std::vector<std::string>& Notes) {
 
 // The findings that explain cells in Engine: a text measured too large in another engine only
 // moves nothing here.
-std::vector<TDesignFinding> FindingsIn(const TWinControl& Container, TBrowserEngine Engine) {
-  std::vector<TDesignFinding> Findings = CheckDesign(Container);
+std::vector<TDesignFinding> FindingsIn(const TKorvoHtmlGenerator& Generator,
+                                       TBrowserEngine Engine) {
+  std::vector<TDesignFinding> Findings =
+      CheckDesign(Generator.ContainerControl(), {.CarriedFonts = Generator.CarryFonts()});
   std::erase_if(Findings,
                 [Engine](const TDesignFinding& F) { return !F.Engines.Contains(Engine); });
   return Findings;
@@ -119,8 +121,8 @@ TBrowserVerification CompareWithDesign(TBrowserRendering Rendering,
   const TRenderedLayout& Rendered = *Rendering.Layout;
   Result.PageLeft = DesignedPageLeft(Generator, Rendered);
   Result.Designed = DesignedLayout(Generator, Result.PageLeft);
-  Result.Report = CompareLayouts(Result.Designed, Rendered,
-                                 FindingsIn(Generator.ContainerControl(), Rendering.Engine));
+  Result.Report =
+      CompareLayouts(Result.Designed, Rendered, FindingsIn(Generator, Rendering.Engine));
   Result.Status = Result.Report.Off > 0 ? VerifyCellsOff : VerifyExact;
   return Result;
 }

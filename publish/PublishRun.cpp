@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 
+#include "kit/KorvoCarriedFonts.h"
 #include "kit/KorvoCellCount.h"
 #include "kit/KorvoChecks.h"
 #include "kit/KorvoGenerator.h"
@@ -22,7 +23,7 @@
 const char* PublishUsageText() {
   return "usage: korvo-publish [options] [--] [FORM.dfm ...]\n"
          "options: [-o OUT.html | -o - | -o DIR/ | -o PATTERN] [--generator NAME]\n"
-         "         [--max-cells N] [--verify [--browser chromium|firefox|all]]\n"
+         "         [--max-cells N] [--carry-fonts] [--verify [--browser chromium|firefox|all]]\n"
          "         [--set PATH=VALUE ...] [--data FILE [--strict]] [-j N] [--watch]\n"
          "\n"
          "Publishes a form file as a static HTML page, without a display.\n"
@@ -44,6 +45,10 @@ const char* PublishUsageText() {
          "                    edge times every distinct row edge of each table, times the copies\n"
          "                    of the repeaters around it. Controls whose edges line up share\n"
          "                    columns and rows.\n"
+         "  --carry-fonts     the page carries the fonts it was measured with: the font files\n"
+         "                    are copied into OUT_files/fonts/ beside the page, and its style\n"
+         "                    element draws every text in them at the size it was measured at\n"
+         "                    (the generator's CarryFonts, for this run; the form is unchanged)\n"
          "  --verify          render the written page in Chromium (in a window as wide as the\n"
          "                    page table needs) and compare every table cell with where the\n"
          "                    form puts it\n"
@@ -168,6 +173,8 @@ bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOp
       Options.Jobs = static_cast<unsigned>(Jobs);
     } else if (Option && A == "--watch") {
       Options.Watch = true;
+    } else if (Option && A == "--carry-fonts") {
+      Options.CarryFonts = true;
     } else if (Option && A == "--verify") {
       Options.Verify = true;
     } else if (Option && A == "--browser") {
@@ -192,6 +199,10 @@ bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOp
   }
   if (BrowserNamed && !Options.Verify) {
     Error = "--browser chooses the browser of --verify, which is not given";
+    return false;
+  }
+  if (Options.CarryFonts && Options.Output == "-") {
+    Error = "--carry-fonts needs the page in a file, to put its fonts beside it";
     return false;
   }
   if (Options.Verify && Options.Output == "-") {
@@ -268,6 +279,29 @@ void WriteToStream(const TStrings& Page, std::ostream& Out) {
                        (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
 }
 
+// The generator's CarryFonts and PageFileName for one run, restored when the run ends.
+class TCarryFontsScope {
+ public:
+  TCarryFontsScope(TKorvoHtmlGenerator& Generator, bool Carry, const std::string& PageFileName)
+      : FGenerator(Generator),
+        FCarried(Generator.CarryFonts()),
+        FPageFileName(Generator.PageFileName()) {
+    FGenerator.SetCarryFonts(FCarried || Carry);
+    FGenerator.SetPageFileName(PageFileName == "-" ? std::string() : PageFileName);
+  }
+  ~TCarryFontsScope() {
+    FGenerator.SetCarryFonts(FCarried);
+    FGenerator.SetPageFileName(FPageFileName);
+  }
+  TCarryFontsScope(const TCarryFontsScope&) = delete;
+  TCarryFontsScope& operator=(const TCarryFontsScope&) = delete;
+
+ private:
+  TKorvoHtmlGenerator& FGenerator;
+  const bool FCarried;
+  const std::string FPageFileName;
+};
+
 // One run after the arguments are read. Step says what the run is doing, for a failure that
 // tells no more than its kind (out of memory).
 class TPublishRun {
@@ -342,8 +376,11 @@ class TPublishRun {
     // Counted before anything builds a table: the design checks build every one of them too.
     FStep = "counting the page's cells";
     if (!WithinCellLimit(Generator->ContainerControl())) return PublishNotWritten;
+    // --carry-fonts is for this run only: a designer's form keeps its setting.
+    const TCarryFontsScope CarryFonts(*Generator, FOptions.CarryFonts, FOutput);
     FStep = "checking the design";
-    for (const TDesignFinding& Finding : CheckDesign(Generator->ContainerControl()))
+    for (const TDesignFinding& Finding :
+         CheckDesign(Generator->ContainerControl(), {.CarriedFonts = Generator->CarryFonts()}))
       FErr << FFormName << ": warning: " << Finding.Message << "\n";
     if (const int Status = Write(*Generator); Status != PublishOk) return Status;
     if (!FOptions.Verify) return PublishOk;
@@ -365,10 +402,16 @@ class TPublishRun {
       FStep = "generating the page";
       const TStrings& Page = *Generator.Generate();
       FStep = "writing the page";
-      if (FOutput == "-")
+      if (FOutput == "-") {
+        if (!Generator.CarriedFonts().Files.empty())
+          FErr << FFormName << ": warning: the page carries fonts, but standard output has no "
+               << "folder beside it to put them in; the page names them all the same\n";
         WriteToStream(Page, FOut);
-      else
+      } else {
+        // The fonts first: a page never points at fonts that are not there.
+        CopyCarriedFonts(Generator.CarriedFonts(), FOutput);
         ReplaceFileWithLines(Page, FOutput);
+      }
     } catch (const Exception& E) {
       FErr << (FOutput == "-" ? std::string("standard output") : FOutput)
            << ": error: " << E.Message() << "\n";

@@ -45,6 +45,8 @@ struct TPublishOptions {
   std::string Output;
   std::string Generator;                    // empty: the form's first generator
   uint64_t MaxCells = DefaultMaxPageCells;  // a larger page is refused before it is made
+  // Carries the fonts for this run (the generator's CarryFonts), without changing the form.
+  bool CarryFonts = false;
   bool Verify = false;
   // The engines --verify renders the page in: Chromium unless --browser names others.
   TBrowserEngines Browsers{beChromium};

@@ -16,6 +16,7 @@
 #include "kit/PublishedTable.h"
 #include "platform/Forms.h"
 #include "platform/Picture.h"
+#include "platform/TextMeasure.h"
 #include "tests/support/MakeControl.h"
 
 namespace {
@@ -246,9 +247,32 @@ INSTANTIATE_TEST_SUITE_P(
         TCheckCase{"FreeHtmlThatFits",
                    [](DesignForm& F) {
                      F.Make<TKorvoGenericControl>("KorvoHtml1", nullptr, Bounds(8, 8, 100, 40))
-                         ->SetCaption("<p>one</p><p>two</p>");
+                         ->SetCaption("one<br><b>two</b>");
                    },
                    {}},
+        // Paragraphs have margins between them (16 px here, which this one does not have room
+        // for), a heading and a styled block sizes of their own: not measured, and said so.
+        TCheckCase{"FreeHtmlWithParagraphs",
+                   [](DesignForm& F) {
+                     F.Make<TKorvoGenericControl>("KorvoHtml1", nullptr, Bounds(8, 8, 100, 40))
+                         ->SetCaption("<p>one</p><p>two</p>");
+                   },
+                   {{dcUnmeasured, "KorvoHtml1", "",
+                     "KorvoHtml1's HTML holds <p>, which sizes its text beyond its lines: the "
+                     "checks cannot tell whether it fits the control; verify the page in a "
+                     "browser (korvo-publish --verify)"}}},
+        TCheckCase{"FreeHtmlWithAStyledBlock",
+                   [](DesignForm& F) {
+                     F.Make<TKorvoGenericControl>("KorvoHtml1", nullptr, Bounds(8, 8, 300, 40))
+                         ->SetCaption("<div Style='font-size: 30px'>Big</div>");
+                   },
+                   {{dcUnmeasured, "KorvoHtml1", "", "holds <div style>, which"}}},
+        TCheckCase{"CaptionWithABigPart",
+                   [](DesignForm& F) {
+                     F.Make<TKorvoLabel>("KorvoLabel1", nullptr, Bounds(8, 8, 300, 40))
+                         ->SetCaption("<big>Larger</big> text");
+                   },
+                   {{dcUnmeasured, "KorvoLabel1", "", "KorvoLabel1's caption holds <big>, which"}}},
         // Content that a handler makes is not known before the page is published.
         TCheckCase{"ContentMadeByAHandler",
                    [](DesignForm& F) {
@@ -268,6 +292,39 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {{dcContentTooWide, "KorvoImage1", "", "picture is 1 px wider"},
                     {dcContentTooTall, "KorvoImage1", "", "picture is 1 px taller"}}},
+        // The img element is the picture and its border on both sides.
+        TCheckCase{"PictureWithABorder",
+                   [](DesignForm& F) {
+                     auto* Image = F.Make<TKorvoImage>("KorvoImage1", nullptr, {});
+                     Image->SetAutoSize(false);
+                     Image->SetStretch(true);
+                     Image->SetBorder(1);
+                     Image->SetBoundsRect(Bounds(8, 8, 60, 40));
+                   },
+                   {{dcContentTooWide, "KorvoImage1", "",
+                     "KorvoImage1's picture is 2 px wider than the image control (60 px and a "
+                     "border of 1 px on each side, the control is 60 px wide; Stretch draws the "
+                     "picture at the control's size)"},
+                    {dcContentTooTall, "KorvoImage1", "", "is 2 px taller"}}},
+        // The form is 416 px wide with its frame, and so is the page.
+        TCheckCase{"ControlPastThePagesRightEdge",
+                   [](DesignForm& F) {
+                     F.Make<TKorvoCell>("Inside", nullptr, Bounds(316, 8, 100, 20));
+                     F.Make<TKorvoCell>("Outside", nullptr, Bounds(380, 40, 100, 20));
+                   },
+                   {{dcPastContainer, "Outside", "",
+                     "Outside reaches 64 px past the page's right edge: the page is 416 px wide, "
+                     "its table grows to 480 px"}}},
+        // Its panel's table is never written: a child that would not fit is not worth a word.
+        TCheckCase{"RepeaterOfNoCopies",
+                   [](DesignForm& F) {
+                     auto* Repeater = F.Repeater("KorvoRepeater1", Bounds(8, 8, 80, 40));
+                     Repeater->SetCount(0);
+                     F.FixedLabel("KorvoLabel1", Repeater->Panel(), Bounds(5, 5, 20, 19),
+                                  "Unbreakable");
+                     F.Make<TKorvoCell>("KorvoCell1", Repeater->Panel(), Bounds(30, 5, 80, 40));
+                   },
+                   {}},
         TCheckCase{"RowFilledWithoutHeight",
                    [](DesignForm& F) {
                      auto* Panel =
@@ -476,6 +533,53 @@ INSTANTIATE_TEST_SUITE_P(
             "\"Unbreakable\" is 91 px in Arial 16 px (as a browser draws it)"}),
     [](const testing::TestParamInfo<TEngineCase>& Info) { return std::string(Info.param.Name); });
 
+// A label that the window fits to Times New Roman at 10 pt, 13.33 px, where both engines draw it
+// at 13 px: a caption as wide as a browser's text overflows in the window only.
+TKorvoLabel* LabelAsWideAsABrowsersText(DesignForm& F) {
+  auto* Label = F.FixedLabel("KorvoLabel1", nullptr, {}, "Unbreakable");
+  Label->HtmlFont()->SetFontName("Times New Roman");
+  Label->HtmlFont()->SetFontSize("2");
+  Label->HtmlFont()->SetDefault({feColor});
+  Label->SetBoundsRect(
+      Bounds(8, 8, TextWidth(TPixelFont{"Times New Roman", false, false, 13}, "Unbreakable"), 40));
+  return Label;
+}
+
+TEST(DesignCheckDisplayFont, AFindingOfTheWindowsFontOnlySaysSoAndHoldsInNoBrowser) {
+  DesignForm F;
+  const TKorvoLabel* Label = LabelAsWideAsABrowsersText(F);
+  ASSERT_GT(TextWidth(*Label->Font(), "Unbreakable"), Label->Width());
+  const std::vector<TDesignFinding> Findings = CheckDesign(F.Form());
+  ASSERT_EQ(Findings.size(), 1u) << Describe(Findings);
+  EXPECT_EQ(Findings[0].Cause, dcContentTooWide);
+  EXPECT_TRUE(Findings[0].Engines.Empty());
+  EXPECT_THAT(Findings[0].Message,
+              HasSubstr("is 69 px in Times New Roman 10 pt and cannot wrap, the label is 67 px "
+                        "wide (in the window's display font only: browsers draw it at their own "
+                        "size or in their own face, where it fits)"));
+}
+
+// A page that carries its fonts is drawn in the window's font by every engine, at its size.
+TEST(DesignCheckDisplayFont, APageThatCarriesItsFontsIsMeasuredInTheDisplayFontForEveryEngine) {
+  DesignForm F;
+  // Fitted to Verdana at 7 pt, which no browser has: Firefox's stand-in is wider.
+  auto* Fitted = F.Make<TKorvoLabel>("Fitted", nullptr, {});
+  Fitted->HtmlFont()->SetFontName("Verdana");
+  Fitted->HtmlFont()->SetFontSize("-2");
+  Fitted->HtmlFont()->SetDefault({feColor});
+  Fitted->SetCaption("KorvoCell:");
+  ASSERT_FALSE(CheckDesign(F.Form()).empty());
+  EXPECT_TRUE(CheckDesign(F.Form(), {.CarriedFonts = true}).empty());
+
+  LabelAsWideAsABrowsersText(F)->SetTop(40);
+  const std::vector<TDesignFinding> Findings = CheckDesign(F.Form(), {.CarriedFonts = true});
+  ASSERT_EQ(Findings.size(), 1u) << Describe(Findings);
+  EXPECT_EQ(Findings[0].Engines, AllBrowserEngines);
+  EXPECT_THAT(Findings[0].Message,
+              HasSubstr("is 69 px in Times New Roman 10 pt (carried with the page) and cannot "
+                        "wrap, the label is 67 px wide"));
+}
+
 // A border too wide for the coordinates: the group is named once for it, and the findings its
 // border cells cause name the group too.
 TEST(DesignCheckFinding, NamesTheCompositeForItsWorkingParts) {
@@ -509,9 +613,15 @@ TEST(DesignCheckLimit, SumsUpTheFindingsOfACausePastTheLimit) {
   const std::vector<TDesignFinding> Findings = CheckDesign(F.Form());
   ASSERT_EQ(Findings.size(), DesignFindingsPerCause + 1) << Describe(Findings);
   // The all-pairs order: C1 against C0, C2 against C0 and C1, ...
-  EXPECT_EQ(Findings[0].Message, "C1 overlaps C0 by 20 x 20 px at (10, 10)");
-  EXPECT_EQ(Findings[1].Message, "C2 overlaps C0 by 20 x 20 px at (10, 10)");
-  EXPECT_EQ(Findings[19].Message, "C6 overlaps C4 by 20 x 20 px at (10, 10)");
+  EXPECT_EQ(
+      Findings[0].Message,
+      "C1 overlaps C0 by 20 x 20 px at (10, 10): C0 is wholly covered and is not on the page");
+  EXPECT_EQ(
+      Findings[1].Message,
+      "C2 overlaps C0 by 20 x 20 px at (10, 10): C0 is wholly covered and is not on the page");
+  EXPECT_EQ(
+      Findings[19].Message,
+      "C6 overlaps C4 by 20 x 20 px at (10, 10): C4 is wholly covered and is not on the page");
   const TDesignFinding& Summary = Findings.back();
   EXPECT_EQ(Summary.Cause, dcOverlap);
   EXPECT_EQ(Summary.Control, nullptr);
@@ -547,7 +657,27 @@ TEST(DesignCheckFinding, RecordsTheTableAndTheAreaOfAnOverlap) {
   EXPECT_EQ(Findings[0].Other, First);
   EXPECT_EQ(Findings[0].Table, Panel);
   EXPECT_EQ(Findings[0].Area, (TRect{20, 15, 30, 30}));
-  EXPECT_EQ(Findings[0].Message, "Second overlaps First by 10 x 15 px at (20, 15) in Panel");
+  EXPECT_EQ(Findings[0].Message,
+            "Second overlaps First by 10 x 15 px at (20, 15) in Panel: First keeps a cell of its "
+            "whole size, so two cells claim the shared squares and the browser moves one of them");
+}
+
+// A control whose corner is covered is split into pieces, each of which writes its whole
+// content.
+TEST(DesignCheckFinding, StatesWhatAnOverlapDoesToThePage) {
+  DesignForm F;
+  auto* Image = F.Make<TKorvoImage>("Picture", nullptr, {});
+  Image->SetAutoSize(false);
+  Image->SetStretch(true);
+  Image->SetBoundsRect(Bounds(8, 8, 100, 60));
+  F.Make<TKorvoCell>("Spot", nullptr, Bounds(4, 4, 10, 10));
+  const std::vector<TDesignFinding> Findings = CheckDesign(F.Form());
+  ASSERT_EQ(Findings.size(), 1u) << Describe(Findings);
+  // The piece left of the covered corner is 6 px wide and the one right of it 94 px: each
+  // needs the picture's 100 px.
+  EXPECT_EQ(Findings[0].Message,
+            "Spot overlaps Picture by 6 x 6 px at (8, 8): Picture is split into 2 cells, its "
+            "picture is written 2 times, the page grows up to 100 px wider");
 }
 
 TEST(DesignCheckFinding, ChangesNothingAndRaisesNoRepeatHandler) {

@@ -24,6 +24,8 @@
 #include "kit/KorvoGenerator.h"
 #include "platform/Controls.h"
 #include "platform/FileReplace.h"
+#include "platform/SysUtils.h"
+#include "platform/TextMeasure.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
@@ -107,6 +109,62 @@ TEST_F(PageTest, CentredPageDiffersOnlyInTheTableTag) {
   TTempFolder Folder;
   Generator->GenerateToFile(Folder / "page.html");
   EXPECT_EQ(ReadFile(Folder / "page.html"), Golden("hello_centered.html"));
+}
+
+// --- Pages that carry their fonts --------------------------------------------------------------
+
+// The lines of Lines from the first that starts with From.
+TLines LinesFrom(const TLines& Lines, const std::string& From) {
+  auto Start = std::find_if(Lines.begin(), Lines.end(),
+                            [&From](const std::string& Line) { return Line.starts_with(From); });
+  return TLines(Start, Lines.end());
+}
+
+TEST_F(PageTest, APageThatCarriesItsFontsPointsItsHeadAtTheFilesMeasuredWith) {
+  BuildExamplePage();
+  TKorvoHtmlFont& Font = *dynamic_cast<TKorvoCustomControl*>(Form->Controls(0))->HtmlFont();
+  Font.SetFontName("Verdana, Arial");
+  Font.SetFontSize("2");
+  const TLines Plain = Generator->Generate()->Lines();
+  Generator->SetCarryFonts(true);
+  TTempFolder Folder;
+  Generator->GenerateToFile(Folder / "out.page.html");
+  const TLines Carried = Generator->Html().Lines();
+
+  // The body is the same page; the head gains the rules, inside its style element.
+  EXPECT_EQ(LinesFrom(Carried, "</head>"), LinesFrom(Plain, "</head>"));
+  TFont Measured;
+  Font.ApplyToFont(Measured);
+  const std::string File = ResolveFontFile(Measured);
+  const std::string Rule =
+      "\t@font-face { font-family: \"Verdana\"; src: url(\"out.page_files/fonts/" +
+      ExtractFileName(File) + "\"); font-weight: normal; font-style: normal }";
+  const auto Head = std::find(Carried.begin(), Carried.end(), "</head>");
+  EXPECT_NE(std::find(Carried.begin(), Head, Rule), Head) << Generator->Html().Text();
+  EXPECT_NE(std::find(Carried.begin(), Head, "\tfont[size=\"2\"] { font-size: 10pt }"), Head);
+  EXPECT_NE(std::find(Carried.begin(), Head, "\tbody { font-family: \"Times New Roman\" }"), Head);
+
+  // Each file lies where its rule points, as it is installed.
+  ASSERT_FALSE(Generator->CarriedFonts().Files.empty());
+  for (const TCarriedFontFile& Carried : Generator->CarriedFonts().Files)
+    EXPECT_EQ(ReadFile(Folder / "out.page_files" / "fonts" / Carried.Name),
+              ReadFile(Carried.Source))
+        << Carried.Name;
+  EXPECT_EQ(Folder.Names(), (TLines{"out.page.html", "out.page_files"}));
+}
+
+// The rules sit in a style element, which a face named to end it must not end.
+TEST_F(PageTest, CarriedRulesKeepToTheirStyleElementWhateverTheFaceIsCalled) {
+  AddControl(Form.get(), {0, 0, 300, 10}, "x")->HtmlFont()->SetFontName("A\"</style><b>");
+  Generator->SetCarryFonts(true);
+  const TLines Lines = Generator->Generate()->Lines();
+  // Without a header the page has no head: the rules come before the body's table.
+  ASSERT_EQ(Lines.front(), "<style type=\"text/css\">");
+  const auto End = std::find(Lines.begin(), Lines.end(), "</style>");
+  ASSERT_NE(End, Lines.end());
+  EXPECT_EQ(*(End + 1), BodyOf300);
+  for (auto Line = Lines.begin() + 1; Line != End; ++Line)
+    EXPECT_EQ(Line->find('<'), std::string::npos) << *Line;
 }
 
 TEST_F(PageTest, WithoutPageComponentsOnlyTheBodyIsWritten) {

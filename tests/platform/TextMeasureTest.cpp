@@ -129,6 +129,25 @@ TEST(TextMeasureTest, NormalLineHeightIsTheBrowsers) {
   }
 }
 
+// Firefox's lines: the ascent and descent rounded up, at least the OS/2 table's Windows ones.
+// Nimbus Sans (fontconfig's Helvetica) sets those a third past its header's: 23 px at 16 px,
+// not 17.
+TEST(TextMeasureTest, RoundedUpLineHeightIsFirefoxs) {
+  const struct {
+    std::string Family;
+    int Pixels;
+    int Height;
+  } Cases[] = {{"DejaVu Sans", 10, 13},
+               {"Liberation Serif", 16, 19},
+               {"Nimbus Sans", 13, 18},
+               {"Nimbus Sans", 16, 23},
+               {"Nimbus Sans", 48, 67}};
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Family + " " + std::to_string(C.Pixels) + " px");
+    EXPECT_EQ(RoundedUpLineHeight(TPixelFont{C.Family, false, false, C.Pixels}), C.Height);
+  }
+}
+
 TEST(TextMeasureTest, PixelFontsMeasureLikePointFonts) {
   // Chromium: 199.67 px at 16 px, 124.80 at 10 px.
   const std::string Text = "Hamburgefonstiv Quick brown";

@@ -298,6 +298,9 @@ TEST(PublishArguments, WrongUsageIsRefused) {
   Options = {};
   EXPECT_FALSE(ParsePublishArguments({"--verify", "-o", "-"}, Options, Error));
   Options = {};
+  // Its fonts go beside the page, which standard output does not have.
+  EXPECT_FALSE(ParsePublishArguments({"--carry-fonts", "-o", "-"}, Options, Error));
+  Options = {};
   ASSERT_TRUE(
       ParsePublishArguments({"f.dfm", "--generator", "G2", "-o", "x.html"}, Options, Error));
   EXPECT_EQ(Options.FormFile, "f.dfm");
@@ -452,7 +455,8 @@ void PrintTo(const Prediction& Case, std::ostream* Out) { *Out << Case.Form; }
 
 // The control each warning that a cell will move in Engine starts with: "Name's caption ...",
 // "Name overlaps ...". A warning that names the other engine holds there only; a control the
-// page leaves out ("... is not published") moves no cell.
+// page leaves out ("... is not published") moves no cell, and neither does text that overflows
+// in the window's display font only.
 std::vector<std::string> WarnedControls(const std::string& Err, TBrowserEngine Engine) {
   const std::string Other = BrowserEngineName(Engine == beChromium ? beFirefox : beChromium);
   std::vector<std::string> Names;
@@ -461,7 +465,8 @@ std::vector<std::string> WarnedControls(const std::string& Err, TBrowserEngine E
   std::smatch Match;
   for (std::string Line; std::getline(Lines, Line);)
     if (std::regex_search(Line, Match, Warning) &&
-        Line.find("not published") == std::string::npos && Line.find(Other) == std::string::npos)
+        Line.find("not published") == std::string::npos && Line.find(Other) == std::string::npos &&
+        Line.find("display font only") == std::string::npos)
       Names.push_back(Match[1]);
   return Names;
 }
@@ -519,10 +524,20 @@ INSTANTIATE_TEST_SUITE_P(
         // line is a pixel lower than the browser's at some sizes. Chromium's line of Arial and
         // Times New Roman at 24 px and 32 px holds the face's line gap, Firefox's does not.
         Prediction{"face-arial", {"Arial0", "Arial5", "Arial7"}, true, {"Arial0", "Arial7"}, true},
+        // Courier New at size 6 and bold at size 2 reach past the page's right edge.
         Prediction{"face-couriernew",
-                   {"CourierNew0", "CourierNew7"},
+                   {"CourierNew6", "CourierNewBold", "CourierNew0", "CourierNew7"},
                    true,
-                   {"CourierNew0", "CourierNew7"},
+                   {"CourierNew6", "CourierNewBold", "CourierNew0", "CourierNew7"},
+                   true},
+        // Helvetica is Nimbus Sans everywhere, whose Windows ascent and descent Firefox's line
+        // reaches.
+        Prediction{"face-helvetica",
+                   {"Helvetica0", "Helvetica1", "Helvetica2", "Helvetica3", "Helvetica4",
+                    "Helvetica5", "Helvetica6", "Helvetica7", "Helvetica8", "HelveticaBold"},
+                   true,
+                   {"Helvetica0", "Helvetica1", "Helvetica2", "Helvetica3", "Helvetica4",
+                    "Helvetica5", "Helvetica6", "Helvetica7", "Helvetica8", "HelveticaBold"},
                    true},
         Prediction{"face-timesnewroman",
                    {"TimesNewRoman0", "TimesNewRoman1", "TimesNewRoman5", "TimesNewRoman6",
@@ -552,7 +567,16 @@ INSTANTIATE_TEST_SUITE_P(
         Prediction{"html-tall", {"TallHtml"}, true, {"TallHtml"}, true},
         Prediction{"html-entities", {"JoinedHtml"}, true, {"JoinedHtml"}, true},
         Prediction{"html-font", {}, false, {}, false},
-        Prediction{"html-fits", {}, false, {}, false},
+        // Markup that sizes the text is not measured, and said so: it may fit, as here, or not.
+        Prediction{"html-fits", {"SmallHtml"}, false, {"SmallHtml"}, false},
+        Prediction{"html-heading", {"Heading"}, true, {"Heading"}, true},
+        Prediction{"html-styled", {"Styled"}, true, {"Styled"}, true},
+        Prediction{"caption-big", {"BigPart"}, true, {"BigPart"}, true},
+        // Too wide and too tall by twice its border.
+        Prediction{"image-border", {"Framed", "Framed"}, true, {"Framed", "Framed"}, true},
+        // The centred page grows past its design; its cells keep their places in the table.
+        Prediction{"past-page-edge", {"Outside"}, false, {"Outside"}, false},
+        Prediction{"repeater-none", {}, false, {}, false},
         Prediction{"odd-low-label", {"LowLabel"}, true, {"LowLabel"}, true},
         // A control without width has no cell, so its content is not published.
         Prediction{"odd-zero-width", {}, false, {}, false},
@@ -574,6 +598,46 @@ INSTANTIATE_TEST_SUITE_P(
         if (C == '-') C = '_';
       return Name;
     });
+
+// With the fonts carried, every engine draws the faces the kit measured, at the sizes it
+// measured: the example page and the forms whose only trouble was the fonts are cell-exact in
+// each installed engine, and the form file stays as it was.
+class CarriedFontsPage : public testing::TestWithParam<const char*> {};
+
+TEST_P(CarriedFontsPage, IsCellExactInEveryInstalledEngine) {
+  const std::vector<TBrowserEngine> Engines = InstalledEngines();
+  if (Engines.empty()) GTEST_SKIP() << "no browser installed";
+  const TTempFolder Folder;
+  const std::string Name = GetParam();
+  std::vector<std::string> Arguments{"-o",
+                                     (Folder / "page.html").string(),
+                                     "--carry-fonts",
+                                     "--verify",
+                                     "--browser",
+                                     Engines.size() == 2        ? "all"
+                                     : Engines[0] == beChromium ? "chromium"
+                                                                : "firefox"};
+  const fs::path Form = Data / "forms/predict" / (Name + ".dfm");
+  if (Name != "example") Arguments.push_back(Form.string());
+  const std::string Before = Name != "example" ? ReadFile(Form) : "";
+  const TRun Run = Publish(Arguments);
+  EXPECT_EQ(Run.Status, PublishOk) << Run.Out << Run.Err;
+  EXPECT_THAT(Run.Out, testing::Not(testing::ContainsRegex("[1-9][0-9]* off"))) << Run.Out;
+  EXPECT_TRUE(fs::is_directory(Folder / "page_files" / "fonts"));
+  if (Name != "example") EXPECT_EQ(ReadFile(Form), Before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CarriedFontsPage,
+                         testing::Values("example", "face-arial", "face-couriernew", "face-georgia",
+                                         "face-tahoma", "face-timesnewroman", "face-verdana",
+                                         "long-small-face", "nested-arial-size", "nested-fits",
+                                         "repeater-fits"),
+                         [](const testing::TestParamInfo<const char*>& Info) {
+                           std::string Name = Info.param;
+                           for (char& C : Name)
+                             if (C == '-') C = '_';
+                           return Name;
+                         });
 
 // Firefox draws the labels' Verdana in its default serif, wider and a pixel taller than the
 // window's: nearly every cell moves, and each says why.

@@ -8,7 +8,7 @@ names, for each form, the controls that the checks warn about; in Chromium, a fo
 exactly when that list is empty. Run from this folder: python3 make_forms.py
 """
 
-FACES = ["Times New Roman", "Arial", "Courier New", "Verdana", "Tahoma", "Georgia"]
+FACES = ["Times New Roman", "Arial", "Courier New", "Verdana", "Tahoma", "Georgia", "Helvetica"]
 SIZES = ["1", "2", "3", "4", "5", "6", "7", "-2", "+1"]
 
 
@@ -66,10 +66,16 @@ def repeater(name, left, top, width, height, count, orientation, children, inden
                    Orientation=orientation, Count=count, CellFormat_AlignV="vaTop")
 
 
-def form(body, width=400):
+def image(name, left, top, width, height, border, indent="  "):
+    return control("TKorvoImage", name, left, top, width, height, indent, AutoSize="False",
+                   CellFormat_AlignV="vaTop", Image="'missing.png'", AltText="''",
+                   Stretch="True", Border=border)
+
+
+def form(body, width=400, centred=False):
     return (f"object PredictForm: TForm\n  ClientHeight = 300\n  ClientWidth = {width}\n"
             "  Color = clWhite\n  object Generator: TKorvoHtmlGenerator\n"
-            "    CenterPage = False\n  end\n  object Header: TKorvoHeader\n    Priority = 0\n"
+            f"    CenterPage = {centred}\n  end\n  object Header: TKorvoHeader\n    Priority = 0\n"
             "    RefreshSeconds = 0\n    PreventCache = False\n  end\n" + body + "end\n")
 
 
@@ -111,6 +117,29 @@ FORMS["html-font"] = form(html("BigHtml", 10, 10, 120, 30, "Large text", face="A
                           cell("Below", 10, 50, 120, 20))
 FORMS["html-fits"] = form(html("SmallHtml", 10, 10, 150, 60,
                                "<p>one</p><i>two</i> &amp; three") + cell("Below", 10, 80, 150, 20))
+
+# Free HTML whose markup sizes it: a heading, a styled division, a label's <big> part. The
+# checks cannot measure them and say so.
+FORMS["html-heading"] = form(html("Heading", 10, 10, 200, 30, "<h1>Title</h1>") +
+                             cell("Below", 10, 50, 200, 20))
+FORMS["html-styled"] = form(html("Styled", 10, 10, 200, 30,
+                                 "<div style=\"font-size: 40px\">Big</div>") +
+                            cell("Below", 10, 50, 200, 20))
+FORMS["caption-big"] = form(label("BigPart", 10, 10, "<big>Larger</big> text") +
+                            cell("Beside", 200, 10, 40, 20))
+
+# Pictures drawn with a border: the img element is the picture and twice the border.
+FORMS["image-border"] = form(image("Framed", 10, 10, 60, 40, 2) + cell("Beside", 80, 10, 40, 40) +
+                             image("Plain", 10, 60, 60, 40, 0))
+
+# A control past the right edge of a centred page: the page grows, and moves.
+FORMS["past-page-edge"] = form(cell("Inside", 10, 10, 100, 20) +
+                               cell("Outside", 380, 40, 100, 20), centred=True)
+
+# A repeater of no copies: what it holds never appears, whatever it is.
+FORMS["repeater-none"] = form(repeater("Never", 10, 10, 100, 40, 0, "eoVertical", label(
+    "Hidden", 5, 5, "Unbreakable", 20, 19, False, indent="    ")) + cell("Below", 10, 60, 100,
+                                                                          20))
 
 # Odd sizes: a label lower than its line, a caption in a cell of no width, a one-pixel cell.
 FORMS["odd-low-label"] = form(label("LowLabel", 10, 10, "Low", 40, 10, False) +
