@@ -10,8 +10,13 @@
 //  - BM_DesignerDropChecked: the same drag let go: the undo step, the design checks run again
 //    over the whole form, the findings panel refilled, and the repaint. No aim of a frame: the
 //    checks of the whole form run once per drop (bench/README.md).
+//  - BM_DesignerPaste / BM_DesignerPasteRedo: every control of a form of 5,000 copied and pasted
+//    onto the form again (each gets a new name and moves off its original), and the redo of that
+//    paste once undone: the undo step, the structure view and the selection of all that was
+//    pasted. Aim: under a second each, the window never frozen for long.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <filesystem>
@@ -30,6 +35,8 @@ namespace {
 constexpr int Controls = 2000, PerRow = 50;
 
 constexpr int CheckedControls = 1000;
+
+constexpr int PastedControls = 5000;
 
 // A form file of Count controls in a grid of PerRow columns, written into the temporary folder:
 // cells, or labels and cells taking turns (labels hold no row's height, so the design checks
@@ -138,6 +145,67 @@ void BM_DesignerDropChecked(benchmark::State& State) {
   State.counters["findings"] = Checks.Findings().size();
 }
 BENCHMARK(BM_DesignerDropChecked)->Unit(benchmark::kMillisecond);
+
+// The window with the form of PastedControls cells open and all of them copied; the form is
+// selected, so a paste goes onto it.
+struct TPasteWindow {
+  TDesignerWindow Window{QString::fromStdString(PasteFormFile() + ".ini")};
+
+  static const std::string& PasteFormFile() {
+    static const std::string Name =
+        GridFormFile("korvo-designer-bench-paste.dfm", PastedControls, true);
+    return Name;
+  }
+
+  TPasteWindow() {
+    Window.show();
+    Window.OpenFile(QString::fromStdString(PasteFormFile()));
+    Window.Surface().SelectAll();
+    Trigger("EditCopy");
+    Window.Selection().Select(&Window.Document().Form());
+    QApplication::processEvents();
+  }
+
+  void Trigger(const char* Name) {
+    Window.findChild<QAction*>(QString::fromLatin1(Name))->trigger();
+    QApplication::processEvents();
+  }
+};
+
+void BM_DesignerPaste(benchmark::State& State) {
+  TPasteWindow Paste;
+  QUndoStack& Stack = Paste.Window.Document().UndoStack();
+  for (auto _ : State) {
+    Paste.Trigger("EditPaste");
+    State.PauseTiming();
+    if (Stack.count() != 1) {
+      State.SkipWithError("the paste was refused");
+      break;
+    }
+    Stack.undo();
+    Paste.Window.Selection().Select(&Paste.Window.Document().Form());
+    QApplication::processEvents();
+    State.ResumeTiming();
+  }
+  State.counters["controls"] = PastedControls;
+}
+BENCHMARK(BM_DesignerPaste)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DesignerPasteRedo(benchmark::State& State) {
+  TPasteWindow Paste;
+  QUndoStack& Stack = Paste.Window.Document().UndoStack();
+  Paste.Trigger("EditPaste");
+  for (auto _ : State) {
+    State.PauseTiming();
+    Stack.undo();
+    QApplication::processEvents();
+    State.ResumeTiming();
+    Stack.redo();
+    QApplication::processEvents();
+  }
+  State.counters["controls"] = PastedControls;
+}
+BENCHMARK(BM_DesignerPasteRedo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

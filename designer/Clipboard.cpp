@@ -5,6 +5,8 @@
 #include <QUndoStack>
 #include <algorithm>
 #include <map>
+#include <set>
+#include <tuple>
 #include <unordered_set>
 
 #include "designer/DesignDocument.h"
@@ -49,6 +51,14 @@ bool IsReference(const std::string& ClassName, const std::string& Path) {
   return false;
 }
 
+// How many levels the deepest of the objects takes: 1 for objects without children. The parser
+// bounds the nesting, and with it the recursion.
+int TextHeight(const std::vector<TFormObject>& Objects) {
+  int Height = 0;
+  for (const TFormObject& O : Objects) Height = std::max(Height, 1 + TextHeight(O.Children));
+  return Height;
+}
+
 // Gives every object a name free in the form and among the others; references to a renamed
 // object follow it.
 void MakeNamesUnique(std::vector<TFormObject>& Objects, const TForm& Form) {
@@ -63,10 +73,10 @@ void MakeNamesUnique(std::vector<TFormObject>& Objects, const TForm& Form) {
     Renaming.push_back(O);
   }
   std::map<std::string, std::string> Renamed;  // folded old name: new name
+  TComponentNamer Namer(
+      Form, [&Reserved](const std::string& N) { return Reserved.count(LowerCase(N)) != 0; });
   for (TFormObject* O : Renaming) {
-    const std::string Name = UniqueComponentName(
-        Form, O->ClassName,
-        [&Reserved](const std::string& N) { return Reserved.count(LowerCase(N)) != 0; });
+    const std::string Name = Namer.Next(O->ClassName);
     Reserved.insert(LowerCase(Name));
     if (!O->Name.empty()) Renamed.emplace(LowerCase(O->Name), Name);
     O->Name = Name;
@@ -80,23 +90,37 @@ void MakeNamesUnique(std::vector<TFormObject>& Objects, const TForm& Form) {
 }
 
 // Moves the pasted controls by Step down and right while one lies exactly on a control beside
-// it that was there before.
+// it that was there before. The rectangles of those are looked up, not searched: a paste of
+// thousands of copies onto their originals takes as long as reading them.
 void MoveOffCovered(const std::vector<TComponent*>& Pasted, TForm& Form, int Step) {
-  std::vector<TControl*> Controls;
+  using TPlace = std::tuple<const TComponent*, int, int, int, int>;  // container, edges
+  std::vector<std::pair<TControl*, TComponent*>> Controls;           // with their container
+  std::unordered_set<const TControl*> Moving;
   for (TComponent* C : Pasted)
-    if (auto* Control = dynamic_cast<TControl*>(C); Control != nullptr && Control->Parent())
-      Controls.push_back(Control);
+    if (auto* Control = dynamic_cast<TControl*>(C); Control != nullptr && Control->Parent()) {
+      Controls.emplace_back(Control, DesignedComponentOf(Control->Parent(), Form));
+      Moving.insert(Control);
+    }
+  std::set<TPlace> Beside;
+  std::unordered_set<TComponent*> Containers;
+  for (const auto& [Control, Container] : Controls)
+    if (Containers.insert(Container).second)
+      for (TControl* Other : DesignChildControls(*Container, Form))
+        if (Moving.count(Other) == 0) {
+          const TRect R = Other->BoundsRect();
+          Beside.emplace(Container, R.Left, R.Top, R.Right, R.Bottom);
+        }
   auto Covers = [&] {
-    for (TControl* C : Controls)
-      for (TControl* Beside : DesignChildControls(*DesignedComponentOf(C->Parent(), Form), Form))
-        if (std::find(Controls.begin(), Controls.end(), Beside) == Controls.end() &&
-            Beside->BoundsRect() == C->BoundsRect())
-          return true;
+    for (const auto& [Control, Container] : Controls) {
+      const TRect R = Control->BoundsRect();
+      if (Beside.count({Container, R.Left, R.Top, R.Right, R.Bottom}) != 0) return true;
+    }
     return false;
   };
   for (int I = 0; I < MaxPasteSteps && Covers(); ++I)
-    for (TControl* C : Controls)
-      C->SetBounds(C->Left() + Step, C->Top() + Step, C->Width(), C->Height());
+    for (const auto& [Control, Container] : Controls)
+      Control->SetBounds(Control->Left() + Step, Control->Top() + Step, Control->Width(),
+                         Control->Height());
 }
 
 }  // namespace
@@ -139,13 +163,19 @@ std::vector<TComponent*> PasteFormText(TDesignDocument& Document, TWinControl& C
   TForm& Form = Document.Form();
   // No file: messages name the line and column of the pasted text.
   std::vector<TFormObject> Objects = ParseFormObjects(Text, {});
+  RequireNestingRoom(Container, Form, TextHeight(Objects));
   MakeNamesUnique(Objects, Form);
   TFormReadOptions Options;
   Options.FileName.clear();
   // Handlers are the form's code, which the designer does not have: their names stay unbound.
   Options.OnWarning = [](const std::string&) {};
-  std::vector<TComponent*> Pasted = ReadChildComponents(Form, Container, Objects, Options);
-  MoveOffCovered(Pasted, Form, Step);
+  std::vector<TComponent*> Pasted;
+  {
+    // Every position read or moved would align all the container's children again.
+    const TAlignHeldBack HeldBack({&Container});
+    Pasted = ReadChildComponents(Form, Container, Objects, Options);
+    MoveOffCovered(Pasted, Form, Step);
+  }
   Document.UndoStack().push(new TPasteCommand(Document, Pasted));
   return Pasted;
 }

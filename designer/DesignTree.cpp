@@ -1,8 +1,11 @@
 #include "designer/DesignTree.h"
 
 #include <algorithm>
+#include <unordered_set>
 
+#include "platform/FormFileValue.h"
 #include "platform/Forms.h"
+#include "platform/SysUtils.h"
 
 bool IsDesignContainer(const TControl& Control) {
   return dynamic_cast<const TForm*>(&Control) != nullptr ||
@@ -33,6 +36,51 @@ TComponent* DesignedComponentOf(TComponent* Component, const TComponent& Root) {
   while (Component != nullptr && Component != &Root && Component->Owner() != &Root)
     Component = Component->Owner();
   return Component;
+}
+
+int DesignDepth(TComponent& Component, TComponent& Root) {
+  int Depth = 0;
+  for (TComponent* C = &Component; C != nullptr && C != &Root; ++Depth) {
+    auto* Control = dynamic_cast<TControl*>(C);
+    C = Control != nullptr && Control->Parent() != nullptr
+            ? DesignedComponentOf(Control->Parent(), Root)
+            : &Root;
+  }
+  return Depth;
+}
+
+int DesignHeight(TComponent& Component, TComponent& Root) {
+  // Level by level, so that a deep tree costs no deep recursion.
+  int Height = 0;
+  for (std::vector<TComponent*> Level{&Component}; !Level.empty(); ++Height) {
+    std::vector<TComponent*> Next;
+    for (TComponent* C : Level)
+      for (TComponent* Child : DesignChildren(*C, Root)) Next.push_back(Child);
+    Level = std::move(Next);
+  }
+  return Height;
+}
+
+void RequireNestingRoom(TComponent& Container, TComponent& Root, int Levels) {
+  const int Depth = DesignDepth(Container, Root);
+  if (Depth + Levels < MaxFormNesting) return;
+  throw Exception("components nested deeper than " + std::to_string(MaxFormNesting) + " levels: " +
+                  (Depth == 0 ? std::string("the form") : "'" + Container.Name() + "'") + " lies " +
+                  std::to_string(Depth) + " levels deep and what would go into it takes " +
+                  std::to_string(Levels) + " more");
+}
+
+TAlignHeldBack::TAlignHeldBack(const std::vector<TWinControl*>& Containers) {
+  std::unordered_set<TWinControl*> Held;
+  for (TWinControl* Container : Containers)
+    if (Container != nullptr && Held.insert(Container).second) {
+      Container->DisableAlign();
+      FContainers.push_back(Container);
+    }
+}
+
+TAlignHeldBack::~TAlignHeldBack() {
+  for (TWinControl* Container : FContainers) Container->EnableAlign();
 }
 
 TRect FormRect(const TControl& Control, const TForm& Form) {
@@ -97,13 +145,31 @@ bool ComponentNameTaken(const TComponent& Root, const std::string& Name) {
   return Root.FindComponent(Name) != nullptr || SameText(Root.Name(), Name);
 }
 
-std::string UniqueComponentName(const TComponent& Root, const std::string& ClassName,
-                                const std::function<bool(const std::string&)>& Reserved) {
+namespace {
+
+// The first free name Base + N for N from First on; First becomes that N.
+std::string FirstFreeName(const TComponent& Root, const std::string& ClassName,
+                          const std::function<bool(const std::string&)>& Reserved, int& First) {
   const std::string Base = !ClassName.empty() && (ClassName[0] == 'T' || ClassName[0] == 't')
                                ? ClassName.substr(1)
                                : ClassName;
-  for (int N = 1;; ++N) {
-    const std::string Name = Base + std::to_string(N);
+  for (;; ++First) {
+    std::string Name = Base + std::to_string(First);
     if (!ComponentNameTaken(Root, Name) && !(Reserved && Reserved(Name))) return Name;
   }
+}
+
+}  // namespace
+
+std::string UniqueComponentName(const TComponent& Root, const std::string& ClassName,
+                                const std::function<bool(const std::string&)>& Reserved) {
+  int First = 1;
+  return FirstFreeName(Root, ClassName, Reserved, First);
+}
+
+std::string TComponentNamer::Next(const std::string& ClassName) {
+  int& First = FNextNumber.try_emplace(ClassName, 1).first->second;
+  std::string Name = FirstFreeName(FRoot, ClassName, FReserved, First);
+  ++First;  // given now: the next search starts after it
+  return Name;
 }

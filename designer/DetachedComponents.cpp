@@ -80,6 +80,7 @@ void TDetachedComponents::Detach(TForm& Form, const std::vector<TComponent*>& Co
   });
   ClearReferences(LeavingSet);
   // Last first, so every index recorded above still holds when they come back first first.
+  const TAlignHeldBack HeldBack(Parents());
   for (auto It = FParented.rbegin(); It != FParented.rend(); ++It) It->Control->SetParent(nullptr);
   for (auto It = FOwned.rbegin(); It != FOwned.rend(); ++It) Form.RemoveComponent(It->Component);
   FDetached = true;
@@ -88,10 +89,17 @@ void TDetachedComponents::Detach(TForm& Form, const std::vector<TComponent*>& Co
 void TDetachedComponents::Attach() {
   if (!FDetached) return;
   for (const TOwned& O : FOwned) InsertComponentAt(*FForm, *O.Component, O.OwnerIndex);
+  const TAlignHeldBack HeldBack(Parents());
   for (const TParented& P : FParented) InsertControlAt(*P.Parent, *P.Control, P.ParentIndex);
   for (const TReference& R : FReferences) R.Property->SetReference(*R.Holder, R.Target);
   FReferences.clear();
   FDetached = false;
+}
+
+std::vector<TWinControl*> TDetachedComponents::Parents() const {
+  std::vector<TWinControl*> Parents;
+  for (const TParented& P : FParented) Parents.push_back(P.Parent);
+  return Parents;
 }
 
 void TDetachedComponents::ClearReferences(const std::unordered_set<const TComponent*>& Leaving) {

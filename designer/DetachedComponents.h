@@ -46,6 +46,9 @@ class TDetachedComponents {
   };
 
   void ClearReferences(const std::unordered_set<const TComponent*>& Leaving);
+  // The containers the outermost controls leave and come back to: each aligns once, not once
+  // per control.
+  std::vector<TWinControl*> Parents() const;
 
   TForm* FForm = nullptr;
   std::vector<TOwned> FOwned;        // every component taken out, by ascending old index

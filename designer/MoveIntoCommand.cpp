@@ -8,6 +8,8 @@ TMoveIntoCommand::TMoveIntoCommand(TDesignDocument& Document, TWinControl& Conta
                                    std::vector<TMove> Moves)
     : FDocument(Document), FContainer(Container), FMoves(std::move(Moves)) {
   for (const TMove& M : FMoves)
+    RequireNestingRoom(Container, Document.Form(), DesignHeight(*M.Control, Document.Form()));
+  for (const TMove& M : FMoves)
     FOld.push_back({M.Control->Parent(), ParentIndexOf(*M.Control), M.Control->BoundsRect()});
   setText(QStringLiteral("Move into %1").arg(QString::fromStdString(Container.Name())));
 }

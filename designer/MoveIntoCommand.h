@@ -19,6 +19,8 @@ class TMoveIntoCommand : public QUndoCommand {
     TControl* Control;
     TRect InForm;  // where it is dropped, in form coordinates
   };
+  // Raises Exception, changing nothing, when a control with what it holds would nest deeper in
+  // the container than a form file holds.
   TMoveIntoCommand(TDesignDocument& Document, TWinControl& Container, std::vector<TMove> Moves);
 
   void redo() override;

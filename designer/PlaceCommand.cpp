@@ -38,6 +38,9 @@ TPlaceCommand::TPlaceCommand(TDesignDocument& Document, const TClassInfo& Class,
   CaptionWithName(*Made, Class);
   if (auto* Control = dynamic_cast<TControl*>(Made.get())) {
     TWinControl* Parent = Container != nullptr ? Container : &Form;
+    // Checked before it has a parent: when refused, the new component is freed and nothing
+    // else has changed.
+    RequireNestingRoom(*Parent, Form, 1);
     const TRect InForm =
         Rect ? *Rect : TRect::FromBounds(At.X, At.Y, Control->Width(), Control->Height());
     Control->SetParent(Parent);

@@ -16,7 +16,8 @@ class TDesignDocument;
 
 class TPlaceCommand : public QUndoCommand {
  public:
-  // Creates the component at once (raising what its class raises); Rect, when given, is its
+  // Creates the component at once (raising what its class raises, or Exception when the
+  // container lies as deep as a form file holds anything); Rect, when given, is its
   // place in form coordinates, else it keeps its class's default size at Rect's corner.
   TPlaceCommand(TDesignDocument& Document, const TClassInfo& Class, TWinControl* Container,
                 std::optional<TRect> Rect, TPoint At);

@@ -1,7 +1,6 @@
 #include "designer/SetBoundsCommand.h"
 
-#include <unordered_set>
-
+#include "designer/DesignTree.h"
 #include "platform/Controls.h"
 
 TSetBoundsCommand::TSetBoundsCommand(std::vector<TChange> Changes) : FChanges(std::move(Changes)) {
@@ -14,32 +13,21 @@ namespace {
 
 // Each control that moves asks its parent to align all its children again; moving many children
 // of one parent would align them all once per child. The parents align once, afterwards.
-class TAlignHeldBack {
- public:
-  explicit TAlignHeldBack(const std::vector<TSetBoundsCommand::TChange>& Changes) {
-    for (const TSetBoundsCommand::TChange& C : Changes)
-      if (TWinControl* Parent = C.Control->Parent(); Parent && FParents.insert(Parent).second)
-        Parent->DisableAlign();
-  }
-  ~TAlignHeldBack() {
-    for (TWinControl* Parent : FParents) Parent->EnableAlign();
-  }
-  TAlignHeldBack(const TAlignHeldBack&) = delete;
-  TAlignHeldBack& operator=(const TAlignHeldBack&) = delete;
-
- private:
-  std::unordered_set<TWinControl*> FParents;
-};
+std::vector<TWinControl*> ParentsOf(const std::vector<TSetBoundsCommand::TChange>& Changes) {
+  std::vector<TWinControl*> Parents;
+  for (const TSetBoundsCommand::TChange& C : Changes) Parents.push_back(C.Control->Parent());
+  return Parents;
+}
 
 }  // namespace
 
 void TSetBoundsCommand::redo() {
-  const TAlignHeldBack HeldBack(FChanges);
+  const TAlignHeldBack HeldBack(ParentsOf(FChanges));
   for (const TChange& C : FChanges) C.Control->SetBoundsRect(C.New);
 }
 
 void TSetBoundsCommand::undo() {
-  const TAlignHeldBack HeldBack(FChanges);
+  const TAlignHeldBack HeldBack(ParentsOf(FChanges));
   for (auto It = FChanges.rbegin(); It != FChanges.rend(); ++It)
     It->Control->SetBoundsRect(It->Old);
 }

@@ -61,7 +61,7 @@ void TReplacementFile::Commit(std::error_code& Error) {
   FOnInterrupt.reset();
 }
 
-// --- 2. ReplaceFileWithLines ------------------------------------------------------------------
+// --- 2. ReplaceFileWithText -------------------------------------------------------------------
 
 namespace {
 
@@ -80,8 +80,8 @@ fs::path ResolveTarget(const std::string& FileName) {
   return Target;
 }
 
-// A folder that refuses new names (no write permission, a page name too long for the temporary
-// name) can still hold a page that may be written.
+// A folder that refuses new names (no write permission, a name too long for the temporary
+// name) can still hold a file that may be written.
 bool RefusesNewNames(int Cause) {
   return Cause == EACCES || Cause == EPERM || Cause == ENAMETOOLONG;
 }
@@ -94,39 +94,107 @@ bool IsReadOnly(const fs::path& File, const struct stat& Status) {
   return ::faccessat(AT_FDCWD, File.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
-// Writes Lines into the existing file Target through a descriptor, never creating or renaming a
-// file: a device or FIFO takes the bytes as they come, a regular file is truncated first
-// (Truncate). The bytes are made before the file is opened, so running out of memory cannot
-// leave it emptied; a failure after that is reported, and says when it left the file cut short.
-void WriteInto(const TStrings& Lines, const fs::path& Target, bool Truncate) {
-  const std::string Bytes = Lines.Text();
-  const int Fd = ::open(Target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (Truncate ? O_TRUNC : 0));
-  if (Fd < 0) RaiseReplaceError(Target, std::strerror(errno));
-  int Cause = 0;
-  for (size_t Written = 0; Written < Bytes.size() && Cause == 0;) {
+// A descriptor closed when it goes; Close reports what closing it found.
+class TWriteDescriptor {
+ public:
+  explicit TWriteDescriptor(int Fd) : FFd(Fd) {}
+  ~TWriteDescriptor() {
+    if (FFd >= 0) ::close(FFd);
+  }
+  TWriteDescriptor(const TWriteDescriptor&) = delete;
+  TWriteDescriptor& operator=(const TWriteDescriptor&) = delete;
+
+  int Fd() const { return FFd; }
+  // The errno value of closing, 0 when it went well.
+  int Close() {
+    const int Result = ::close(FFd);
+    FFd = -1;
+    return Result == 0 ? 0 : errno;
+  }
+
+ private:
+  int FFd;
+};
+
+// Writes all of Bytes at the descriptor's position; the errno value of a failure, else 0.
+int WriteAll(int Fd, std::string_view Bytes) {
+  for (size_t Written = 0; Written < Bytes.size();) {
     const ssize_t Count = ::write(Fd, Bytes.data() + Written, Bytes.size() - Written);
     if (Count > 0)
       Written += static_cast<size_t>(Count);
-    else if (Count == 0 || errno != EINTR)
-      Cause = Count == 0 ? EIO : errno;
+    else if (Count == 0)
+      return EIO;
+    else if (errno != EINTR)
+      return errno;
   }
-  if (Cause == 0 && Truncate && ::fsync(Fd) != 0) Cause = errno;
-  if (::close(Fd) != 0 && Cause == 0) Cause = errno;
+  return 0;
+}
+
+// Writes Bytes into a device or FIFO (/dev/null, /dev/stdout, a pipe) as they come: a regular
+// file renamed over it would take its place.
+void WriteIntoDevice(std::string_view Bytes, const fs::path& Target) {
+  TWriteDescriptor File(::open(Target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+  if (File.Fd() < 0) RaiseReplaceError(Target, std::strerror(errno));
+  int Cause = WriteAll(File.Fd(), Bytes);
+  if (const int Closing = File.Close(); Cause == 0) Cause = Closing;
+  if (Cause != 0) RaiseReplaceError(Target, std::strerror(Cause));
+}
+
+// Writes Bytes over the existing regular file Target where no temporary file can be made beside
+// it, keeping the file itself (its owner, mode and links). The room for the new content is
+// taken before a byte of the old one changes, so a full disk leaves the file as it was; what
+// fails after that (an I/O error) is reported as having left the file incomplete.
+void WriteInPlace(std::string_view Bytes, const fs::path& Target) {
+  TWriteDescriptor File(::open(Target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+  if (File.Fd() < 0) RaiseReplaceError(Target, std::strerror(errno));
+  if (!Bytes.empty()) {
+    const int Reserving = ::posix_fallocate(File.Fd(), 0, static_cast<off_t>(Bytes.size()));
+    // A file system without reservations is written without one.
+    if (Reserving != 0 && Reserving != EOPNOTSUPP && Reserving != EINVAL)
+      RaiseReplaceError(Target, std::string(std::strerror(Reserving)) + " (the file is as it was)");
+  }
+  int Cause = WriteAll(File.Fd(), Bytes);
+  if (Cause == 0 && ::ftruncate(File.Fd(), static_cast<off_t>(Bytes.size())) != 0) Cause = errno;
+  if (Cause == 0 && ::fsync(File.Fd()) != 0) Cause = errno;
+  if (const int Closing = File.Close(); Cause == 0) Cause = Closing;
   if (Cause != 0)
-    RaiseReplaceError(Target, std::string(std::strerror(Cause)) +
-                                  (Truncate ? " (written in place: the file is incomplete)" : ""));
+    RaiseReplaceError(
+        Target, std::string(std::strerror(Cause)) + " (written in place: the file is incomplete)");
+}
+
+// Creates Target, which does not exist, and writes Bytes into it where no temporary file can be
+// made beside it: there is nothing to lose, and a failure removes what was begun.
+void WriteNewFile(std::string_view Bytes, const fs::path& Target) {
+  TWriteDescriptor File(
+      ::open(Target.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOCTTY | O_CLOEXEC, 0666));
+  if (File.Fd() < 0) RaiseReplaceError(Target, std::strerror(errno));
+  int Cause = WriteAll(File.Fd(), Bytes);
+  if (Cause == 0 && ::fsync(File.Fd()) != 0) Cause = errno;
+  if (const int Closing = File.Close(); Cause == 0) Cause = Closing;
+  if (Cause != 0) {
+    ::unlink(Target.c_str());
+    RaiseReplaceError(Target, std::strerror(Cause));
+  }
+}
+
+// Gives the temporary file the owner, group and mode of the file it replaces before any of the
+// content is in it, so that a private file is never readable by others on the way. The owner
+// is kept where the process may set it (root, or a file of its own); otherwise the group where
+// the process belongs to it. The mode follows the owner, as chown clears set-user-ID bits.
+void TakeOwnerAndMode(int Fd, const struct stat& Existing) {
+  if (::fchown(Fd, Existing.st_uid, Existing.st_gid) != 0)
+    (void)::fchown(Fd, static_cast<uid_t>(-1), Existing.st_gid);
+  (void)::fchmod(Fd, Existing.st_mode & 07777);
 }
 
 }  // namespace
 
-void ReplaceFileWithLines(const TStrings& Lines, const std::string& FileName) {
+void ReplaceFileWithText(std::string_view Bytes, const std::string& FileName) {
   const fs::path Target = ResolveTarget(FileName);
   struct stat Existing {};
   const bool Exists = ::stat(Target.c_str(), &Existing) == 0;
-  // A device or FIFO (/dev/null, /dev/stdout, a pipe) takes the page; a regular file renamed
-  // over it would take its place.
   if (Exists && !S_ISREG(Existing.st_mode) && !S_ISDIR(Existing.st_mode)) {
-    WriteInto(Lines, Target, false);
+    WriteIntoDevice(Bytes, Target);
     return;
   }
   const bool ExistingFile = Exists && S_ISREG(Existing.st_mode);
@@ -134,23 +202,28 @@ void ReplaceFileWithLines(const TStrings& Lines, const std::string& FileName) {
     RaiseReplaceError(Target, "the file is read-only");
   TReplacementFile Replacement(Target);
   if (!Replacement.Created()) {
-    if (ExistingFile && RefusesNewNames(Replacement.Cause())) {
-      WriteInto(Lines, Target, true);
-      return;
-    }
+    if (ExistingFile && RefusesNewNames(Replacement.Cause())) return WriteInPlace(Bytes, Target);
+    if (!Exists && Replacement.Cause() == ENAMETOOLONG) return WriteNewFile(Bytes, Target);
     RaiseReplaceError(Target, "cannot create a temporary file in \"" + FolderOf(Target).string() +
                                   "\": " + std::strerror(Replacement.Cause()));
   }
-  try {
-    Lines.SaveToFile(Replacement.Path().string());
-  } catch (const Exception& E) {
-    RaiseReplaceError(Target, E.Message());
+  {
+    TWriteDescriptor File(
+        ::open(Replacement.Path().c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (File.Fd() < 0) RaiseReplaceError(Target, std::strerror(errno));
+    if (ExistingFile) TakeOwnerAndMode(File.Fd(), Existing);
+    int Cause = WriteAll(File.Fd(), Bytes);
+    if (const int Closing = File.Close(); Cause == 0) Cause = Closing;
+    if (Cause != 0) RaiseReplaceError(Target, std::strerror(Cause));
   }
   std::error_code Error;
-  if (ExistingFile)
-    fs::permissions(Replacement.Path(), static_cast<fs::perms>(Existing.st_mode & 07777), Error);
   Replacement.Commit(Error);
   if (Error) RaiseReplaceError(Target, Error.message());
+}
+
+void ReplaceFileWithLines(const TStrings& Lines, const std::string& FileName) {
+  // The bytes are made before anything is opened: running out of memory leaves the file alone.
+  ReplaceFileWithText(Lines.Text(), FileName);
 }
 
 // --- 3. TTemporaryFolder ----------------------------------------------------------------------

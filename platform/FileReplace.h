@@ -3,14 +3,15 @@
 //
 //  1. TReplacementFile      one replacement: a new temporary file beside the target, renamed
 //                           into place or removed
-//  2. ReplaceFileWithLines  the rules of replacing a page (devices, links, read-only files,
-//                           folders that take no new file)
+//  2. ReplaceFileWithText   the rules of replacing a file the user named (devices, links,
+//                           read-only files, owners and modes, folders that take no new file)
 //  3. TTemporaryFolder      a folder of its own for one run's files
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/InterruptCleanup.h"
@@ -51,17 +52,24 @@ class TReplacementFile {
 // The folder a file lies in: "." for a bare name.
 std::filesystem::path FolderOf(const std::filesystem::path& File);
 
-// --- 2. ReplaceFileWithLines ------------------------------------------------------------------
+// --- 2. ReplaceFileWithText -------------------------------------------------------------------
 
-// Writes Lines to a new file beside FileName and renames it over FileName, keeping the mode of
-// the file it replaces (and writing through a symbolic link to the file it names). Raises
-// EFCreateError naming the file and the cause; on failure FileName is as it was and no
-// temporary file is left. Exceptions to the replacement:
-//  - an existing device or FIFO (/dev/null, /dev/stdout) is written into, never replaced;
+// Writes Bytes to a new file beside FileName and renames it over FileName: every program that
+// replaces a file the user named (a page, a form) does it through here. Raises EFCreateError
+// naming the file and the cause; on failure FileName is as it was and no temporary file is
+// left. The rules:
+//  - a symbolic link is followed and the file it names is replaced; the link stays;
+//  - the replaced file keeps its mode, and its owner and group where the process may set them;
+//    the new content is never readable by more users than the old one was on the way;
 //  - a file without write permission (for root: without any write bit) is refused, as a plain
-//    write would refuse it;
-//  - a writable file in a folder that takes no new file (no permission, a name too long for the
-//    temporary one) is written in place: complete, or the failure says it is incomplete.
+//    write would refuse it ("the file is read-only");
+//  - an existing device or FIFO (/dev/null, /dev/stdout) is written into, never replaced;
+//  - where the folder takes no new file (no permission, a name too long for the temporary one),
+//    an existing writable file is written in place: room for the content is taken first, so a
+//    full disk leaves it as it was, and a later failure says it left the file incomplete; a
+//    file that does not exist yet is created under its own name and removed again on failure.
+void ReplaceFileWithText(std::string_view Bytes, const std::string& FileName);
+// The same with the lines' text (TStrings::Text).
 void ReplaceFileWithLines(const TStrings& Lines, const std::string& FileName);
 
 // --- 3. TTemporaryFolder ----------------------------------------------------------------------

@@ -3,9 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 #include <vector>
 
 #include "platform/ClassInfo.h"
@@ -274,21 +271,5 @@ void WriteComponentFile(const std::string& FileName, TComponent& Root,
 }
 
 void WriteFormFileText(const std::string& FileName, const std::string& Text) {
-  // Written beside the target and renamed over it, so that the old file stays whole until the
-  // new one is.
-  TReplacementFile Replacement(FileName);
-  auto Failed = [&](const std::string& Cause) {
-    throw EFCreateError("Cannot create file \"" + FileName + "\". " + Cause);
-  };
-  if (!Replacement.Created()) Failed("The file cannot be opened for writing");
-  {
-    std::ofstream File(Replacement.Path(), std::ios::binary | std::ios::trunc);
-    if (!File) Failed("The file cannot be opened for writing");
-    File.write(Text.data(), static_cast<std::streamsize>(Text.size()));
-    File.close();
-    if (!File) Failed("The file could not be written");
-  }
-  std::error_code Error;
-  Replacement.Commit(Error);
-  if (Error) Failed(Error.message());
+  ReplaceFileWithText(Text, FileName);
 }

@@ -32,8 +32,9 @@ std::string WriteComponent(TComponent& Root, const std::string& RootClassName = 
 // them: each with everything it lists, its references named as Root's file names them.
 std::string WriteChildComponents(TComponent& Root, const std::vector<TComponent*>& Components);
 
-// Writes the text to FileName, replacing the file only once all of it is written: a failure
-// (EWriteError, or EFCreateError naming the file) leaves an existing file as it was.
+// Writes the text to FileName by the rules of replacing a file (ReplaceFileWithText): the file
+// is replaced only once all of it is written, a read-only file is refused, the mode, owner and
+// links stay. A failure (EWriteError, or EFCreateError naming the file) leaves it as it was.
 void WriteComponentFile(const std::string& FileName, TComponent& Root,
                         const std::string& RootClassName = {});
 // Writes form-file text to FileName in the same way: whole, or not at all.

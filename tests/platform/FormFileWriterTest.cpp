@@ -474,7 +474,8 @@ TEST_F(FormFileWriter, ReplacesAFileOnlyWithACompleteForm) {
     FAIL();
   } catch (const EFCreateError& E) {
     EXPECT_EQ(E.Message(),
-              "Cannot create file \"" + Missing + "\". The file cannot be opened for writing");
+              "Cannot write file \"" + Missing + "\": cannot create a temporary file in \"" +
+                  (Folder / "no_such_folder").string() + "\": No such file or directory");
   }
 }
 
