@@ -19,6 +19,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -94,9 +95,10 @@ constexpr int MinPoints = 1, MaxPoints = 16384;
 // point is 4 of them, a pixel at 96 pixels per inch 3.
 constexpr int QuartersPerPoint = 4, QuartersPerPixel = 3;
 
-// A font's request to the cache: family, style and size in quarter points.
+// A font's request to the cache: family, style and size in quarter points. The family is the
+// font's own, so that asking costs no copy of it.
 struct TFaceRequest {
-  std::string Family;
+  std::string_view Family;
   bool Bold = false;
   bool Italic = false;
   int Quarters = 0;
@@ -193,20 +195,22 @@ class TFontCache {
   // The face for a font: its family as fontconfig resolves it, else the default family.
   // Raises an Exception naming the family and the cause when neither can be opened.
   TFaceEntry& FaceFor(const TFaceRequest& Font) {
-    const auto Key = std::make_tuple(Font.Family, Font.Bold, Font.Italic, Font.Quarters);
-    if (auto It = FFonts.find(Key); It != FFonts.end()) return *It->second;
+    if (auto It = FFonts.find(std::make_tuple(Font.Family, Font.Bold, Font.Italic, Font.Quarters));
+        It != FFonts.end())
+      return *It->second;
 
+    const std::string Family(Font.Family);
     std::string Cause;
-    TFaceEntry* Entry = Open(Font.Family, Font.Bold, Font.Italic, Font.Quarters, Cause);
+    TFaceEntry* Entry = Open(Family, Font.Bold, Font.Italic, Font.Quarters, Cause);
     if (Entry == nullptr) {
       std::string DefaultCause;
       Entry = Open(DefaultFamily, Font.Bold, Font.Italic, Font.Quarters, DefaultCause);
       if (Entry == nullptr)
-        throw Exception("Cannot measure text in the font \"" + Font.Family + "\": " + Cause +
+        throw Exception("Cannot measure text in the font \"" + Family + "\": " + Cause +
                         "; the default family \"" + DefaultFamily +
                         "\" failed too: " + DefaultCause);
     }
-    FFonts.emplace(Key, Entry);
+    FFonts.emplace(std::make_tuple(Family, Font.Bold, Font.Italic, Font.Quarters), Entry);
     return *Entry;
   }
 
@@ -392,7 +396,7 @@ class TFontCache {
   // (file, index in the file, quarter points, bold, italic) -> the open face
   std::map<std::tuple<std::string, int, int, bool, bool>, std::unique_ptr<TFaceEntry>> FFaces;
   // (family as the font names it, bold, italic, quarter points) -> the face that measures it
-  std::map<std::tuple<std::string, bool, bool, int>, TFaceEntry*> FFonts;
+  std::map<std::tuple<std::string, bool, bool, int>, TFaceEntry*, std::less<>> FFonts;
   // (family, bold, italic, the character it must cover if any) -> fontconfig's answer
   std::map<std::tuple<std::string, bool, bool, std::optional<char32_t>>, TMatch> FMatches;
   // family -> whether it has a metric-compatible face
