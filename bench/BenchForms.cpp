@@ -99,26 +99,10 @@ const std::vector<int>& BenchSizes() {
 }
 
 const char* BenchFormName(TBenchForm Form) {
-  switch (Form) {
-    case bfFixedLabels:
-      return "FixedLabels";
-    case bfAutoLabels:
-      return "AutoLabels";
-    case bfFaceInstalled:
-      return "FaceInstalled";
-    case bfFaceCompatible:
-      return "FaceCompatible";
-    case bfFaceSubstituted:
-      return "FaceSubstituted";
-    case bfMarkup:
-      return "Markup";
-    case bfImages:
-      return "Images";
-    case bfFreeHtml:
-      return "FreeHtml";
-    default:
-      return "Nested";
-  }
+  static constexpr const char* Names[] = {"FixedLabels",    "AutoLabels",      "FaceInstalled",
+                                          "FaceCompatible", "FaceSubstituted", "Markup",
+                                          "Images",         "FreeHtml",        "Nested"};
+  return Names[Form];
 }
 
 std::string BenchFormText(TBenchForm Form, int Controls) {
