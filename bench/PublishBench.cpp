@@ -1,6 +1,7 @@
 // The whole road of a publishing run, from form-file text to the written page: parse, read,
 // design checks, generate, write (RunPublish, as korvo-publish runs it, minus starting the
-// process). The forms are those of BenchForms.h, written once into a temporary folder.
+// process). The forms are those of BenchForms.h, written once into a temporary folder, and the
+// example page that korvo-publish publishes without a form file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "bench/BenchForms.h"
 #include "platform/FileReplace.h"
+#include "publish/ExampleForm.h"
 #include "publish/PublishRun.h"
 
 namespace {
@@ -29,6 +31,22 @@ bool OnlyCellCountWarnings(const std::string& Warnings) {
   return true;
 }
 
+// Publishes with Options RunPublish's way until State stops, and fails the benchmark on a
+// failure, or on a warning unless Warnings allows them.
+enum class TWarnings { Refused, Allowed };
+void PublishEach(benchmark::State& State, const TPublishOptions& Options,
+                 const TExampleForm& Example, TWarnings Warnings = TWarnings::Refused) {
+  std::ostringstream Out, Err;
+  int Status = PublishOk;
+  for (auto _ : State) {
+    Err.str({});
+    Status = RunPublish(Options, Example, Out, Err);
+  }
+  if (Status != PublishOk || (Warnings == TWarnings::Refused && !OnlyCellCountWarnings(Err.str())))
+    State.SkipWithError(("publishing failed: " + Err.str().substr(0, 200)).c_str());
+  State.counters["page_bytes"] = static_cast<double>(std::filesystem::file_size(Options.Output));
+}
+
 void BM_Publish(benchmark::State& State, TBenchForm Form) {
   const int Controls = static_cast<int>(State.range(0));
   const std::string Text = BenchFormText(Form, Controls);
@@ -40,21 +58,23 @@ void BM_Publish(benchmark::State& State, TBenchForm Form) {
   TPublishOptions Options;
   Options.FormFile = Base.string() + ".dfm";
   Options.Output = Base.string() + ".html";
-  std::ostringstream Out, Err;
-  int Status = PublishOk;
-  for (auto _ : State) {
-    Err.str({});
-    Status = RunPublish(Options, {}, Out, Err);
-  }
-  if (Status != PublishOk || !OnlyCellCountWarnings(Err.str()))
-    State.SkipWithError(("publishing failed: " + Err.str().substr(0, 200)).c_str());
+  PublishEach(State, Options, {});
   const double Done = static_cast<double>(State.iterations()) * Controls;
   State.SetItemsProcessed(static_cast<int64_t>(Done));
   State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Text.size()));
   State.counters["per_control"] =
       benchmark::Counter(Done, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  State.counters["page_bytes"] = static_cast<double>(std::filesystem::file_size(Options.Output));
 }
+
+// The example page, read from the program's own form as korvo-publish does without a form file.
+// Its labels name Verdana in boxes fitted to the display font, which Firefox's default font
+// overflows: the design checks warn about them, and the benchmark lets them.
+void BM_PublishExample(benchmark::State& State) {
+  TPublishOptions Options;
+  Options.Output = (BenchFolder() / "example.html").string();
+  PublishEach(State, Options, PublishedExampleForm(), TWarnings::Allowed);
+}
+BENCHMARK(BM_PublishExample)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 const bool Registered = [] {
   for (TBenchForm Form : BenchForms) {

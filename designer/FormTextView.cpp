@@ -41,6 +41,9 @@ TFormTextView::TFormTextView(TDesignDocument& Document, QWidget* Parent)
   connect(ReloadButton, &QPushButton::clicked, this, [this] { Reload(); });
   connect(&Document, &TDesignDocument::formReplaced, this, [this] { FormChanged(); });
   connect(&Document.UndoStack(), &QUndoStack::indexChanged, this, [this] { FormChanged(); });
+  FIdle.setSingleShot(true);
+  FIdle.setInterval(0);
+  connect(&FIdle, &QTimer::timeout, this, [this] { CatchUp(); });
   Reload();
 }
 
@@ -51,20 +54,23 @@ void TFormTextView::Reload() {
   FEditor->document()->setModified(false);
   FMessage->clear();
   FStale = false;
+  FEditor->setReadOnly(false);
 }
 
 void TFormTextView::FormChanged() {
   if (FEditor->document()->isModified()) return;
-  // Writing a large form's text costs: a hidden view waits until it is shown.
-  if (isVisible())
-    Reload();
-  else
-    FStale = true;
+  FStale = true;
+  FEditor->setReadOnly(true);
+  if (isVisible()) FIdle.start();
+}
+
+void TFormTextView::CatchUp() {
+  if (FStale && !FEditor->document()->isModified()) Reload();
 }
 
 void TFormTextView::showEvent(QShowEvent* Event) {
   QWidget::showEvent(Event);
-  if (FStale && !FEditor->document()->isModified()) Reload();
+  CatchUp();
 }
 
 bool TFormTextView::Apply() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <unordered_map>
 
 #include "kit/KorvoFont.h"
 #include "platform/SysUtils.h"
@@ -65,6 +66,48 @@ int BrowserLineHeight(const TPixelFont& Font, TBrowserEngine Engine) {
   return Engine == beFirefox ? RoundedUpLineHeight(Font) : NormalLineHeight(Font);
 }
 
+namespace {
+
+// What Engine draws for a face list: the family it takes, or, when it has none of them, the
+// list it misses; neither for a blank list.
+struct TFaceListChoice {
+  std::optional<std::string> Family;
+  std::string Missing;
+};
+
+TFaceListChoice ChooseFromFaceList(std::string_view List, TBrowserEngine Engine) {
+  TFaceListChoice Choice;
+  const std::string Whole = Trimmed(List);
+  if (Whole.empty()) return Choice;
+  while (true) {
+    const size_t Comma = List.find(',');
+    const std::string Family = Trimmed(List.substr(0, Comma));
+    if (std::optional<std::string> Generic = GenericFamily(Family, Engine)) {
+      Choice.Family = std::move(*Generic);
+      return Choice;
+    }
+    if (!Family.empty() && HasMetricCompatibleFace(Family)) {
+      Choice.Family = Family;
+      return Choice;
+    }
+    if (Comma == std::string_view::npos) break;
+    List.remove_prefix(Comma + 1);
+  }
+  Choice.Missing = Whole;
+  return Choice;
+}
+
+// The choice for a face list, made once per list and engine: a form's controls mostly share a
+// handful of lists.
+const TFaceListChoice& FaceListChoice(const std::string& List, TBrowserEngine Engine) {
+  static std::unordered_map<std::string, TFaceListChoice> Choices[2];
+  auto& Known = Choices[Engine == beFirefox ? 1 : 0];
+  if (auto It = Known.find(List); It != Known.end()) return It->second;
+  return Known.emplace(List, ChooseFromFaceList(List, Engine)).first->second;
+}
+
+}  // namespace
+
 TBrowserTextFont BrowserFont(const TKorvoHtmlFont& HtmlFont, TBrowserEngine Engine) {
   const auto Written = [&HtmlFont](TKorvoFontElement Element) {
     return !HtmlFont.Default().Contains(Element) && !HtmlFont.Dynamics().Contains(Element);
@@ -74,23 +117,9 @@ TBrowserTextFont BrowserFont(const TKorvoHtmlFont& HtmlFont, TBrowserEngine Engi
   Result.Font.Bold = HtmlFont.FontStyle().Contains(fsBold);
   Result.Font.Italic = HtmlFont.FontStyle().Contains(fsItalic);
   if (Written(feSize)) Result.Font.Pixels = HtmlFontSizePixels(HtmlFont.FontSize()).value_or(16);
-  if (!Written(feName) || Trimmed(HtmlFont.FontName()).empty()) return Result;
-
-  std::string_view List = HtmlFont.FontName();
-  while (true) {
-    const size_t Comma = List.find(',');
-    const std::string Family = Trimmed(List.substr(0, Comma));
-    if (std::optional<std::string> Generic = GenericFamily(Family, Engine)) {
-      Result.Font.Family = *Generic;
-      return Result;
-    }
-    if (!Family.empty() && HasMetricCompatibleFace(Family)) {
-      Result.Font.Family = Family;
-      return Result;
-    }
-    if (Comma == std::string_view::npos) break;
-    List.remove_prefix(Comma + 1);
-  }
-  Result.Missing = Trimmed(HtmlFont.FontName());
+  if (!Written(feName)) return Result;
+  const TFaceListChoice& Choice = FaceListChoice(HtmlFont.FontName(), Engine);
+  if (Choice.Family) Result.Font.Family = *Choice.Family;
+  Result.Missing = Choice.Missing;
   return Result;
 }

@@ -2,7 +2,7 @@
 // file, FreeType reads the sizes from it.
 //
 //  1. UTF-8        decoding; an ill-formed sequence is one U+FFFD
-//  2. Fonts        fontconfig matching, the FreeType library and the faces, cached
+//  2. Fonts        fontconfig matching, the FreeType library and the faces; every answer kept
 //  3. Measurement  TextWidth, TextLineHeight, ResolveFontFile, NormalLineHeight,
 //                  RoundedUpLineHeight, MeasuredFamily, HasMetricCompatibleFace
 //
@@ -19,6 +19,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -94,9 +95,10 @@ constexpr int MinPoints = 1, MaxPoints = 16384;
 // point is 4 of them, a pixel at 96 pixels per inch 3.
 constexpr int QuartersPerPoint = 4, QuartersPerPixel = 3;
 
-// A font's request to the cache: family, style and size in quarter points.
+// A font's request to the cache: family, style and size in quarter points. The family is the
+// font's own, so that asking costs no copy of it.
 struct TFaceRequest {
-  std::string Family;
+  std::string_view Family;
   bool Bold = false;
   bool Italic = false;
   int Quarters = 0;
@@ -111,6 +113,13 @@ struct TFaceRequest {
     const int Pixels = std::clamp(Font.Pixels, 1, MaxPoints * QuartersPerPoint / QuartersPerPixel);
     return {Font.Family, Font.Bold, Font.Italic, Pixels * QuartersPerPixel};
   }
+};
+
+// A face's vertical metrics in pixels at its size.
+struct TLineMetrics {
+  double Ascent = 0;
+  double Descent = 0;
+  double Gap = 0;
 };
 
 struct TFaceEntry;
@@ -132,11 +141,36 @@ struct TFaceEntry {
   bool Bold = false;
   bool Italic = false;
   std::unordered_map<char32_t, TGlyph> Glyphs;
+  TLineMetrics LineMetrics;  // read when the face is opened
 };
+
+// From the OS/2 table when the face asks for its typographic metrics, else from the horizontal
+// header.
+TLineMetrics ReadLineMetrics(const TFaceEntry& Entry) {
+  const FT_Face Face = Entry.Face;
+  // Bit 7 of fsSelection: the face wants its typographic metrics used.
+  constexpr FT_UShort UseTypoMetrics = 1 << 7;
+  double Ascent = Face->ascender, Descent = -Face->descender;
+  double Gap = Face->height - Face->ascender + Face->descender;
+  const auto* Os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(Face, FT_SFNT_OS2));
+  if (Os2 != nullptr && Os2->version != 0xFFFF && (Os2->fsSelection & UseTypoMetrics) != 0) {
+    Ascent = Os2->sTypoAscender;
+    Descent = -Os2->sTypoDescender;
+    Gap = Os2->sTypoLineGap;
+  }
+  const double Scale = double(Entry.Quarters) / QuartersPerPixel / Face->units_per_EM;
+  return {Ascent * Scale, Descent * Scale, Gap * Scale};
+}
 
 struct TFontFile {
   std::string File;
   int Index = 0;
+};
+
+// fontconfig's answer to one request: the file, or why there is none.
+struct TMatch {
+  std::optional<TFontFile> File;
+  std::string Cause;
 };
 
 class TFontCache {
@@ -161,48 +195,35 @@ class TFontCache {
   // The face for a font: its family as fontconfig resolves it, else the default family.
   // Raises an Exception naming the family and the cause when neither can be opened.
   TFaceEntry& FaceFor(const TFaceRequest& Font) {
-    const auto Key = std::make_tuple(Font.Family, Font.Bold, Font.Italic, Font.Quarters);
-    if (auto It = FFonts.find(Key); It != FFonts.end()) return *It->second;
+    if (auto It = FFonts.find(std::make_tuple(Font.Family, Font.Bold, Font.Italic, Font.Quarters));
+        It != FFonts.end())
+      return *It->second;
 
+    const std::string Family(Font.Family);
     std::string Cause;
-    TFaceEntry* Entry = Open(Font.Family, Font.Bold, Font.Italic, Font.Quarters, Cause);
+    TFaceEntry* Entry = Open(Family, Font.Bold, Font.Italic, Font.Quarters, Cause);
     if (Entry == nullptr) {
       std::string DefaultCause;
       Entry = Open(DefaultFamily, Font.Bold, Font.Italic, Font.Quarters, DefaultCause);
       if (Entry == nullptr)
-        throw Exception("Cannot measure text in the font \"" + Font.Family + "\": " + Cause +
+        throw Exception("Cannot measure text in the font \"" + Family + "\": " + Cause +
                         "; the default family \"" + DefaultFamily +
                         "\" failed too: " + DefaultCause);
     }
-    FFonts.emplace(Key, Entry);
+    FFonts.emplace(std::make_tuple(Family, Font.Bold, Font.Italic, Font.Quarters), Entry);
     return *Entry;
   }
 
-  // Whether fontconfig's match for Family is a face of the family itself or of one of its
-  // aliases of binding "same", which fontconfig keeps for metric-compatible faces. Substitution
-  // gives those aliases the binding of the family they stand for (strong); the families of
-  // looser rules (the generic ones) are weak.
+  // Whether Family has a metric-compatible face (see MatchesMetricCompatibleFace), asked of
+  // fontconfig once per family.
   bool HasMetricCompatibleFace(const std::string& Family) {
-    if (FConfig == nullptr) return false;
-    TPatternPointer Pattern = FamilyPattern(Family, false, false);
-    std::vector<std::string> Compatible;
-    FcValue Value;
-    FcValueBinding Binding;
-    for (int I = 0;
-         FcPatternGetWithBinding(Pattern.get(), FC_FAMILY, I, &Value, &Binding) == FcResultMatch;
-         ++I)
-      if (Value.type == FcTypeString && Binding != FcValueBindingWeak)
-        Compatible.push_back(LowerCase(reinterpret_cast<const char*>(Value.u.s)));
-    FcResult Result = FcResultNoMatch;
-    TPatternPointer Found(FcFontMatch(FConfig, Pattern.get(), &Result), &FcPatternDestroy);
-    if (Found == nullptr) return false;
-    FcChar8* Name = nullptr;
-    for (int I = 0; FcPatternGetString(Found.get(), FC_FAMILY, I, &Name) == FcResultMatch; ++I)
-      if (std::find(Compatible.begin(), Compatible.end(),
-                    LowerCase(reinterpret_cast<const char*>(Name))) != Compatible.end())
-        return true;
-    return false;
+    if (auto It = FCompatible.find(Family); It != FCompatible.end()) return It->second;
+    const bool Compatible = MatchesMetricCompatibleFace(Family);
+    FCompatible.emplace(Family, Compatible);
+    return Compatible;
   }
+
+  uint64_t QueryCount() const { return FQueries; }
 
   // The glyph that shows Character in Entry's face. A character the face lacks is looked for
   // in the font that fontconfig names for it (the same request, with that character required);
@@ -225,6 +246,38 @@ class TFontCache {
  private:
   using TPatternPointer = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
+  // Whether fontconfig's match for Family is a face of the family itself or of one of its
+  // aliases of binding "same", which fontconfig keeps for metric-compatible faces. Substitution
+  // gives those aliases the binding of the family they stand for (strong); the families of
+  // looser rules (the generic ones) are weak.
+  bool MatchesMetricCompatibleFace(const std::string& Family) {
+    if (FConfig == nullptr) return false;
+    TPatternPointer Pattern = FamilyPattern(Family, false, false);
+    std::vector<std::string> Compatible;
+    FcValue Value;
+    FcValueBinding Binding;
+    for (int I = 0;
+         FcPatternGetWithBinding(Pattern.get(), FC_FAMILY, I, &Value, &Binding) == FcResultMatch;
+         ++I)
+      if (Value.type == FcTypeString && Binding != FcValueBindingWeak)
+        Compatible.push_back(LowerCase(reinterpret_cast<const char*>(Value.u.s)));
+    TPatternPointer Found = BestMatch(Pattern.get());
+    if (Found == nullptr) return false;
+    FcChar8* Name = nullptr;
+    for (int I = 0; FcPatternGetString(Found.get(), FC_FAMILY, I, &Name) == FcResultMatch; ++I)
+      if (std::find(Compatible.begin(), Compatible.end(),
+                    LowerCase(reinterpret_cast<const char*>(Name))) != Compatible.end())
+        return true;
+    return false;
+  }
+
+  // fontconfig's best match for a substituted pattern; every match goes through here.
+  TPatternPointer BestMatch(FcPattern* Pattern) {
+    ++FQueries;
+    FcResult Result = FcResultNoMatch;
+    return TPatternPointer(FcFontMatch(FConfig, Pattern, &Result), &FcPatternDestroy);
+  }
+
   // A request for the family in the style, optionally required to cover a character, with
   // fontconfig's substitutions made (aliases added to the family list).
   TPatternPointer FamilyPattern(const std::string& Family, bool Bold, bool Italic,
@@ -246,16 +299,29 @@ class TFontCache {
   }
 
   // fontconfig's best match for the family in the style, optionally required to cover a
-  // character; nothing when fontconfig has no match at all.
+  // character; nothing when fontconfig has no match at all. Asked once per question: every
+  // size of a family, and every face that lacks the same character, share the answer.
   std::optional<TFontFile> Match(const std::string& Family, bool Bold, bool Italic,
                                  std::optional<char32_t> Character, std::string& Cause) {
+    auto Key = std::make_tuple(Family, Bold, Italic, Character);
+    auto It = FMatches.find(Key);
+    if (It == FMatches.end()) {
+      TMatch Answer;
+      Answer.File = MatchOnce(Family, Bold, Italic, Character, Answer.Cause);
+      It = FMatches.emplace(std::move(Key), std::move(Answer)).first;
+    }
+    if (!It->second.File) Cause = It->second.Cause;
+    return It->second.File;
+  }
+
+  std::optional<TFontFile> MatchOnce(const std::string& Family, bool Bold, bool Italic,
+                                     std::optional<char32_t> Character, std::string& Cause) {
     if (FConfig == nullptr) {
       Cause = FInitError;
       return std::nullopt;
     }
     TPatternPointer Pattern = FamilyPattern(Family, Bold, Italic, Character);
-    FcResult Result = FcResultNoMatch;
-    TPatternPointer Found(FcFontMatch(FConfig, Pattern.get(), &Result), &FcPatternDestroy);
+    TPatternPointer Found = BestMatch(Pattern.get());
     FcChar8* File = nullptr;
     if (Found == nullptr || FcPatternGetString(Found.get(), FC_FILE, 0, &File) != FcResultMatch) {
       Cause = "fontconfig finds no font for it";
@@ -311,6 +377,7 @@ class TFontCache {
     Entry->Quarters = Quarters;
     Entry->Bold = Bold;
     Entry->Italic = Italic;
+    Entry->LineMetrics = ReadLineMetrics(*Entry);
     return FFaces.emplace(Key, std::move(Entry)).first->second.get();
   }
 
@@ -329,7 +396,12 @@ class TFontCache {
   // (file, index in the file, quarter points, bold, italic) -> the open face
   std::map<std::tuple<std::string, int, int, bool, bool>, std::unique_ptr<TFaceEntry>> FFaces;
   // (family as the font names it, bold, italic, quarter points) -> the face that measures it
-  std::map<std::tuple<std::string, bool, bool, int>, TFaceEntry*> FFonts;
+  std::map<std::tuple<std::string, bool, bool, int>, TFaceEntry*, std::less<>> FFonts;
+  // (family, bold, italic, the character it must cover if any) -> fontconfig's answer
+  std::map<std::tuple<std::string, bool, bool, std::optional<char32_t>>, TMatch> FMatches;
+  // family -> whether it has a metric-compatible face
+  std::unordered_map<std::string, bool> FCompatible;
+  uint64_t FQueries = 0;  // fontconfig matches made
 };
 
 TFontCache& FontCache() {
@@ -412,43 +484,15 @@ int TextLineHeight(const TFont& Font) {
   return static_cast<int>(Metrics.ascender / 64 - Metrics.descender / 64);
 }
 
-namespace {
-
-// The face's vertical metrics in pixels at its size: from the OS/2 table when the face asks
-// for its typographic metrics, else from the horizontal header.
-struct TLineMetrics {
-  double Ascent = 0;
-  double Descent = 0;
-  double Gap = 0;
-};
-
-TLineMetrics FaceLineMetrics(const TFaceEntry& Entry) {
-  const FT_Face Face = Entry.Face;
-  // Bit 7 of fsSelection: the face wants its typographic metrics used.
-  constexpr FT_UShort UseTypoMetrics = 1 << 7;
-  double Ascent = Face->ascender, Descent = -Face->descender;
-  double Gap = Face->height - Face->ascender + Face->descender;
-  const auto* Os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(Face, FT_SFNT_OS2));
-  if (Os2 != nullptr && Os2->version != 0xFFFF && (Os2->fsSelection & UseTypoMetrics) != 0) {
-    Ascent = Os2->sTypoAscender;
-    Descent = -Os2->sTypoDescender;
-    Gap = Os2->sTypoLineGap;
-  }
-  const double Scale = double(Entry.Quarters) / QuartersPerPixel / Face->units_per_EM;
-  return {Ascent * Scale, Descent * Scale, Gap * Scale};
-}
-
-}  // namespace
-
 int NormalLineHeight(const TPixelFont& Font) {
-  const TLineMetrics Metrics = FaceLineMetrics(FontCache().FaceFor(TFaceRequest::Of(Font)));
+  const TLineMetrics& Metrics = FontCache().FaceFor(TFaceRequest::Of(Font)).LineMetrics;
   return static_cast<int>(std::lround(Metrics.Ascent) + std::lround(Metrics.Descent) +
                           std::lround(Metrics.Gap));
 }
 
 int RoundedUpLineHeight(const TPixelFont& Font) {
   const TFaceEntry& Entry = FontCache().FaceFor(TFaceRequest::Of(Font));
-  const TLineMetrics Metrics = FaceLineMetrics(Entry);
+  const TLineMetrics& Metrics = Entry.LineMetrics;
   double Ascent = Metrics.Ascent, Descent = Metrics.Descent;
   // The line reaches at least the OS/2 table's Windows ascent and descent, which some faces set
   // well past their header's (Nimbus Sans, fontconfig's Helvetica, by a third).
@@ -476,3 +520,5 @@ std::string ResolveFontFile(const TFont& Font) {
 bool HasMetricCompatibleFace(const std::string& Family) {
   return FontCache().HasMetricCompatibleFace(Family);
 }
+
+uint64_t FontconfigQueryCount() { return FontCache().QueryCount(); }

@@ -8,13 +8,17 @@
 //
 // A family whose file cannot be found or opened is measured in the default family "DejaVu Sans";
 // when that fails too, an Exception names the family and the cause. The size is taken by its
-// magnitude, at least 1 and at most 16384 points. Faces are opened once and kept (one thread
+// magnitude, at least 1 and at most 16384 points. Every font question is answered once and kept
+// for the run: the face a family resolves to in a style and size, whether a family has a
+// metric-compatible face, a face's line metrics and its glyphs. So the fontconfig and FreeType
+// work of a form grows with the distinct fonts it names, never with its controls (one thread
 // only: the caches have no locks).
 //
 // Web pages size their fonts in CSS pixels, not points: a TPixelFont measures text as a browser
 // sets it, with the browser's own line height, in the same faces.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -63,3 +67,7 @@ std::string MeasuredFamily(const TPixelFont& Font);
 // browser draws a family only then, and any other in its default font; TextWidth and the others
 // measure any family in whatever face fontconfig picks.
 bool HasMetricCompatibleFace(const std::string& Family);
+
+// How many times fontconfig has been asked to match a font in this process. Each distinct
+// question is asked once, so a caller can see that its work does not ask again per control.
+uint64_t FontconfigQueryCount();

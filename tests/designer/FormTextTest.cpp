@@ -1,9 +1,11 @@
 // The form-text view: it shows the form's file text, an edit applied replaces the form as one
 // undoable step (and the steps before it still undo), and text that cannot be read leaves the
-// form as it was, with the message and the cursor at the line and column of the error.
+// form as it was, with the message and the cursor at the line and column of the error. The text
+// catches up with the form's changes once the program is idle, once for all of them.
 #include <QDockWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <algorithm>
 
@@ -24,6 +26,12 @@ class FormTextTest : public DesignerTest {
   TFormTextView& View() const { return *Window->findChild<TFormTextView*>(); }
   QPlainTextEdit& Editor() const { return *View().Editor(); }
 
+  // The editor's text once the view has caught up with the form, which it does when idle.
+  std::string ShownText() const {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Editor().isReadOnly(); }));
+    return Editor().toPlainText().toStdString();
+  }
+
   // Replaces the first Old in the editor's text with New, as the user types.
   void Edit(const std::string& Old, const std::string& New) const {
     std::string Text = Editor().toPlainText().toStdString();
@@ -38,7 +46,7 @@ class FormTextTest : public DesignerTest {
 
 TEST_F(FormTextTest, AnAppliedEditReplacesTheFormAsOneStep) {
   Place("TKorvoCell", 16, 16, 64, 48);
-  EXPECT_EQ(Editor().toPlainText().toStdString(), Text());
+  EXPECT_EQ(ShownText(), Text());
   const std::string Placed = Text();
   Edit("Caption = 'Form1'", "Caption = 'Edited'");
   Edit("object KorvoCell1: TKorvoCell", "object Price: TKorvoCell");
@@ -50,7 +58,7 @@ TEST_F(FormTextTest, AnAppliedEditReplacesTheFormAsOneStep) {
   // Undone, the old form is back, and the step before it still finds its cell.
   Document().UndoStack().undo();
   EXPECT_EQ(Text(), Placed);
-  EXPECT_EQ(Editor().toPlainText().toStdString(), Placed);
+  EXPECT_EQ(ShownText(), Placed);
   Document().UndoStack().undo();
   EXPECT_EQ(Form().FindComponent("KorvoCell1"), nullptr);
   Document().UndoStack().redo();
@@ -61,6 +69,7 @@ TEST_F(FormTextTest, AnAppliedEditReplacesTheFormAsOneStep) {
 TEST_F(FormTextTest, TextThatCannotBeReadShowsWhereAndKeepsTheForm) {
   Place("TKorvoCell", 16, 16, 64, 48);
   const std::string Before = Text();
+  ASSERT_EQ(ShownText(), Before);
   Edit("  object KorvoCell1: TKorvoCell\n",
        "  object KorvoCell1: TKorvoCell\n    Colour = clRed\n");
   EXPECT_FALSE(View().Apply());
@@ -82,6 +91,25 @@ TEST_F(FormTextTest, TextThatCannotBeReadShowsWhereAndKeepsTheForm) {
   View().findChild<QPushButton*>(QStringLiteral("FormTextReload"))->click();
   EXPECT_EQ(Editor().toPlainText().toStdString(), Before);
   EXPECT_TRUE(View().Message().isEmpty());
+}
+
+TEST_F(FormTextTest, ChangesAreShownOnceWhenIdleAndTheStaleTextTakesNoTyping) {
+  Place("TKorvoCell", 16, 16, 64, 48);
+  Place("TKorvoCell", 96, 16, 144, 48);
+  ASSERT_EQ(ShownText(), Text());
+  QSignalSpy Writes(&Editor(), &QPlainTextEdit::textChanged);
+  // Three changes in one go, as one key press or drop makes several.
+  Document().UndoStack().undo();
+  Document().UndoStack().undo();
+  Document().UndoStack().redo();
+  EXPECT_EQ(Writes.count(), 0);
+  EXPECT_TRUE(Editor().isReadOnly());
+  EXPECT_EQ(ShownText(), Text());
+  const int Once = static_cast<int>(Writes.count());
+  EXPECT_GT(Once, 0);
+  Writes.clear();
+  View().Reload();
+  EXPECT_EQ(Writes.count(), Once) << "the three changes were written as one";
 }
 
 }  // namespace

@@ -173,6 +173,37 @@ TEST(TextMeasureTest, MetricCompatibleFacesAreTheOnesABrowserDraws) {
     EXPECT_FALSE(HasMetricCompatibleFace(Family)) << Family;
 }
 
+// Each question goes to fontconfig once, whatever the size, the pixel or point font, or how
+// often it is asked. The families are ones no other case here asks about.
+TEST(TextMeasureTest, FontconfigIsAskedEachQuestionOnce) {
+  const auto QueriesOf = [](const auto& Ask) {
+    const uint64_t Before = FontconfigQueryCount();
+    Ask();
+    return FontconfigQueryCount() - Before;
+  };
+  const auto ManySizes = [](const std::string& Family, TFontStyles Style) {
+    for (int Size = 6; Size <= 40; ++Size) {
+      EXPECT_GT(Width(Family, Size, "Korvo", Style), 0);
+      EXPECT_GT(TextLineHeight(*MakeFont(Family, Size, Style)), 0);
+      const TPixelFont Pixels{Family, Style.Contains(fsBold), false, Size};
+      EXPECT_GT(NormalLineHeight(Pixels) + RoundedUpLineHeight(Pixels), 0);
+      EXPECT_FALSE(MeasuredFamily(Pixels).empty());
+    }
+  };
+  EXPECT_EQ(QueriesOf([&] { ManySizes("Nimbus Sans", {}); }), 1u);
+  EXPECT_EQ(QueriesOf([&] { ManySizes("Nimbus Sans", {fsBold}); }), 1u) << "another style";
+  EXPECT_EQ(QueriesOf([&] { ManySizes("Nimbus Sans", {}); }), 0u);
+  // A character the face lacks: its fallback is looked up once for every size.
+  EXPECT_EQ(QueriesOf([] {
+              for (int Size = 6; Size <= 40; ++Size) Width("Nimbus Mono PS", Size, "\u4e2d");
+            }),
+            2u);
+  EXPECT_EQ(QueriesOf([] {
+              for (int I = 0; I < 100; ++I) HasMetricCompatibleFace("Nimbus Roman");
+            }),
+            1u);
+}
+
 // --- Width ----------------------------------------------------------------------------------
 
 struct TWidthCase {
