@@ -4,6 +4,7 @@
 
 #include "kit/ComponentRef.h"
 #include "kit/KorvoCtrls.h"
+#include "kit/KorvoPictures.h"
 #include "layout/HtmlGenerator.h"
 #include "platform/ClassInfo.h"
 #include "platform/FileReplace.h"
@@ -108,6 +109,19 @@ void TKorvoHtmlGenerator::GenerateBody() {
 }
 
 // --- TKorvoHtmlGenerator: file and browser ----------------------------------------------------
+
+std::vector<TPictureFailure> TKorvoHtmlGenerator::Publish(const std::string& FileName) {
+  std::vector<TPictureFailure> PictureFailures;
+  try {
+    PictureFailures = UpdatePictures(ContainerControl());
+    Generate();
+  } catch (const Exception& E) {
+    // Nothing was written: the message says which page did not come, and why.
+    throw EFCreateError("Cannot write file \"" + FileName + "\": " + E.Message());
+  }
+  ReplaceFileWithLines(FHtml, FileName);
+  return PictureFailures;
+}
 
 void TKorvoHtmlGenerator::GenerateToFile(const std::string& FileName) {
   try {

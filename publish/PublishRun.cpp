@@ -12,7 +12,6 @@
 #include "kit/KorvoGenerator.h"
 #include "kit/KorvoPictures.h"
 #include "kit/KorvoRegistration.h"
-#include "platform/FileReplace.h"
 #include "platform/FormFileReader.h"
 #include "platform/Forms.h"
 #include "publish/BrowserVerify.h"
@@ -276,12 +275,14 @@ class TPublishRun {
   int Write(TKorvoHtmlGenerator& Generator) {
     try {
       FStep = "generating the page";
-      const TStrings& Page = *Generator.Generate();
-      FStep = "writing the page";
-      if (FOutput == "-")
-        WriteToStream(Page, FOut);
-      else
-        ReplaceFileWithLines(Page, FOutput);
+      if (FOutput == "-") {
+        WriteToStream(*Generator.Generate(), FOut);
+      } else {
+        // The kit's publish call, as every program publishes; the pictures were brought up to
+        // date before the checks, so it finds none left to report.
+        for (const TPictureFailure& Failure : Generator.Publish(FOutput))
+          FErr << FFormName << ": warning: " << Failure.Message << "\n";
+      }
     } catch (const Exception& E) {
       FErr << (FOutput == "-" ? std::string("standard output") : FOutput)
            << ": error: " << E.Message() << "\n";
