@@ -29,6 +29,7 @@ class TClassInfo;
 #include "html/HtmlTag.h"
 #include "kit/KorvoFont.h"
 #include "layout/CellTable.h"
+#include "layout/CellWriter.h"
 #include "platform/Classes.h"
 #include "platform/Controls.h"
 #include "platform/Strings.h"
@@ -116,7 +117,7 @@ class TKorvoHeader : public TKorvoComponent {
 // Should building them fail in the constructor, the control still comes into being (a page must
 // not fail to load over one control) and the operations that need a missing part raise
 // Exception naming the control instead of touching it.
-class TKorvoCustomControl : public TCustomControl {
+class TKorvoCustomControl : public TCustomControl, public TCellWriter {
  public:
   static const TClassInfo& Published();
   explicit TKorvoCustomControl(TComponent* AOwner);
@@ -167,14 +168,14 @@ class TKorvoCustomControl : public TCustomControl {
   virtual void AddCells(TCellControlList& List);
   // Fills the control's td (alignment, colour, its own width, and its height only with
   // FixedMinimumSize), then lets OnUpdateTag have the last say, for any tag.
-  virtual void UpdateTag(THtmlTag& Tag);
+  void UpdateTag(THtmlTag& Tag) override;
   // The content text: the Caption, edited by OnGenerateContent.
   virtual void GenerateContent(std::string& Content);
   // Appends one line: link, font markup, content, closing markup, closing link. The line is
   // added also when empty; nothing in it is escaped.
   virtual void GenerateHtml(TStrings& Strings);
   // OnGetHtml when assigned (the control's own line is then not written), else GenerateHtml.
-  virtual void GetHtml(TStrings& Strings);
+  void GetHtml(TStrings& Strings) override;
   // Stores Value, calls IndexedValueChanged, fires OnIndexedValueChanged. Not used by the kit
   // itself; for subclasses and applications.
   virtual void SetIndexedValue(int Index, int Value);
