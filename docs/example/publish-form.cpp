@@ -3,12 +3,12 @@
 //   publish-form FORM.dfm PAGE.html
 //
 // The form holds kit controls and a TKorvoHtmlGenerator; the generator writes the page.
-#include <iostream>
+#include <korvo/kit/KorvoGenerator.h>
+#include <korvo/kit/KorvoRegistration.h>
+#include <korvo/platform/FormFileReader.h>
+#include <korvo/platform/Forms.h>
 
-#include "kit/KorvoGenerator.h"
-#include "kit/KorvoRegistration.h"
-#include "platform/FormFileReader.h"
-#include "platform/Forms.h"
+#include <iostream>
 
 int main(int argc, char** argv) {
   if (argc != 3) {
