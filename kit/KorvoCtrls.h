@@ -12,6 +12,8 @@
 //  6. Containers, groups     a nested table in the container's cell; groups dissolve into the
 //     and panel              parent's table                               KorvoCtrlsContainers.cpp
 //  7. TKorvoImage            a picture in the window, an img in the page  KorvoCtrlsImage.cpp
+//  8. TKorvoBorderGroup      a group whose cell draws borders on chosen    KorvoCtrlsBorder.cpp
+//                            sides
 //
 // One header for the unit, one .cpp per class family: a family adds its section here (with its
 // number and .cpp in this index) and its own KorvoCtrls<Family>.cpp, so that families can be
@@ -192,12 +194,12 @@ class TKorvoCustomControl : public TCustomControl, public TCellWriter {
   // Change handlers of the settings objects.
   virtual void CellFormatChanged(TObject* Sender);
   virtual void HtmlFontChanged(TObject* Sender);
-  virtual void HtmlLinkChanged(TObject* Sender) {}
+  virtual void HtmlLinkChanged(TObject* /*Sender*/) {}
   // Hooks for subclasses; nothing here.
-  virtual void ControlInserted(TControl* AControl) {}
+  virtual void ControlInserted(TControl* /*AControl*/) {}
   virtual void TextChanged() {}
   virtual void ColorChanged() {}
-  virtual void IndexedValueChanged(int Index) {}
+  virtual void IndexedValueChanged(int /*Index*/) {}
 
   // Subclasses that build parts of their own in their constructor set this around it.
   void SetCreating(bool Value) { FCreating = Value; }
