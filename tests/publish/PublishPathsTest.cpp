@@ -87,8 +87,8 @@ const TFormCase FormCases[] = {
 };
 
 // One way of publishing FormFile into Page; false with the reason in Failure when it failed.
-using TPublishPath = std::function<bool(const fs::path& FormFile, const fs::path& Page,
-                                        std::string& Failure)>;
+using TPublishPath =
+    std::function<bool(const fs::path& FormFile, const fs::path& Page, std::string& Failure)>;
 
 struct TPathCase {
   const char* Label;
@@ -133,9 +133,8 @@ bool ThroughGeneratorPublish(const fs::path& FormFile, const fs::path& Page, std
 
 bool ThroughGuideExample(const fs::path& FormFile, const fs::path& Page, std::string& Failure) {
   const fs::path Errors = Page.parent_path() / "example-errors.txt";
-  const TProcessResult Result =
-      RunProcess({KORVO_GUIDE_EXAMPLE, FormFile.string(), Page.string()}, Errors.string(),
-                 std::chrono::minutes(2), 1 << 20);
+  const TProcessResult Result = RunProcess({KORVO_GUIDE_EXAMPLE, FormFile.string(), Page.string()},
+                                           Errors.string(), std::chrono::minutes(2), 1 << 20);
   Failure = ReadFile(Errors);
   if (!WIFEXITED(Result.Status) || WEXITSTATUS(Result.Status) != 0) {
     Failure = WaitStatusText(Result.Status) + ": " + Failure;
@@ -168,9 +167,8 @@ TEST_P(PublishPaths, EveryProgramWritesTheSamePageWithThePicturesSize) {
     ASSERT_TRUE(Path.Publish(FormFile, Page, Failure)) << Path.Label << ": " << Failure;
     const std::string Written = ReadFile(Page);
     // The image has its picture's size in the page, not the designed 100 x 100.
-    EXPECT_NE(Written.find(R"(width="16" height="16")"), std::string::npos)
-        << Path.Label << ":\n"
-        << Written;
+    EXPECT_NE(Written.find(R"(width="16" height="16")"), std::string::npos) << Path.Label << ":\n"
+                                                                            << Written;
     EXPECT_EQ(Written.find(R"(width="100")"), std::string::npos) << Path.Label << ":\n" << Written;
     if (First.empty())
       First = Written;
@@ -222,4 +220,22 @@ TEST(GeneratorPublish, EveryFailureIsReportedWithTheFileAndNothingIsHalfWritten)
   EXPECT_NE(Failures[0].Message.find("gone.png"), std::string::npos) << Failures[0].Message;
   EXPECT_NE(ReadFile(Page), "old page\r\n");
   EXPECT_EQ(Folder.Names(), (std::vector<std::string>{"form.dfm", "page.html"}));
+}
+
+// The guide's form built in code publishes its controls where it puts them, the auto-sized image
+// at its picture's size, and a background only on the panel that has one of its own.
+TEST(GuideExample, FormBuiltInCodePublishesWhatTheGuideSays) {
+  const TTempFolder Folder;
+  const fs::path Page = Folder / "page.html";
+  const fs::path Errors = Folder / "errors.txt";
+  const TProcessResult Result = RunProcess(
+      {KORVO_GUIDE_FORM_IN_CODE, (Data / "pictures/quadrants.jpg").string(), Page.string()},
+      Errors.string(), std::chrono::minutes(2), 1 << 20);
+  ASSERT_TRUE(WIFEXITED(Result.Status) && WEXITSTATUS(Result.Status) == 0)
+      << WaitStatusText(Result.Status) << ": " << ReadFile(Errors);
+  EXPECT_EQ(ReadFile(Errors), "");
+  const std::string Written = ReadFile(Page);
+  for (const char* Part : {"Built in code</td>", "Inside the panel</td>",
+                           R"(width="16" height="16" alt="Picture")", R"(bgcolor="#C0C0C0")"})
+    EXPECT_NE(Written.find(Part), std::string::npos) << Part << " in\n" << Written;
 }
