@@ -21,9 +21,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "nodejs (>= 18), fontconfig, fonts-liberation2"
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "chromium, firefox-esr, xdg-utils")
 # A program built against the package needs the development files of what the kit links.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libfreetype-dev, libfontconfig-dev, qt6-base-dev, cmake, pkg-config")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Korvo turns forms of absolutely placed controls, designed visually and stored in text form\n"
-    "files, into static HTML pages of nested tables. The package holds korvo-publish (headless\n"
-    "publisher, with --verify in real browsers), korvo-designer (Qt 6 form designer),\n"
-    "korvo-demo, and the C++20 kit for programs of one's own (find_package(Korvo)).")
+# One string: set() with several would make a list, whose semicolons CPack cannot write.
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+       "Korvo turns forms of absolutely placed controls, designed visually and stored in text "
+       "form files, into static HTML pages of nested tables. The package holds korvo-publish "
+       "(headless publisher, with --verify in real browsers), korvo-designer (Qt 6 form "
+       "designer), korvo-demo, and the C++20 kit for programs of one's own "
+       "(find_package(Korvo)).")
 include(CPack)
