@@ -10,23 +10,41 @@ set(KORVO_HEADER_DIR ${CMAKE_INSTALL_INCLUDEDIR}/korvo)
 set_target_properties(korvo_platform PROPERTIES EXPORT_NAME platform)
 install(TARGETS korvo_platform korvo EXPORT KorvoTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(EXPORT KorvoTargets NAMESPACE Korvo:: DESTINATION ${KORVO_PACKAGE_DIR})
-foreach(Folder platform html layout kit)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${Folder}/ DESTINATION ${KORVO_HEADER_DIR}/${Folder}
-          FILES_MATCHING PATTERN "*.h" PATTERN "qt" EXCLUDE)
-endforeach()
+# The staged headers (cmake/StageHeaders.cmake): included as <korvo/kit/KorvoCtrls.h>. The Qt
+# backend's headers go with its component.
+install(DIRECTORY ${KORVO_STAGED_HEADERS}/korvo/ DESTINATION ${KORVO_HEADER_DIR}
+        FILES_MATCHING PATTERN "*.h" PATTERN "qt" EXCLUDE)
 
 if(TARGET korvo_qt)
   set_target_properties(korvo_qt PROPERTIES EXPORT_NAME qt)
   install(TARGETS korvo_qt EXPORT KorvoQtTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
   install(EXPORT KorvoQtTargets NAMESPACE Korvo:: DESTINATION ${KORVO_PACKAGE_DIR})
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/qt/ DESTINATION ${KORVO_HEADER_DIR}/platform/qt
+  install(DIRECTORY ${KORVO_STAGED_HEADERS}/korvo/platform/qt/ DESTINATION ${KORVO_HEADER_DIR}/platform/qt
           FILES_MATCHING PATTERN "*.h")
 endif()
 
-install(TARGETS korvo-publish korvo-reference RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(TARGET korvo-demo)
-  install(TARGETS korvo-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+foreach(Program korvo-publish korvo-reference korvo-designer korvo-demo)
+  if(TARGET ${Program})
+    install(TARGETS ${Program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+if(KORVO_PROGRAMS)
+  # The browser driver of --verify, with the library scripts/setup installed from its lock file;
+  # the programs find it relative to their bin folder (publish/BrowserRun.cpp).
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/tools/browser/node_modules/puppeteer-core)
+    message(WARNING "tools/browser/node_modules is missing (scripts/setup installs it): the "
+                    "installed korvo-publish --verify will say so")
+  endif()
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/tools/browser/
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/korvo/browser USE_SOURCE_PERMISSIONS)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/man/korvo-publish.1
+          ${PROJECT_SOURCE_DIR}/docs/man/korvo-designer.1
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/guide.md
+        ${PROJECT_SOURCE_DIR}/docs/reference.md ${PROJECT_SOURCE_DIR}/docs/form-files.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/example DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/KorvoConfig.cmake.in
                               ${PROJECT_BINARY_DIR}/KorvoConfig.cmake

@@ -30,7 +30,6 @@
 #include "kit/KorvoExtCtrls.h"
 #include "kit/KorvoGenerator.h"
 #include "kit/KorvoProps.h"
-#include "platform/FileReplace.h"
 #include "platform/Picture.h"
 
 namespace {
@@ -477,14 +476,19 @@ void TMainForm::BorderColorGridChange(TColorGrid* Sender) {
 
 void TMainForm::PublishButtonClick() {
   TKorvoHtmlGenerator* Generator = Page().KorvoHtmlGenerator1();
-  // The generator's GenerateToFile keeps a failure to itself, and opening the file left by an
-  // earlier run would show an old page as the new one. So the page is generated and written
-  // here, the way GenerateToFile does it, where a failure can be told to the user.
-  const TStrings& Html = *Generator->Generate();
+  // Only a page that was written is opened: an earlier run's file would show an old page as the
+  // new one.
+  std::vector<TPictureFailure> PictureFailures;
   try {
-    ReplaceFileWithLines(Html, FPageFileName);
+    PictureFailures = Generator->Publish(FPageFileName);
   } catch (const EFCreateError& Error) {
     throw Exception(PublishFailure(FPageFileName, Error.Message()));
   }
   Generator->ShowInBrowser(FPageFileName);
+  // The page is out without them; the user hears which, as from korvo-publish.
+  if (!PictureFailures.empty()) {
+    std::string Text = "The page was published without these pictures:";
+    for (const TPictureFailure& Failure : PictureFailures) Text += "\n" + Failure.Message;
+    throw Exception(Text);
+  }
 }

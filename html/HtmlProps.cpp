@@ -162,7 +162,7 @@ const TClassInfo& THtmlLinkProperty::Published() {
       TClassInfo::Derived<T, TPersistent>("THtmlLinkProperty")
           .Summary("A hyperlink around a control's content (a control's HtmlLink).")
           .Property("Href", &T::Href, &T::SetHref,
-                    Describe("The link's address, written unchanged; empty for no link."))
+                    Describe("The link's address, with a \" written as &quot;; empty for no link."))
           .Property(
               "Target", &T::Target, &T::SetTarget,
               Describe("The link's target attribute (_blank for a new window); empty for none."));

@@ -12,6 +12,8 @@
 //  6. Containers, groups     a nested table in the container's cell; groups dissolve into the
 //     and panel              parent's table                               KorvoCtrlsContainers.cpp
 //  7. TKorvoImage            a picture in the window, an img in the page  KorvoCtrlsImage.cpp
+//  8. TKorvoBorderGroup      a group whose cell draws borders on chosen    KorvoCtrlsBorder.cpp
+//                            sides
 //
 // One header for the unit, one .cpp per class family: a family adds its section here (with its
 // number and .cpp in this index) and its own KorvoCtrls<Family>.cpp, so that families can be
@@ -29,6 +31,7 @@ class TClassInfo;
 #include "html/HtmlTag.h"
 #include "kit/KorvoFont.h"
 #include "layout/CellTable.h"
+#include "layout/CellWriter.h"
 #include "platform/Classes.h"
 #include "platform/Controls.h"
 #include "platform/Strings.h"
@@ -116,7 +119,7 @@ class TKorvoHeader : public TKorvoComponent {
 // Should building them fail in the constructor, the control still comes into being (a page must
 // not fail to load over one control) and the operations that need a missing part raise
 // Exception naming the control instead of touching it.
-class TKorvoCustomControl : public TCustomControl {
+class TKorvoCustomControl : public TCustomControl, public TCellWriter {
  public:
   static const TClassInfo& Published();
   explicit TKorvoCustomControl(TComponent* AOwner);
@@ -167,14 +170,14 @@ class TKorvoCustomControl : public TCustomControl {
   virtual void AddCells(TCellControlList& List);
   // Fills the control's td (alignment, colour, its own width, and its height only with
   // FixedMinimumSize), then lets OnUpdateTag have the last say, for any tag.
-  virtual void UpdateTag(THtmlTag& Tag);
+  void UpdateTag(THtmlTag& Tag) override;
   // The content text: the Caption, edited by OnGenerateContent.
   virtual void GenerateContent(std::string& Content);
   // Appends one line: link, font markup, content, closing markup, closing link. The line is
   // added also when empty; nothing in it is escaped.
   virtual void GenerateHtml(TStrings& Strings);
   // OnGetHtml when assigned (the control's own line is then not written), else GenerateHtml.
-  virtual void GetHtml(TStrings& Strings);
+  void GetHtml(TStrings& Strings) override;
   // Stores Value, calls IndexedValueChanged, fires OnIndexedValueChanged. Not used by the kit
   // itself; for subclasses and applications.
   virtual void SetIndexedValue(int Index, int Value);
@@ -191,12 +194,12 @@ class TKorvoCustomControl : public TCustomControl {
   // Change handlers of the settings objects.
   virtual void CellFormatChanged(TObject* Sender);
   virtual void HtmlFontChanged(TObject* Sender);
-  virtual void HtmlLinkChanged(TObject* Sender) {}
+  virtual void HtmlLinkChanged(TObject* /*Sender*/) {}
   // Hooks for subclasses; nothing here.
-  virtual void ControlInserted(TControl* AControl) {}
+  virtual void ControlInserted(TControl* /*AControl*/) {}
   virtual void TextChanged() {}
   virtual void ColorChanged() {}
-  virtual void IndexedValueChanged(int Index) {}
+  virtual void IndexedValueChanged(int /*Index*/) {}
 
   // Subclasses that build parts of their own in their constructor set this around it.
   void SetCreating(bool Value) { FCreating = Value; }

@@ -152,7 +152,8 @@ const TClassInfo& TKorvoHtmlFont::Published() {
           .Property("FontName", &T::FontName, &T::SetFontName,
                     Describe("The face attribute; setting it takes feName out of Default."))
           .Property("FontSize", &T::FontSize, &T::SetFontSize,
-                    Describe("The size attribute as written: 1 to 7, or relative as +1 or -2."))
+                    Describe("The size attribute as written: 1 to 7, or relative as +1 or -2; "
+                             "setting it takes feSize out of Default."))
           .Property("FontStyle", &T::FontStyle, &T::SetFontStyle,
                     Describe("b, i and u elements around the content (strike-out is not written)."))
           .Property("Default", &T::Default, &T::SetDefault,

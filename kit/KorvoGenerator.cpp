@@ -4,6 +4,7 @@
 
 #include "kit/ComponentRef.h"
 #include "kit/KorvoCtrls.h"
+#include "kit/KorvoPictures.h"
 #include "layout/HtmlGenerator.h"
 #include "platform/ClassInfo.h"
 #include "platform/FileReplace.h"
@@ -122,6 +123,22 @@ void TKorvoHtmlGenerator::GenerateBody() {
 }
 
 // --- TKorvoHtmlGenerator: file and browser ----------------------------------------------------
+
+std::vector<TPictureFailure> TKorvoHtmlGenerator::Publish(const std::string& FileName) {
+  std::vector<TPictureFailure> PictureFailures;
+  try {
+    FPageFileName = FileName;
+    PictureFailures = UpdatePictures(ContainerControl());
+    Generate();
+    // The fonts first: a page never points at fonts that are not there.
+    CopyCarriedFonts(FCarriedFonts, FileName);
+  } catch (const Exception& E) {
+    // Nothing was written: the message says which page did not come, and why.
+    throw EFCreateError("Cannot write file \"" + FileName + "\": " + E.Message());
+  }
+  ReplaceFileWithLines(FHtml, FileName);
+  return PictureFailures;
+}
 
 void TKorvoHtmlGenerator::GenerateToFile(const std::string& FileName) {
   try {

@@ -2,7 +2,8 @@
 //
 //  1. TKorvoGenerator      abstract base: OnBeforeGenerate, GetAllControls, Generate
 //  2. TKorvoHtmlGenerator  one run: header stage, body stage (the kit controls of one container
-//                          as nested tables), footer stage; saving and opening the page
+//                          as nested tables), footer stage; publishing, saving and opening the
+//                          page
 //  3. Gathering            GetPageComponents, GetAllControls
 //
 // Replacing the page file whole and starting the desktop's opener are the platform's
@@ -20,6 +21,7 @@ class TClassInfo;
 #include <vector>
 
 #include "kit/KorvoCarriedFonts.h"
+#include "kit/KorvoPictures.h"
 #include "layout/CellTable.h"
 #include "platform/Classes.h"
 #include "platform/Controls.h"
@@ -103,11 +105,22 @@ class TKorvoHtmlGenerator : public TKorvoGenerator {
   // started while one is in progress (from a handler or a page component) raises
   // EInvalidOperation.
   TStrings* Generate() override;
-  // Generate with FileName as PageFileName, copy the carried fonts beside it, then save Html to
-  // FileName, every line ending in CR LF, without a byte-order mark, through ReplaceFileWithLines:
-  // a failure leaves the previous file (or none), never a partial page (but see there for devices
-  // and folders that take no new file). Failures are absorbed: publishing is best-effort, and Html
-  // keeps what the run produced.
+  // Publishes the page into FileName: brings the pictures of the container up to date
+  // (UpdatePictures: an auto-sized image takes its picture's size, as when the form is shown),
+  // generates, copies the carried fonts beside FileName (CarryFonts), and replaces FileName whole through ReplaceFileWithLines (every line ending in
+  // CR LF, no byte-order mark). This is the page korvo-publish writes for the same form.
+  // Every failure raises EFCreateError naming FileName and the cause (the run's own failure, or
+  // the write's); FileName is then as it was, never half-written. Pictures that cannot be read
+  // do not stop the page (it is written without them, as korvo-publish writes it): they are
+  // returned, in the order of the controls, for the caller to report.
+  [[nodiscard]] std::vector<TPictureFailure> Publish(const std::string& FileName);
+  // Generate, copy the carried fonts, then save Html to FileName as Publish saves it. Kept for callers that rely on its
+  // quiet behaviour; new code calls Publish. What it hides:
+  //  - every failure (a run that raises, a folder that is missing, a full disk) is absorbed: the
+  //    caller cannot tell that no page was written, and the previous file (or none) stays;
+  //  - pictures are not brought up to date: an auto-sized image of a form that was never shown
+  //    keeps its designed size, so the page can differ from korvo-publish's.
+  // Html keeps what the run produced.
   virtual void GenerateToFile(const std::string& FileName);
   // Opens FileName in the desktop's default application (see ShellOpenArguments). Nothing is
   // reported: the result is ignored and failures are absorbed.

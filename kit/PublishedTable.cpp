@@ -109,7 +109,7 @@ std::string PublishedTableName(const TPublishedTable& Table) {
 
 std::string PublishedTableName(const TWinControl& Owner, bool IsPage) {
   if (IsPage) return "the page";
-  const std::string Name = ComponentDisplayName(Owner);
+  std::string Name = ComponentDisplayName(Owner);
   if (dynamic_cast<const TKorvoExpander*>(&Owner) != nullptr)
     return "the repeater panel of " + Name;
   return Name;

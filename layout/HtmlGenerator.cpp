@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "html/HtmlTag.h"
-// The table writes a kit control's cell itself: the control fills the td and writes its lines.
-#include "kit/KorvoCtrls.h"
+#include "layout/CellWriter.h"
+#include "platform/Controls.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ void TBaseGenerator::GenerateTable() { GenerateRows(); }
 
 // --- THtmlTableGenerator ----------------------------------------------------------------------
 
-bool THtmlTableGenerator::IsKitControl(const TControl* Control) {
-  return dynamic_cast<const TKorvoCustomControl*>(Control) != nullptr;
+TCellWriter* THtmlTableGenerator::CellWriterOf(TControl* Control) {
+  return dynamic_cast<TCellWriter*>(Control);
 }
 
 void THtmlTableGenerator::ReserveTableLines() {
@@ -107,10 +107,10 @@ void THtmlTableGenerator::GenerateRow(int Row) {
 }
 
 void THtmlTableGenerator::GenerateCell(const TTableCell& Cell) {
-  if (IsKitControl(Cell.Control)) {
+  if (TCellWriter* Writer = CellWriterOf(Cell.Control)) {
     THtmlCellTag Tag(Cell.Width, Cell.Height, Cell.ColSpan, Cell.RowSpan, haDefault, vaDefault,
                      true);
-    WriteControlCell(Tag, *static_cast<TKorvoCustomControl*>(Cell.Control));
+    WriteControlCell(Tag, *Writer);
     return;
   }
   // Nobody fills this cell's tag: its line is written without making it.
@@ -120,9 +120,9 @@ void THtmlTableGenerator::GenerateCell(const TTableCell& Cell) {
   WriteLine(FLine);
 }
 
-void THtmlTableGenerator::WriteControlCell(THtmlTag& Tag, TKorvoCustomControl& Control) {
+void THtmlTableGenerator::WriteControlCell(THtmlTag& Tag, TCellWriter& Writer) {
   try {
-    Control.UpdateTag(Tag);
+    Writer.UpdateTag(Tag);
   } catch (...) {
     RethrowResourceExhaustion();
     // The tag keeps what the control set before it failed.
@@ -131,7 +131,7 @@ void THtmlTableGenerator::WriteControlCell(THtmlTag& Tag, TKorvoCustomControl& C
   Tag.AppendOpenTag(FLine);
   WriteLine(FLine);
   try {
-    WriteControlHtml(Control);
+    WriteControlHtml(Writer);
   } catch (...) {
     RethrowResourceExhaustion();
     // The lines appended before the failure stay; the cell is closed below all the same.
@@ -141,10 +141,10 @@ void THtmlTableGenerator::WriteControlCell(THtmlTag& Tag, TKorvoCustomControl& C
   AppendToLastLine(*OutputLines(), FLine);
 }
 
-void THtmlTableGenerator::WriteControlHtml(TKorvoCustomControl& Control) {
+void THtmlTableGenerator::WriteControlHtml(TCellWriter& Writer) {
   TStringList Lines;
   try {
-    Control.GetHtml(Lines);
+    Writer.GetHtml(Lines);
   } catch (...) {
     RethrowResourceExhaustion();
     // Keep the lines the control added before it failed.

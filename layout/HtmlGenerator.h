@@ -2,8 +2,8 @@
 //
 //  1. TTableRepeatEvent    the handler that decides how many copies of the table are written
 //  2. TBaseGenerator       the walk over rows and cells, and the repeat loop; knows no HTML
-//  3. THtmlTableGenerator  table, tr and td tags; a kit control fills its own td and writes the
-//                          lines inside it
+//  3. THtmlTableGenerator  table, tr and td tags; a control that is a cell writer
+//                          (layout/CellWriter.h) fills its own td and writes the lines inside it
 //  4. AppendToLastLine     joins a cell's closing text to the last line written
 //
 // One generator writes one table: the page body, a container's nested table, or a repeater's
@@ -11,7 +11,7 @@
 // Generate. The cell table keeps its rows until the next BuildTable, so Generate may run more
 // than once on one build.
 //
-// A kit control's failure does not make its table fail: whatever its UpdateTag or GetHtml raises
+// A cell writer's failure does not make its table fail: whatever its UpdateTag or GetHtml raises
 // is absorbed and the cell is written with what the control produced until then. Running out of
 // memory is the exception (see RethrowResourceExhaustion): it leaves Generate, as does any other
 // failure (a tag, an output line); the lines written before it stay in the output.
@@ -27,7 +27,7 @@
 
 class THtmlTag;
 class TControl;
-class TKorvoCustomControl;
+class TCellWriter;
 
 // --- 1. TTableRepeatEvent ---------------------------------------------------------------------
 
@@ -84,21 +84,22 @@ class THtmlTableGenerator : public TBaseGenerator {
   // Centres the table in its surroundings (align="center" on the table tag).
   void SetCenterTable(bool Value) { FCenterTable = Value; }
 
-  // True for an assigned kit control: only those fill their own cell.
-  static bool IsKitControl(const TControl* Control);
+  // The control as a cell writer; null for a control that is none (and for null): its cell is
+  // written empty.
+  static TCellWriter* CellWriterOf(TControl* Control);
 
  protected:
   void GenerateCell(const TTableCell& Cell) override;
   void GenerateRow(int Row) override;
   void GenerateTable() override;
 
-  // A kit control's cell: the control fills the td tag, the opening tag is written, then the
-  // control's lines, and "</td>" goes at the end of the last line. Failures of the control are
+  // A cell writer's cell: the writer fills the td tag, the opening tag is written, then the
+  // writer's lines, and "</td>" goes at the end of the last line. Failures of the writer are
   // absorbed at each step, so the cell is always complete; running out of memory is not.
-  void WriteControlCell(THtmlTag& Tag, TKorvoCustomControl& Control);
-  // The control's lines, gathered in a list of their own first, so that a control failing half
+  void WriteControlCell(THtmlTag& Tag, TCellWriter& Writer);
+  // The writer's lines, gathered in a list of their own first, so that a writer failing half
   // way still contributes the lines it made.
-  void WriteControlHtml(TKorvoCustomControl& Control);
+  void WriteControlHtml(TCellWriter& Writer);
 
  private:
   // Makes room in the output for the lines of one table.

@@ -1,5 +1,5 @@
 // Reading and setting one published property of a component by its dotted path, as form files
-// name it ("Caption", "HtmlFont.Size", "CellFormat.AlignV", "Lines"), with the value written as
+// name it ("Caption", "HtmlFont.FontSize", "CellFormat.AlignV", "Lines"), with the value written as
 // a form file writes it: 12, True, clRed, $00EEF5F7, tbTop, [tbLeft, tbTop], 'It''s',
 // ( 'a' 'b' ) for a string list, a component's name for a reference, a handler's name for an
 // event. The designer's inspector edits through it, and its undo steps keep these texts;

@@ -20,7 +20,36 @@ const char* InstalledBrowserProgram(TBrowserEngine Engine) {
   return Engine == beFirefox ? "/usr/bin/firefox-esr" : "/usr/bin/chromium";
 }
 
-std::string InstalledBrowserDriver() { return KORVO_BROWSER_DRIVER; }
+namespace {
+
+// The running program's folder; empty when the system does not say.
+fs::path ProgramFolder() {
+  std::error_code Error;
+  const fs::path Program = fs::read_symlink("/proc/self/exe", Error);
+  return Error ? fs::path() : Program.parent_path();
+}
+
+// Whether the running program is one of this build's, not an installed copy: only those may
+// use the driver of the source tree.
+bool RunsFromTheBuildTree() {
+  const fs::path Folder = ProgramFolder().lexically_normal();
+  const fs::path Build = fs::path(KORVO_BUILD_DIR).lexically_normal();
+  const auto [BuildEnd, FolderAt] =
+      std::mismatch(Build.begin(), Build.end(), Folder.begin(), Folder.end());
+  return !Folder.empty() && BuildEnd == Build.end();
+}
+
+}  // namespace
+
+std::string InstalledBrowserDriver() {
+  if (RunsFromTheBuildTree()) return KORVO_BROWSER_DRIVER;
+  return (ProgramFolder() / KORVO_INSTALLED_BROWSER_DRIVER).lexically_normal().string();
+}
+
+const char* BrowserDriverSetup() {
+  return RunsFromTheBuildTree() ? "scripts/setup installs it"
+                                : "apt-get install --reinstall korvo nodejs installs it";
+}
 
 const std::string& TBrowserOptions::BrowserProgram() const {
   static const std::string Programs[] = {InstalledBrowserProgram(beChromium),
@@ -77,8 +106,8 @@ constexpr size_t MaxOutput = 256u << 20;
 
 [[noreturn]] void RaiseNoDriver(const std::string& What, int Error) {
   throw EBrowserUnavailable("No browser driver available: " + What + " cannot be run (" +
-                            ErrorText(Error) +
-                            "; scripts/setup installs it); the page was not verified");
+                            ErrorText(Error) + "; " + BrowserDriverSetup() +
+                            "); the page was not verified");
 }
 
 std::string ReadWholeFile(const std::string& FileName) {

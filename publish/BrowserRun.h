@@ -19,8 +19,14 @@
 // The browser program each engine runs when none is named: the ones Debian installs.
 const char* InstalledBrowserProgram(TBrowserEngine Engine);
 
-// The driver script as this build knows it (beside the sources), and the program that runs it.
+// The driver script, and the program that runs it. An installed program finds the driver
+// relative to itself, in share/korvo/browser beside its bin folder, where the package puts it
+// with its library; a program of the build tree uses the one in the source tree
+// (tools/browser), whose library scripts/setup installs.
 std::string InstalledBrowserDriver();
+// How to install a missing driver or its library, for the running program: "scripts/setup
+// installs it" in the build tree, the package's command once installed.
+const char* BrowserDriverSetup();
 inline constexpr const char* NodeProgram = "/usr/bin/node";
 
 struct TBrowserOptions {

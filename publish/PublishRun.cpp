@@ -13,7 +13,6 @@
 #include "kit/KorvoGenerator.h"
 #include "kit/KorvoPictures.h"
 #include "kit/KorvoRegistration.h"
-#include "platform/FileReplace.h"
 #include "platform/FormFileReader.h"
 #include "platform/Forms.h"
 #include "publish/BrowserVerify.h"
@@ -400,17 +399,17 @@ class TPublishRun {
   int Write(TKorvoHtmlGenerator& Generator) {
     try {
       FStep = "generating the page";
-      const TStrings& Page = *Generator.Generate();
-      FStep = "writing the page";
       if (FOutput == "-") {
+        const TStrings& Page = *Generator.Generate();
         if (!Generator.CarriedFonts().Files.empty())
           FErr << FFormName << ": warning: the page carries fonts, but standard output has no "
                << "folder beside it to put them in; the page names them all the same\n";
         WriteToStream(Page, FOut);
       } else {
-        // The fonts first: a page never points at fonts that are not there.
-        CopyCarriedFonts(Generator.CarriedFonts(), FOutput);
-        ReplaceFileWithLines(Page, FOutput);
+        // The kit's publish call, as every program publishes; the pictures were brought up to
+        // date before the checks, so it finds none left to report.
+        for (const TPictureFailure& Failure : Generator.Publish(FOutput))
+          FErr << FFormName << ": warning: " << Failure.Message << "\n";
       }
     } catch (const Exception& E) {
       FErr << (FOutput == "-" ? std::string("standard output") : FOutput)

@@ -3,12 +3,12 @@
 //   publish-form FORM.dfm PAGE.html
 //
 // The form holds kit controls and a TKorvoHtmlGenerator; the generator writes the page.
-#include <iostream>
+#include <korvo/kit/KorvoGenerator.h>
+#include <korvo/kit/KorvoRegistration.h>
+#include <korvo/platform/FormFileReader.h>
+#include <korvo/platform/Forms.h>
 
-#include "kit/KorvoGenerator.h"
-#include "kit/KorvoRegistration.h"
-#include "platform/FormFileReader.h"
-#include "platform/Forms.h"
+#include <iostream>
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -29,8 +29,12 @@ int main(int argc, char** argv) {
       std::cerr << argv[1] << ": no TKorvoHtmlGenerator on the form\n";
       return 1;
     }
-    // One run: the page components' head, the controls as nested tables, the tail.
-    Generator->Generate()->SaveToFile(argv[2]);
+    // Pictures brought up to date (an auto-sized image takes its picture's size), one run (the
+    // page components' head, the controls as nested tables, the tail), and the page written
+    // whole or not at all: the page korvo-publish writes. A picture that cannot be read leaves
+    // the page without it and is reported; a page that cannot be written raises.
+    for (const TPictureFailure& Failure : Generator->Publish(argv[2]))
+      std::cerr << argv[1] << ": warning: " << Failure.Message << "\n";
   } catch (const Exception& E) {
     std::cerr << E.Message() << "\n";
     return 1;

@@ -529,14 +529,33 @@ TEST_F(PageTest, ReassignedContainerIsNotClearedByTheOldOne) {
   EXPECT_EQ(Generator->Container(), New);
 }
 
+namespace {
+
+// A container that records which components told it of their end.
+class TRecordingPanel : public TWinControl {
+ public:
+  using TWinControl::TWinControl;
+  std::vector<const TComponent*> Removed;
+  void Notification(TComponent* AComponent, TOperation Operation) override {
+    if (Operation == opRemove) Removed.push_back(AComponent);
+    TWinControl::Notification(AComponent, Operation);
+  }
+};
+
+}  // namespace
+
 TEST(GeneratorContainer, ContainerOutlivingTheGeneratorDoesNotReachIt) {
-  TWinControl Panel(nullptr);
+  TRecordingPanel Panel(nullptr);
+  const TComponent* Gone = nullptr;
   {
     TKorvoHtmlGenerator Generator(nullptr);
     Generator.SetContainer(&Panel);
+    Gone = &Generator;
   }
-  // Destroying the panel now must not notify the destroyed generator (the sanitizer build
-  // sees it if it does).
+  // The panel heard of the generator's end, which drops it from the panel's list: destroying
+  // the panel now does not notify the destroyed generator (the sanitizer build would also see
+  // the access if it did).
+  EXPECT_EQ(Panel.Removed, std::vector<const TComponent*>{Gone});
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "html/HtmlTag.h"
 #include "kit/KorvoCtrls.h"
+#include "layout/CellWriter.h"
 #include "layout/HtmlGenerator.h"
 #include "platform/Controls.h"
 #include "tests/support/CaseName.h"
@@ -272,12 +273,33 @@ TEST(TableGenerator, OutputFailureLeavesGenerateKeepingTheLinesWritten) {
   EXPECT_THROW(Generator.WriteLine("late"), EInvalidOperation);
 }
 
-TEST(TableGenerator, RecognisesKitControlsOnly) {
+namespace {
+
+// A control of no kit that writes its own cell, through the layout's interface alone.
+class TOwnCellControl : public TControl, public TCellWriter {
+ public:
+  using TControl::TControl;
+  void UpdateTag(THtmlTag& Tag) override { Tag.SetAttribute("class", "own"); }
+  void GetHtml(TStrings& Strings) override { Strings.Add("own text"); }
+};
+
+}  // namespace
+
+TEST(TableGenerator, LetsCellWritersOnlyWriteTheirCells) {
   TComponent Root(nullptr);
-  EXPECT_FALSE(THtmlTableGenerator::IsKitControl(nullptr));
-  EXPECT_FALSE(THtmlTableGenerator::IsKitControl(new TControl(&Root)));
-  EXPECT_FALSE(THtmlTableGenerator::IsKitControl(new TWinControl(&Root)));
-  EXPECT_TRUE(THtmlTableGenerator::IsKitControl(new TKorvoCustomControl(&Root)));
+  EXPECT_EQ(THtmlTableGenerator::CellWriterOf(nullptr), nullptr);
+  EXPECT_EQ(THtmlTableGenerator::CellWriterOf(new TControl(&Root)), nullptr);
+  EXPECT_EQ(THtmlTableGenerator::CellWriterOf(new TWinControl(&Root)), nullptr);
+  EXPECT_NE(THtmlTableGenerator::CellWriterOf(new TKorvoCustomControl(&Root)), nullptr);
+
+  auto* Own = new TOwnCellControl(&Root);
+  THtmlTableGenerator Generator;
+  const std::vector<TCellControl> Cells = {{Own, TRect{0, 0, 40, 20}}};
+  Generator.BuildTable(Cells, 40, 20);
+  const TLines Lines = Generate(Generator);
+  ASSERT_EQ(Lines.size(), 6u) << testing::PrintToString(Lines);
+  EXPECT_NE(Lines[2].find(R"(class="own")"), std::string::npos) << Lines[2];
+  EXPECT_EQ(Lines[3], "own text</td>");
 }
 
 // --- The walk of the base generator -----------------------------------------------------------
