@@ -6,7 +6,8 @@
 //  3. Measurement  TextWidth, TextLineHeight, ResolveFontFile, NormalLineHeight,
 //                  RoundedUpLineHeight, MeasuredFamily, HasMetricCompatibleFace
 //
-// Single-threaded by design: the caches are plain containers without locks.
+// The caches are plain containers behind one lock: every entry point of section 3 holds it, so
+// a designer may check a copy of its form on another thread while it measures on its own.
 #include "platform/TextMeasure.h"
 
 #include <fontconfig/fontconfig.h>
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <tuple>
@@ -337,6 +339,12 @@ TFontCache& FontCache() {
   return Cache;
 }
 
+// Held by every public measurement while it uses the cache.
+std::mutex& FontCacheLock() {
+  static std::mutex Lock;
+  return Lock;
+}
+
 }  // namespace
 
 // --- 3. Measurement -------------------------------------------------------------------------
@@ -397,15 +405,18 @@ int FaceTextWidth(TFaceEntry& Entry, std::string_view Text) {
 
 int TextWidth(const TFont& Font, std::string_view Text) {
   if (Text.empty()) return 0;
+  const std::lock_guard Lock(FontCacheLock());
   return FaceTextWidth(FontCache().FaceFor(TFaceRequest::Of(Font)), Text);
 }
 
 int TextWidth(const TPixelFont& Font, std::string_view Text) {
   if (Text.empty()) return 0;
+  const std::lock_guard Lock(FontCacheLock());
   return FaceTextWidth(FontCache().FaceFor(TFaceRequest::Of(Font)), Text);
 }
 
 int TextLineHeight(const TFont& Font) {
+  const std::lock_guard Lock(FontCacheLock());
   // FreeType's size metrics of a scalable face: the ascender rounded up and the descender
   // (negative) rounded down to whole pixels, both in 26.6.
   const FT_Size_Metrics& Metrics = FontCache().FaceFor(TFaceRequest::Of(Font)).Face->size->metrics;
@@ -441,12 +452,14 @@ TLineMetrics FaceLineMetrics(const TFaceEntry& Entry) {
 }  // namespace
 
 int NormalLineHeight(const TPixelFont& Font) {
+  const std::lock_guard Lock(FontCacheLock());
   const TLineMetrics Metrics = FaceLineMetrics(FontCache().FaceFor(TFaceRequest::Of(Font)));
   return static_cast<int>(std::lround(Metrics.Ascent) + std::lround(Metrics.Descent) +
                           std::lround(Metrics.Gap));
 }
 
 int RoundedUpLineHeight(const TPixelFont& Font) {
+  const std::lock_guard Lock(FontCacheLock());
   const TLineMetrics Metrics = FaceLineMetrics(FontCache().FaceFor(TFaceRequest::Of(Font)));
   // A hair over a whole pixel is float noise of the scaling, not a pixel more.
   const auto Up = [](double Pixels) { return static_cast<int>(std::ceil(Pixels - 1e-6)); };
@@ -454,14 +467,17 @@ int RoundedUpLineHeight(const TPixelFont& Font) {
 }
 
 std::string MeasuredFamily(const TPixelFont& Font) {
+  const std::lock_guard Lock(FontCacheLock());
   const FT_Face Face = FontCache().FaceFor(TFaceRequest::Of(Font)).Face;
   return Face->family_name != nullptr ? Face->family_name : Font.Family;
 }
 
 std::string ResolveFontFile(const TFont& Font) {
+  const std::lock_guard Lock(FontCacheLock());
   return FontCache().FaceFor(TFaceRequest::Of(Font)).File;
 }
 
 bool HasMetricCompatibleFace(const std::string& Family) {
+  const std::lock_guard Lock(FontCacheLock());
   return FontCache().HasMetricCompatibleFace(Family);
 }

@@ -8,8 +8,8 @@
 //
 // A family whose file cannot be found or opened is measured in the default family "DejaVu Sans";
 // when that fails too, an Exception names the family and the cause. The size is taken by its
-// magnitude, at least 1 and at most 16384 points. Faces are opened once and kept (one thread
-// only: the caches have no locks).
+// magnitude, at least 1 and at most 16384 points. Faces are opened once and kept; the
+// measurements may be called from any thread (one lock guards the caches).
 //
 // Web pages size their fonts in CSS pixels, not points: a TPixelFont measures text as a browser
 // sets it, with the browser's own line height, in the same faces.

@@ -149,6 +149,14 @@ bool ParsePublishArguments(const std::vector<std::string>& Arguments, TPublishOp
   return true;
 }
 
+std::string CellLimitError(const TWinControl& Container, uint64_t MaxCells) {
+  const TPageCells Cells = CountPageCells(Container);
+  if (Cells.Total <= MaxCells) return {};
+  return "the page would have up to " + CellCountText(Cells.Total) +
+         " table cells, more than the " + CellCountText(MaxCells) +
+         " allowed (--max-cells): " + LargestTableText(Cells);
+}
+
 namespace {
 
 // The form to publish: the file read into a plain form, or the example form.
@@ -265,11 +273,9 @@ class TPublishRun {
   }
 
   bool WithinCellLimit(const TWinControl& Container) {
-    const TPageCells Cells = CountPageCells(Container);
-    if (Cells.Total <= FOptions.MaxCells) return true;
-    FErr << FFormName << ": error: the page would have up to " << CellCountText(Cells.Total)
-         << " table cells, more than the " << CellCountText(FOptions.MaxCells)
-         << " allowed (--max-cells): " << LargestTableText(Cells) << "\n";
+    const std::string Error = CellLimitError(Container, FOptions.MaxCells);
+    if (Error.empty()) return true;
+    FErr << FFormName << ": error: " << Error << "\n";
     return false;
   }
 

@@ -29,6 +29,14 @@ inline constexpr int PublishNotWritten = 3;  // the page cannot be generated or 
 // megabytes of HTML, far past any designed page.
 inline constexpr uint64_t DefaultMaxPageCells = 10'000'000;
 
+class TWinControl;
+
+// Why a page of Container cannot be made: it would have more than MaxCells table cells (counted
+// without building a table: KorvoCellCount.h). Names the count, the limit, the table that makes
+// most of them and what removes cells; empty when the page is within the limit. The publisher
+// refuses such a page with it, and the designer shows it instead of checking or drawing tables.
+std::string CellLimitError(const TWinControl& Container, uint64_t MaxCells = DefaultMaxPageCells);
+
 struct TPublishOptions {
   std::string FormFile;   // empty: the example form
   std::string Output;     // empty: beside the form file (page.html for the example); "-": stdout
