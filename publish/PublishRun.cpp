@@ -166,7 +166,12 @@ std::unique_ptr<TForm> ReadForm(const TPublishOptions& Options, const TExampleFo
   auto Form = std::make_unique<TForm>(nullptr);
   TFormReadOptions Read;
   Read.OnWarning = [&Err](const std::string& Message) { Err << Message << "\n"; };
-  ReadRootComponentFile(*Form, Options.FormFile, Read);
+  if (Options.FormText) {
+    Read.FileName = Options.FormFile;
+    ReadRootComponent(*Form, *Options.FormText, Read);
+  } else {
+    ReadRootComponentFile(*Form, Options.FormFile, Read);
+  }
   return Form;
 }
 

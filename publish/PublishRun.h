@@ -7,6 +7,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ std::string CellLimitError(const TWinControl& Container, uint64_t MaxCells = Def
 
 struct TPublishOptions {
   std::string FormFile;   // empty: the example form
+  // When set, the form file's text as a program holds it (a designer's unsaved form): read
+  // instead of the file, which it is named as in messages and which the page goes beside.
+  std::optional<std::string> FormText;
   std::string Output;     // empty: beside the form file (page.html for the example); "-": stdout
   std::string Generator;  // empty: the form's first generator
   uint64_t MaxCells = DefaultMaxPageCells;  // a larger page is refused before it is made
