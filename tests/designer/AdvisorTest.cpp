@@ -128,7 +128,8 @@ TEST_F(AdvisorTest, AnEditWhileTheChecksRunCancelsThemAndTheNextRunChecksTheForm
 }
 
 TEST_F(AdvisorTest, APageOverThePublishersCellLimitIsOneFindingAndNoTable) {
-  // Every control on edges of its own: (2 n)^2 cells with the form's edges, 11.56 million for 1,700.
+  // Every control on edges of its own: (2 n)^2 cells with the form's edges, 11.56 million for
+  // 1,700.
   constexpr int Count = 1700;
   std::string Children;
   for (int I = 0; I < Count; ++I)
