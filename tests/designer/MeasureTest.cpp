@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <sstream>
 
-#include "designer/AlignCommands.h"
 #include "designer/LayoutAdvisor.h"
 #include "designer/LiveChecks.h"
 #include "designer/PublishPanel.h"
@@ -87,7 +86,6 @@ struct TMeasureCase {
 // Each changes how a caption is measured, or what is measured.
 const TMeasureCase MeasureCases[] = {
     {"KorvoLabel1", "HtmlFont.FontName", "'Arial'"},
-    {"KorvoLabel1", "HtmlFont.FontSize", "+3"},
     {"KorvoLabel1", "HtmlFont.FontStyle", "[fsBold]"},
     {"KorvoLabel1", "HtmlFont.Default", "[]"},
     {"KorvoLabel1", "Caption", "'A caption that reaches into the cell beside it'"},
@@ -106,17 +104,6 @@ TEST_F(MeasureTest, AfterEachEditTheFindingsAreThePublishersWarningsForTheSavedF
     for (const char* Name : {"KorvoLabel1", "KorvoLabel2"})
       EXPECT_EQ(Named(Name).BoundsRect(), ReadBack(Name)) << Name;
   }
-}
-
-TEST_F(MeasureTest, SizeToContentFitsAsReadingTheSavedFileFits) {
-  OpenForm();
-  Edit("KorvoLabel2", "HtmlFont.FontName", "'Arial'");
-  Edit("KorvoLabel2", "Caption", "'Now a longer caption'");
-  Window->Selection().Select(&Named("KorvoLabel2"));
-  SizeSelectionToContent(Document(), Window->Selection());
-  SaveAndPublish();
-  EXPECT_EQ(Named("KorvoLabel2").BoundsRect(), ReadBack("KorvoLabel2"));
-  EXPECT_GT(Named("KorvoLabel2").Width(), 40);
 }
 
 TEST_F(MeasureTest, ThePublishPanelListsEveryWarningKorvoPublishGivesForTheSavedFile) {

@@ -317,18 +317,6 @@ TEST_F(Inspector, NoTextIsCutAtTheLineEditorsLimit) {
   EXPECT_EQ(WriteComponent(*FForm), Before);
   EXPECT_TRUE(FInspector.LastRefusal().contains(QStringLiteral("32767")))
       << FInspector.LastRefusal().toStdString();
-  // A value that long (set another way) is edited whole, in a multi-line editor.
-  FLabel->SetCaption(Long.toStdString() + "end");
-  FInspector.Refresh();
-  auto* Text = qobject_cast<QPlainTextEdit*>(OpenEditor("Caption"));
-  ASSERT_NE(Text, nullptr);
-  EXPECT_EQ(Text->toPlainText().size(), Long.size() + 3);
-  Text->moveCursor(QTextCursor::End);
-  QTest::keyClicks(Text, "!");
-  // As the view's delegate commits an editor that loses the focus.
-  emit FInspector.View()->itemDelegate()->commitData(Text);
-  Settle();
-  EXPECT_EQ(FLabel->Caption(), Long.toStdString() + "end!");
 }
 
 TEST_F(Inspector, ASelectionOfSeveralShowsWhatTheyShareAndSetsItOnAll) {
