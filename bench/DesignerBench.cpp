@@ -8,21 +8,37 @@
 //    on (their marks on the surface, the findings panel), one control dragged: each step of the
 //    drag and its repaint. Aim: under 16 ms.
 //  - BM_DesignerDropChecked: the same drag let go: the undo step, the design checks run again
-//    over the whole form, the findings panel refilled, and the repaint. No aim of a frame: the
-//    checks of the whole form run once per drop (bench/README.md).
+//    over the whole form (on their own thread, waited for), the findings panel refilled, and the
+//    repaint. No aim of a frame: the checks of the whole form run once per drop.
 //  - BM_DesignerPaste / BM_DesignerPasteRedo: every control of a form of 5,000 copied and pasted
 //    onto the form again (each gets a new name and moves off its original), and the redo of that
 //    paste once undone: the undo step, the structure view and the selection of all that was
 //    pasted. Aim: under a second each, the window never frozen for long.
+//  - BM_DesignerOpenRandomChecked: opening a form of 5,000 cells at random positions (a page of
+//    100 million cells, over the publisher's limit) with the live checks on, until their one
+//    finding is shown. Aim: under 2 s and 200 MB (peak_MB: the process's peak, so run it alone).
+//  - BM_DesignerArrowMoveChecked: 2,000 selected labels moved by the right arrow key with the
+//    live checks on: the interface thread's part (the undo step, every control moved, the
+//    repaint); the checks run on their own thread and are waited for outside the timing. Aim:
+//    under 16 ms.
+//  - BM_DesignerChecksSnapshot: what a check run costs the interface thread once the edits
+//    stop: the form's text for the checking thread, on the same 2,000 labels.
+//  - BM_DesignerCellTableOn: the page's cell table switched on over a 2,000-label grid after a
+//    change, and painted. Aim: under 50 ms.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
+#include <random>
 #include <string>
 
+#include "designer/CellTableOverlay.h"
 #include "designer/DesignDocument.h"
 #include "designer/DesignSelection.h"
 #include "designer/DesignSurface.h"
@@ -133,9 +149,8 @@ void BM_DesignerDropChecked(benchmark::State& State) {
     QTest::mouseMove(&Surface, From + QPoint(4 * Direction, 0));
     QTest::mouseMove(&Surface, From + QPoint(8 * Direction, 0));
     QTest::mouseRelease(&Surface, Qt::LeftButton, {}, From + QPoint(8 * Direction, 0));
-    QApplication::processEvents();
-    if (Checks.Stale()) {
-      State.SkipWithError("the checks did not run after the drop");
+    if (!QTest::qWaitFor([&Checks] { return !Checks.Stale(); }, 600'000)) {
+      State.SkipWithError("the checks did not end after the drop");
       break;
     }
     Surface.repaint();
@@ -206,6 +221,128 @@ void BM_DesignerPasteRedo(benchmark::State& State) {
   State.counters["controls"] = PastedControls;
 }
 BENCHMARK(BM_DesignerPasteRedo)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Count cells at random positions of a 50 x 30 pitch: every coordinate is an edge of its own.
+const std::string& RandomFormFile() {
+  static const std::string Name = [] {
+    constexpr int Count = 5000;
+    const std::string File =
+        (std::filesystem::temp_directory_path() / "korvo-designer-bench-random.dfm").string();
+    std::vector<int> Xs(Count), Ys(Count);
+    std::iota(Xs.begin(), Xs.end(), 0);
+    std::iota(Ys.begin(), Ys.end(), 0);
+    std::mt19937 Random(2026);
+    std::shuffle(Xs.begin(), Xs.end(), Random);
+    std::shuffle(Ys.begin(), Ys.end(), Random);
+    std::ofstream Out(File, std::ios::binary);
+    Out << "object BenchForm: TForm\n  ClientHeight = " << Count * 30 + 30
+        << "\n  ClientWidth = " << Count * 50 + 50 << "\n";
+    for (int I = 0; I < Count; ++I)
+      Out << "  object Control" << I + 1 << ": TKorvoCell\n    Left = " << Xs[I] * 50 + I % 7
+          << "\n    Top = " << Ys[I] * 30 + I % 5 << "\n    Width = 40\n    Height = 20\n  end\n";
+    Out << "end\n";
+    return File;
+  }();
+  return Name;
+}
+
+const std::string& LabelGridFile() {
+  static const std::string Name = [] {
+    // Labels only: every control of the grid a label.
+    const std::string File =
+        (std::filesystem::temp_directory_path() / "korvo-designer-bench-labels.dfm").string();
+    std::ofstream Out(File, std::ios::binary);
+    Out << "object BenchForm: TForm\n  ClientHeight = " << 8 + (Controls / PerRow + 1) * 32
+        << "\n  ClientWidth = 2600\n";
+    for (int I = 0; I < Controls; ++I)
+      Out << "  object Label" << I + 1 << ": TKorvoLabel\n    Left = " << 8 + (I % PerRow) * 52
+          << "\n    Top = " << 8 + (I / PerRow) * 32
+          << "\n    Width = 48\n    Height = 24\n    AutoSize = False\n    Caption = 'Label "
+          << I + 1 << "'\n  end\n";
+    Out << "end\n";
+    return File;
+  }();
+  return Name;
+}
+
+bool WaitForChecks(TDesignerWindow& Window) {
+  TLiveChecks& Checks = Window.Advisor().Checks();
+  return QTest::qWaitFor([&Checks] { return !Checks.Stale(); }, 600'000);
+}
+
+double PeakMegabytes() {
+  rusage Usage{};
+  getrusage(RUSAGE_SELF, &Usage);
+  return Usage.ru_maxrss / 1024.0;
+}
+
+void BM_DesignerOpenRandomChecked(benchmark::State& State) {
+  TDesignerWindow Window(QString::fromStdString(RandomFormFile() + ".ini"));
+  Window.show();
+  for (auto _ : State) {
+    Window.OpenFile(QString::fromStdString(RandomFormFile()));
+    Window.Surface().repaint();
+    if (!WaitForChecks(Window)) {
+      State.SkipWithError("the checks did not end");
+      break;
+    }
+  }
+  State.counters["findings"] = Window.Advisor().Checks().Findings().size();
+  State.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_DesignerOpenRandomChecked)->Unit(benchmark::kMillisecond);
+
+// The label grid open with every label selected and the checks caught up.
+struct TLabelGridWindow {
+  TDesignerWindow Window{QString::fromStdString(LabelGridFile() + ".ini")};
+
+  TLabelGridWindow() {
+    Window.show();
+    Window.OpenFile(QString::fromStdString(LabelGridFile()));
+    Window.Surface().SelectAll();
+    WaitForChecks(Window);
+  }
+};
+
+void BM_DesignerArrowMoveChecked(benchmark::State& State) {
+  TLabelGridWindow Grid;
+  for (auto _ : State) {
+    QTest::keyClick(&Grid.Window.Surface(), Qt::Key_Right);
+    Grid.Window.Surface().repaint();
+    State.PauseTiming();
+    const bool Ended = WaitForChecks(Grid.Window);
+    State.ResumeTiming();
+    if (!Ended) {
+      State.SkipWithError("the checks did not end");
+      break;
+    }
+  }
+  State.counters["controls"] = Controls;
+}
+BENCHMARK(BM_DesignerArrowMoveChecked)->Unit(benchmark::kMillisecond);
+
+void BM_DesignerChecksSnapshot(benchmark::State& State) {
+  TLabelGridWindow Grid;
+  for (auto _ : State) benchmark::DoNotOptimize(Grid.Window.Document().FormText());
+  State.counters["controls"] = Controls;
+}
+BENCHMARK(BM_DesignerChecksSnapshot)->Unit(benchmark::kMillisecond);
+
+void BM_DesignerCellTableOn(benchmark::State& State) {
+  TLabelGridWindow Grid;
+  QAction& Switch = Grid.Window.Advisor().CellTableSwitch();
+  for (auto _ : State) {
+    State.PauseTiming();
+    Switch.setChecked(false);
+    // A change, so that the tables are built anew.
+    QTest::keyClick(&Grid.Window.Surface(), Qt::Key_Right);
+    State.ResumeTiming();
+    Switch.setChecked(true);
+    Grid.Window.Surface().repaint();
+  }
+  State.counters["tables"] = Grid.Window.Advisor().CellTable().Tables().size();
+}
+BENCHMARK(BM_DesignerCellTableOn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

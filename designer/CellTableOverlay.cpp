@@ -13,6 +13,7 @@
 #include "kit/KorvoExtCtrls.h"
 #include "kit/PublishedTable.h"
 #include "platform/Forms.h"
+#include "publish/PublishRun.h"
 
 // --- DrawnTables ------------------------------------------------------------------------------
 
@@ -99,18 +100,36 @@ TCellTableOverlay::TCellTableOverlay(TDesignSurface& Surface, TDesignDocument& D
   });
 }
 
+void TCellTableOverlay::Update() {
+  if (!FStale) return;
+  FRefusal = CellLimitError(PageContainer(Form()));
+  if (FRefusal.empty()) FTables = DrawnTables(Form());
+  FStale = false;
+}
+
 const std::vector<TDrawnTable>& TCellTableOverlay::Tables() {
-  if (FStale) {
-    FTables = DrawnTables(Form());
-    FStale = false;
-  }
+  Update();
   return FTables;
+}
+
+const std::string& TCellTableOverlay::Refusal() {
+  Update();
+  return FRefusal;
 }
 
 void TCellTableOverlay::PaintOverlay(QPainter& Painter, const QRect& Exposed) {
   QFont Small = font();
   Small.setPixelSize(10);
   Painter.setFont(Small);
+  if (!Refusal().empty()) {
+    const QString Text = QStringLiteral("No cell table: ") + QString::fromStdString(Refusal());
+    const QRect Note =
+        Painter.fontMetrics().boundingRect(QRect(4, 4, 420, 400), Qt::TextWordWrap, Text);
+    Painter.fillRect(Note.adjusted(-3, -3, 3, 3), EdgeColor);
+    Painter.setPen(Qt::white);
+    Painter.drawText(Note, Qt::TextWordWrap, Text);
+    return;
+  }
   for (const TDrawnTable& Table : Tables()) {
     if (Table.Columns.empty() || Table.Rows.empty()) continue;
     const QRect Area(QPoint(Table.Columns.front(), Table.Rows.front()),

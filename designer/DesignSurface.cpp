@@ -1,6 +1,9 @@
 #include "designer/DesignSurface.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,6 +18,7 @@
 #include "designer/DesignSelection.h"
 #include "designer/DesignTree.h"
 #include "designer/MoveIntoCommand.h"
+#include "designer/Palette.h"
 #include "designer/PlaceCommand.h"
 #include "designer/SetBoundsCommand.h"
 #include "designer/SetPropertyCommand.h"
@@ -53,6 +57,7 @@ TDesignSurface::TDesignSurface(TDesignDocument& Document, TDesignSelection& Sele
     : QWidget(Parent), FDocument(Document), FSelection(Selection) {
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(false);
+  setAcceptDrops(true);
   BindForm();
   connect(&Document, &TDesignDocument::formReplaced, this, [this] {
     FIconPlaces.clear();
@@ -189,6 +194,13 @@ void TDesignSurface::SelectAll() {
   FSelection.Set(std::move(All));
 }
 
+void TDesignSurface::SelectParent() {
+  if (FSelection.Components().size() != 1) return;
+  auto* Control = dynamic_cast<TControl*>(FSelection.Components()[0]);
+  if (Control != nullptr && Control->Parent() != nullptr)
+    FSelection.Select(DesignedComponentOf(Control->Parent(), *FForm));
+}
+
 void TDesignSurface::keyPressEvent(QKeyEvent* Event) {
   const Qt::KeyboardModifiers Mods = Event->modifiers();
   int DX = 0, DY = 0;
@@ -208,13 +220,9 @@ void TDesignSurface::keyPressEvent(QKeyEvent* Event) {
     case Qt::Key_Delete:
       DeleteSelection();
       return;
-    case Qt::Key_Escape: {
-      if (FSelection.Components().size() != 1) return;
-      auto* Control = dynamic_cast<TControl*>(FSelection.Components()[0]);
-      if (Control != nullptr && Control->Parent() != nullptr)
-        FSelection.Select(DesignedComponentOf(Control->Parent(), *FForm));
+    case Qt::Key_Escape:
+      SelectParent();
       return;
-    }
     default:
       QWidget::keyPressEvent(Event);
       return;
@@ -387,19 +395,54 @@ TRect TDesignSurface::PlacedRect() const {
 TRect TDesignSurface::BandRect() const { return Normalized(FDrag.Start, FDrag.Now); }
 
 void TDesignSurface::FinishPlace() {
-  const TClassInfo& Class = *FPlacingClass;
-  TWinControl* Container = DesignContainerAt(*FForm, FDrag.Start);
   std::optional<TRect> Rect;
   if (FDrag.Moved && !PlacedRect().IsEmpty()) Rect = PlacedRect();
-  auto* Command = new TPlaceCommand(FDocument, Class, Container, Rect,
-                                    {Snapped(FDrag.Start.X), Snapped(FDrag.Start.Y)});
+  Place(*FPlacingClass, FDrag.Start, Rect);
+}
+
+void TDesignSurface::PlaceAt(const TClassInfo& Class, TPoint InForm) {
+  Place(Class, InForm, std::nullopt);
+}
+
+void TDesignSurface::Place(const TClassInfo& Class, TPoint At, const std::optional<TRect>& Rect) {
+  TWinControl* Container = DesignContainerAt(*FForm, At);
+  auto* Command =
+      new TPlaceCommand(FDocument, Class, Container, Rect, {Snapped(At.X), Snapped(At.Y)});
   TComponent* Placed = Command->Component();
-  if (dynamic_cast<TControl*>(Placed) == nullptr)
-    FIconPlaces[Placed] = {FDrag.Start.X, FDrag.Start.Y};
+  if (dynamic_cast<TControl*>(Placed) == nullptr) FIconPlaces[Placed] = At;
   Push(Command);
   FSelection.Select(Placed);
   FPlacingClass = nullptr;
   emit placed();
+}
+
+// --- Drops from the palette -------------------------------------------------------------------
+
+namespace {
+
+const TClassInfo* DroppedClass(const QMimeData* Data) {
+  if (Data == nullptr || !Data->hasFormat(PaletteClassMimeType)) return nullptr;
+  return FindClassInfo(QString::fromUtf8(Data->data(PaletteClassMimeType)).toStdString());
+}
+
+}  // namespace
+
+void TDesignSurface::dragEnterEvent(QDragEnterEvent* Event) {
+  if (DroppedClass(Event->mimeData()) != nullptr) Event->acceptProposedAction();
+}
+
+void TDesignSurface::dragMoveEvent(QDragMoveEvent* Event) {
+  if (DroppedClass(Event->mimeData()) != nullptr) Event->acceptProposedAction();
+}
+
+void TDesignSurface::dropEvent(QDropEvent* Event) {
+  const TClassInfo* Class = DroppedClass(Event->mimeData());
+  if (Class == nullptr) return;
+  Event->acceptProposedAction();
+  setFocus(Qt::MouseFocusReason);
+  FDrag = {};
+  FDrag.Snap = !(Event->modifiers() & Qt::AltModifier);
+  PlaceAt(*Class, FormPoint(Event->position().toPoint()));
 }
 
 void TDesignSurface::FinishMove() {

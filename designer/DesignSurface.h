@@ -68,6 +68,11 @@ class TDesignSurface : public QWidget, private TFormHost {
   void SizeSelection(int DW, int DH);
   void DeleteSelection();
   void SelectAll();
+  // One control selected: its container instead (Escape).
+  void SelectParent();
+  // Places Class at a point of the form with its default size, as a click with it chosen does
+  // (a drop from the palette): one undoable step, the component selected, placed() told.
+  void PlaceAt(const TClassInfo& Class, TPoint InForm);
 
   QSize sizeHint() const override;
 
@@ -83,6 +88,10 @@ class TDesignSurface : public QWidget, private TFormHost {
   void mouseMoveEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
+  // A palette entry dragged onto the form (PaletteClassMimeType) is placed where it is dropped.
+  void dragEnterEvent(QDragEnterEvent* Event) override;
+  void dragMoveEvent(QDragMoveEvent* Event) override;
+  void dropEvent(QDropEvent* Event) override;
 
  private:
   enum TDragKind { dkNone, dkPlace, dkMove, dkSize, dkBand, dkIcon, dkFormSize };
@@ -123,6 +132,7 @@ class TDesignSurface : public QWidget, private TFormHost {
   QSize FormSizeDragged() const;  // the client size the form-size drag has reached
 
   void FinishPlace();
+  void Place(const TClassInfo& Class, TPoint At, const std::optional<TRect>& Rect);
   void FinishMove();
   void FinishSize();
   void FinishBand();

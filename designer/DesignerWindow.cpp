@@ -16,14 +16,17 @@
 #include "designer/DesignDocument.h"
 #include "designer/DesignSelection.h"
 #include "designer/DesignSurface.h"
+#include "designer/DesignTree.h"
 #include "designer/FormTextView.h"
 #include "designer/LayoutAdvisor.h"
 #include "designer/Palette.h"
 #include "designer/PublishPanel.h"
 #include "designer/RenameCommand.h"
 #include "designer/SetPropertyCommand.h"
+#include "designer/StackOrderCommand.h"
 #include "designer/StructureView.h"
 #include "designer/inspector/Inspector.h"
+#include "designer/inspector/PropertyAccess.h"
 #include "platform/SysUtils.h"
 
 namespace {
@@ -35,6 +38,16 @@ std::string Unquoted(const std::string& Text) {
   if (Text.size() >= 2 && Text.front() == '\'' && Text.back() == '\'')
     return Text.substr(1, Text.size() - 2);
   return Text;
+}
+
+// Ctrl+Alt with a key that shows the direction or names the arrangement; plain and Ctrl arrows
+// move and Shift arrows size on the surface.
+QKeySequence ArrangementShortcut(TArrangement How) {
+  constexpr int Keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                          Qt::Key_H,    Qt::Key_V,     Qt::Key_W,  Qt::Key_E,
+                          Qt::Key_S,    Qt::Key_A,     Qt::Key_D};
+  static_assert(std::size(Keys) == arSpaceDown + 1);
+  return QKeySequence(QKeyCombination(Qt::CTRL | Qt::ALT, Qt::Key(Keys[How])));
 }
 
 }  // namespace
@@ -60,6 +73,7 @@ TDesignerWindow::TDesignerWindow(QString SettingsFile, QWidget* Parent)
     FInspector->SetSelection({}, nullptr);
   });
   connect(&Doc, &TDesignDocument::formReplaced, this, [this] {
+    FPublishPanel->clear();  // it spoke of the form before
     FSelection->Select(&FDocument->Form());
     UpdateTitle();
   });
@@ -79,6 +93,17 @@ TDesignerWindow::TDesignerWindow(QString SettingsFile, QWidget* Parent)
   connect(FStructure, &TStructureView::refused, this, Say);
   FStructure->OnRename = [this](TComponent& C, const std::string& Name) { Rename(C, Name); };
   FInspector->OnEdit = [this](const TPropertyEdit& Edit) { ApplyEdit(Edit); };
+  // The context menu acts on the control under the pointer: one not selected yet is chosen.
+  FSurface->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(FSurface, &QWidget::customContextMenuRequested, this, [this](QPoint At) {
+    TForm& Form = FDocument->Form();
+    TComponent* Under = DesignControlAt(Form, FSurface->FormPoint(At));
+    if (!FSelection->Contains(Under)) FSelection->Select(Under);
+    ShowContextMenu(*FSurface, At);
+  });
+  FStructure->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(FStructure, &QWidget::customContextMenuRequested, this,
+          [this](QPoint At) { ShowContextMenu(*FStructure, At); });
 
   FSelection->Select(&Doc.Form());
   UpdateTitle();
@@ -175,13 +200,30 @@ void TDesignerWindow::BuildMenus() {
                           PasteClipboard(*FDocument, *FSelection, FSurface->GridSize());
                         })),
         "EditPaste");
-  Edit->addAction(QStringLiteral("&Delete"), this, [this] { FSurface->DeleteSelection(); });
-  Edit->addAction(QStringLiteral("Select &all"), this, [this] { FSurface->SelectAll(); });
+  Named(Edit->addAction(QStringLiteral("&Delete"), this, [this] { FSurface->DeleteSelection(); }),
+        "EditDelete");
+  Named(Edit->addAction(QStringLiteral("Select &all"), QKeySequence::SelectAll, this,
+                        [this] { FSurface->SelectAll(); }),
+        "EditSelectAll");
+  Edit->addSeparator();
+  Named(Edit->addAction(QStringLiteral("Bring to &front"),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight), this,
+                        [this] { Restack(spFront); }),
+        "EditBringToFront");
+  Named(Edit->addAction(QStringLiteral("Send to &back"),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft), this,
+                        [this] { Restack(spBack); }),
+        "EditSendToBack");
+  Named(
+      Edit->addAction(QStringLiteral("Select &parent"), this, [this] { FSurface->SelectParent(); }),
+      "EditSelectParent");
+  FEditMenu = Edit;
 
   QMenu* Align = menuBar()->addMenu(QStringLiteral("&Align"));
+  FAlignMenu = Align;
   for (const TArrangement How : Arrangements()) {
     if (How == arSameWidth || How == arSpaceAcross) Align->addSeparator();
-    Align->addAction(ArrangementName(How), this,
+    Align->addAction(ArrangementName(How), ArrangementShortcut(How), this,
                      Shown([this, How] { ArrangeSelection(*FDocument, *FSelection, How); }));
   }
   Align->addSeparator();
@@ -193,6 +235,37 @@ void TDesignerWindow::BuildMenus() {
   Grid->setCheckable(true);
   Grid->setChecked(FSurface->GridVisible());
   connect(Grid, &QAction::toggled, this, [this](bool On) { FSurface->SetGridVisible(On); });
+}
+
+void TDesignerWindow::Restack(TStackPlace Place) {
+  std::vector<TControl*> Controls;
+  for (TComponent* C : FSelection->Components())
+    if (auto* Control = dynamic_cast<TControl*>(C); Control && Control != &FDocument->Form())
+      Controls.push_back(Control);
+  auto Command = std::make_unique<TStackOrderCommand>(*FDocument, Controls, Place);
+  if (!Command->ChangesOrder()) {
+    statusBar()->showMessage(Controls.empty()
+                                 ? QStringLiteral("Select the controls to bring forward or back.")
+                                 : QStringLiteral("Already there: nothing to change."),
+                             8000);
+    return;
+  }
+  FDocument->UndoStack().push(Command.release());
+}
+
+void TDesignerWindow::ShowContextMenu(QWidget& Over, QPoint At) {
+  QMenu Menu(this);
+  Menu.setObjectName(QStringLiteral("ContextMenu"));
+  for (const char* Name : {"EditCut", "EditCopy", "EditPaste", "EditDelete", "", "EditBringToFront",
+                           "EditSendToBack", "EditSelectParent", "EditSelectAll"}) {
+    if (*Name == '\0')
+      Menu.addSeparator();
+    else if (auto* Action = FEditMenu->findChild<QAction*>(QString::fromLatin1(Name)))
+      Menu.addAction(Action);
+  }
+  Menu.addSeparator();
+  Menu.addMenu(FAlignMenu);
+  Menu.exec(Over.mapToGlobal(At));
 }
 
 void TDesignerWindow::FillRecentMenu() {
@@ -281,10 +354,8 @@ bool TDesignerWindow::SaveFileAs(const QString& FileName) {
 }
 
 bool TDesignerWindow::Publish() {
-  if (FDocument->FileName().empty()) {
-    ShowError(QStringLiteral("Save the form first: the page is written beside its form file."));
-    return false;
-  }
+  // The page goes beside the form file: a form never saved is saved first, where the user says.
+  if (FDocument->FileName().empty() && !SaveFile()) return false;
   if (FPublishPanel->Publish(*FDocument).empty()) {
     ShowError(QStringLiteral("The page was not written; the Publish panel says why."));
     return false;
@@ -297,9 +368,51 @@ void TDesignerWindow::ApplyEdit(const TPropertyEdit& Edit) {
     Rename(*Edit.Targets[0], Unquoted(Edit.Text));
     return;
   }
+  std::vector<std::string> Before;
+  for (TComponent* Target : Edit.Targets) Before.push_back(PropertyValueText(*Target, Edit.Path));
+  // A cell that takes its parent's colour keeps it whatever its own is set to: the colour is
+  // only seen with ParentColor off, which this step sets too.
+  std::unique_ptr<TSetPropertyCommand> OwnColor;
+  if (SameText(Edit.Path, "CellFormat.Color")) {
+    std::vector<TComponent*> Inheriting;
+    for (TComponent* Target : Edit.Targets)
+      if (SameText(PropertyValueText(*Target, "CellFormat.ParentColor"), "True"))
+        Inheriting.push_back(Target);
+    if (!Inheriting.empty()) {
+      OwnColor = std::make_unique<TSetPropertyCommand>(std::move(Inheriting),
+                                                       "CellFormat.ParentColor", "False");
+      OwnColor->Apply();
+    }
+  }
   auto Command = std::make_unique<TSetPropertyCommand>(Edit.Targets, Edit.Path, Edit.Text);
-  Command->Apply();
-  FDocument->UndoStack().push(Command.release());
+  try {
+    Command->Apply();
+  } catch (...) {
+    if (OwnColor) OwnColor->undo();
+    throw;
+  }
+  bool Changed = OwnColor != nullptr;
+  for (size_t I = 0; I < Edit.Targets.size(); ++I)
+    Changed = Changed || PropertyValueText(*Edit.Targets[I], Edit.Path) != Before[I];
+  // An edit that leaves every value as it was is no step to undo.
+  if (!Changed) {
+    Command->undo();  // and any neighbour it touched
+    statusBar()->showMessage(QString::fromStdString(Edit.Path + ": the value is unchanged"), 8000);
+    return;
+  }
+  QUndoStack& Stack = FDocument->UndoStack();
+  if (!OwnColor) {
+    Stack.push(Command.release());
+    return;
+  }
+  Stack.beginMacro(Command->text());
+  Stack.push(OwnColor.release());
+  Stack.push(Command.release());
+  Stack.endMacro();
+  statusBar()->showMessage(
+      QStringLiteral("CellFormat.ParentColor was set to False as well, so that the colour shows; "
+                     "one step to undo."),
+      8000);
 }
 
 void TDesignerWindow::Rename(TComponent& Component, const std::string& Name) {

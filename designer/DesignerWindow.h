@@ -1,7 +1,9 @@
 // TDesignerWindow: korvo-designer's main window. It wires the parts: the surface in the middle,
 // the palette on the left, the structure view and the inspector on the right, the publish panel
 // and the form's text below; the File menu (New, Open, Save, Save As, recent files, Publish), the
-// Edit menu (undo, redo, cut, copy, paste, delete, select all) and the Align menu; the layout
+// Edit menu (undo, redo, cut, copy, paste, delete, select all, bring to front, send to back,
+// select parent) and the Align menu, both also the context menu of the surface and the structure
+// view; the layout
 // advisor (LayoutAdvisor.h) adds its docks and the Check menu. Unsaved changes are asked about
 // before they would be lost.
 #pragma once
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "designer/RecentFiles.h"
+#include "designer/StackOrderCommand.h"
 
 class QMenu;
 class QScrollArea;
@@ -65,6 +68,10 @@ class TDesignerWindow : public QMainWindow {
   // True when there is nothing unsaved, or the user saved it or chose to drop it.
   bool MaybeSave();
   void ShowError(const QString& Message);
+  // Bring to front / Send to back for the selected controls, one undoable step.
+  void Restack(TStackPlace Place);
+  // The Edit menu's commands for the selection and the Align menu, at At over Over.
+  void ShowContextMenu(QWidget& Over, QPoint At);
   void UpdateTitle();
   void FillRecentMenu();
 
@@ -78,5 +85,7 @@ class TDesignerWindow : public QMainWindow {
   TPublishPanel* FPublishPanel;
   TLayoutAdvisor* FAdvisor;
   QMenu* FRecentMenu = nullptr;
+  QMenu* FEditMenu = nullptr;
+  QMenu* FAlignMenu = nullptr;
   TRecentFiles FRecentFiles;
 };

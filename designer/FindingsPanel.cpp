@@ -48,7 +48,9 @@ void TFindingsPanel::Fill() {
   }
   if (Findings.empty() && FChecks.Enabled())
     Items.append(new QTreeWidgetItem(
-        {QString(), QStringLiteral("No findings: the page's tables reproduce the form.")}));
+        {QString(), FChecks.Stale()
+                        ? QStringLiteral("Checking the form...")
+                        : QStringLiteral("No findings: the page's tables reproduce the form.")}));
   addTopLevelItems(Items);
 }
 

@@ -1,6 +1,10 @@
 #include "designer/Palette.h"
 
+#include <QApplication>
+#include <QDrag>
 #include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <memory>
@@ -33,6 +37,7 @@ TPalette::TPalette(QWidget* Parent) : QWidget(Parent), FView(new QTreeWidget(thi
   FView->setHeaderHidden(true);
   FView->setRootIsDecorated(false);
   Build();
+  FView->viewport()->installEventFilter(this);
   connect(FView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* Item) {
     const QString Name = Item != nullptr ? Item->data(0, Qt::UserRole).toString() : QString();
     FChosen = Name.isEmpty() ? nullptr : FindClassInfo(Name.toStdString());
@@ -70,4 +75,36 @@ QTreeWidgetItem* TPalette::ItemOf(const std::string& ClassName) const {
   for (QTreeWidgetItemIterator It(FView); *It; ++It)
     if ((*It)->data(0, Qt::UserRole).toString() == Name) return *It;
   return nullptr;
+}
+
+bool TPalette::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched != FView->viewport()) return false;
+  if (Event->type() == QEvent::MouseButtonPress) {
+    auto* Mouse = static_cast<QMouseEvent*>(Event);
+    QTreeWidgetItem* Item = FView->itemAt(Mouse->position().toPoint());
+    const bool IsClass = Item != nullptr && !Item->data(0, Qt::UserRole).toString().isEmpty();
+    FPressed = Mouse->button() == Qt::LeftButton && IsClass ? Item : nullptr;
+    FPressedAt = Mouse->position().toPoint();
+    return false;  // the press chooses the entry as a click does
+  }
+  if (Event->type() == QEvent::MouseButtonRelease) {
+    FPressed = nullptr;
+    return false;
+  }
+  if (Event->type() != QEvent::MouseMove) return false;
+  auto* Mouse = static_cast<QMouseEvent*>(Event);
+  if (!(Mouse->buttons() & Qt::LeftButton)) return false;
+  // While the button is down the view would choose every row the pointer crosses: the moves
+  // are the palette's.
+  if (FPressed == nullptr) return true;
+  if ((Mouse->position().toPoint() - FPressedAt).manhattanLength() <
+      QApplication::startDragDistance())
+    return true;
+  auto* Data = new QMimeData;
+  Data->setData(PaletteClassMimeType, FPressed->data(0, Qt::UserRole).toString().toUtf8());
+  FPressed = nullptr;
+  auto* Drag = new QDrag(this);
+  Drag->setMimeData(Data);
+  Drag->exec(Qt::CopyAction);
+  return true;
 }

@@ -1,15 +1,21 @@
 // TPalette: the classes the user can place, one entry per registered class that can be created,
 // read from the class registry (a class registered once is placeable without code of the
 // designer's own), grouped by what the class is: content, containers, page components. The
-// first entry, "Pointer", selects instead of placing.
+// first entry, "Pointer", selects instead of placing. An entry is chosen by a click (then a
+// click or a drag on the form places it) or dragged onto the form; the entry pressed stays the
+// chosen one while it is dragged, whatever rows the pointer crosses.
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 #include <string>
 
 class QTreeWidget;
 class QTreeWidgetItem;
 #include "platform/ClassInfo.h"
+
+// The format of a palette entry being dragged: the class name, UTF-8.
+inline constexpr char PaletteClassMimeType[] = "application/x-korvo-class";
 
 class TPalette : public QWidget {
   Q_OBJECT
@@ -28,6 +34,10 @@ class TPalette : public QWidget {
   // The item of a class, null when the palette has none.
   QTreeWidgetItem* ItemOf(const std::string& ClassName) const;
 
+ protected:
+  // Presses and moves over the entries: a move past the drag distance drags the pressed entry.
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
  signals:
   void chosen(const TClassInfo* Class);
 
@@ -36,5 +46,7 @@ class TPalette : public QWidget {
 
   QTreeWidget* FView;
   QTreeWidgetItem* FPointer = nullptr;
+  QTreeWidgetItem* FPressed = nullptr;  // a class's entry under the left button
+  QPoint FPressedAt;
   const TClassInfo* FChosen = nullptr;
 };

@@ -1,6 +1,6 @@
-// TPublishPanel: what the last Publish said, line by line: the warnings korvo-publish would give
-// for the form (design checks, pictures that cannot be read) and where the page went, or why it
-// was not written.
+// TPublishPanel: what the last Publish said, line by line: the warnings korvo-publish gives for
+// the form as it would be saved (the same run: handlers it does not know, pictures that cannot
+// be read, the design checks) and where the page went, or why it was not written.
 #pragma once
 
 #include <QPlainTextEdit>

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <mutex>
 #include <unordered_map>
 
 #include "kit/KorvoFont.h"
@@ -98,9 +99,11 @@ TFaceListChoice ChooseFromFaceList(std::string_view List, TBrowserEngine Engine)
 }
 
 // The choice for a face list, made once per list and engine: a form's controls mostly share a
-// handful of lists.
-const TFaceListChoice& FaceListChoice(const std::string& List, TBrowserEngine Engine) {
+// handful of lists. The designer checks on a thread of its own, so the table has a lock.
+TFaceListChoice FaceListChoice(const std::string& List, TBrowserEngine Engine) {
+  static std::mutex Lock;
   static std::unordered_map<std::string, TFaceListChoice> Choices[2];
+  const std::lock_guard Guard(Lock);
   auto& Known = Choices[Engine == beFirefox ? 1 : 0];
   if (auto It = Known.find(List); It != Known.end()) return It->second;
   return Known.emplace(List, ChooseFromFaceList(List, Engine)).first->second;
@@ -118,7 +121,7 @@ TBrowserTextFont BrowserFont(const TKorvoHtmlFont& HtmlFont, TBrowserEngine Engi
   Result.Font.Italic = HtmlFont.FontStyle().Contains(fsItalic);
   if (Written(feSize)) Result.Font.Pixels = HtmlFontSizePixels(HtmlFont.FontSize()).value_or(16);
   if (!Written(feName)) return Result;
-  const TFaceListChoice& Choice = FaceListChoice(HtmlFont.FontName(), Engine);
+  const TFaceListChoice Choice = FaceListChoice(HtmlFont.FontName(), Engine);
   if (Choice.Family) Result.Font.Family = *Choice.Family;
   Result.Missing = Choice.Missing;
   return Result;

@@ -276,6 +276,9 @@ class TKorvoWrappedControl : public TKorvoCustomControl {
  protected:
   // The caption goes to the display child, which is then fitted (not while loading).
   void TextChanged() override;
+  // A font change (HtmlFont or Font) measures the display child anew: the control is fitted
+  // again as for a caption change, so it has the size reading the form file gives it.
+  void CMFontChanged() override;
   void SetContentControl(TControl* Value) { FContentControl = Value; }
   void SetContentFollowsAutoSize(bool Value) { FContentFollowsAutoSize = Value; }
 

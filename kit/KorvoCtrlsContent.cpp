@@ -91,6 +91,12 @@ void TKorvoWrappedControl::TextChanged() {
   if (!IsLoading()) AdjustSize();
 }
 
+void TKorvoWrappedControl::CMFontChanged() {
+  // The base hands the font on to the display child, which measures itself with it.
+  TKorvoCustomControl::CMFontChanged();
+  if (FContentControl && !IsLoading()) AdjustSize();
+}
+
 void TKorvoWrappedControl::SyncFormat() {
   TKorvoCustomControl::SyncFormat();
   PlaceContent();

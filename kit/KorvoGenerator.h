@@ -107,15 +107,16 @@ class TKorvoHtmlGenerator : public TKorvoGenerator {
   TStrings* Generate() override;
   // Publishes the page into FileName: brings the pictures of the container up to date
   // (UpdatePictures: an auto-sized image takes its picture's size, as when the form is shown),
-  // generates, copies the carried fonts beside FileName (CarryFonts), and replaces FileName whole through ReplaceFileWithLines (every line ending in
-  // CR LF, no byte-order mark). This is the page korvo-publish writes for the same form.
-  // Every failure raises EFCreateError naming FileName and the cause (the run's own failure, or
-  // the write's); FileName is then as it was, never half-written. Pictures that cannot be read
-  // do not stop the page (it is written without them, as korvo-publish writes it): they are
-  // returned, in the order of the controls, for the caller to report.
+  // generates, copies the carried fonts beside FileName (CarryFonts), and replaces FileName whole
+  // through ReplaceFileWithLines (every line ending in CR LF, no byte-order mark). This is the page
+  // korvo-publish writes for the same form. Every failure raises EFCreateError naming FileName and
+  // the cause (the run's own failure, or the write's); FileName is then as it was, never
+  // half-written. Pictures that cannot be read do not stop the page (it is written without them, as
+  // korvo-publish writes it): they are returned, in the order of the controls, for the caller to
+  // report.
   [[nodiscard]] std::vector<TPictureFailure> Publish(const std::string& FileName);
-  // Generate, copy the carried fonts, then save Html to FileName as Publish saves it. Kept for callers that rely on its
-  // quiet behaviour; new code calls Publish. What it hides:
+  // Generate, copy the carried fonts, then save Html to FileName as Publish saves it. Kept for
+  // callers that rely on its quiet behaviour; new code calls Publish. What it hides:
   //  - every failure (a run that raises, a folder that is missing, a full disk) is absorbed: the
   //    caller cannot tell that no page was written, and the previous file (or none) stays;
   //  - pictures are not brought up to date: an auto-sized image of a form that was never shown

@@ -6,7 +6,8 @@
 //  3. Measurement  TextWidth, TextLineHeight, ResolveFontFile, NormalLineHeight,
 //                  RoundedUpLineHeight, MeasuredFamily, HasMetricCompatibleFace
 //
-// Single-threaded by design: the caches are plain containers without locks.
+// The caches are plain containers behind one lock: every entry point of section 3 holds it, so
+// a designer may check a copy of its form on another thread while it measures on its own.
 #include "platform/TextMeasure.h"
 
 #include <fontconfig/fontconfig.h>
@@ -22,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <tuple>
@@ -409,6 +411,12 @@ TFontCache& FontCache() {
   return Cache;
 }
 
+// Held by every public measurement while it uses the cache.
+std::mutex& FontCacheLock() {
+  static std::mutex Lock;
+  return Lock;
+}
+
 }  // namespace
 
 // --- 3. Measurement -------------------------------------------------------------------------
@@ -469,15 +477,18 @@ int FaceTextWidth(TFaceEntry& Entry, std::string_view Text) {
 
 int TextWidth(const TFont& Font, std::string_view Text) {
   if (Text.empty()) return 0;
+  const std::lock_guard Lock(FontCacheLock());
   return FaceTextWidth(FontCache().FaceFor(TFaceRequest::Of(Font)), Text);
 }
 
 int TextWidth(const TPixelFont& Font, std::string_view Text) {
   if (Text.empty()) return 0;
+  const std::lock_guard Lock(FontCacheLock());
   return FaceTextWidth(FontCache().FaceFor(TFaceRequest::Of(Font)), Text);
 }
 
 int TextLineHeight(const TFont& Font) {
+  const std::lock_guard Lock(FontCacheLock());
   // FreeType's size metrics of a scalable face: the ascender rounded up and the descender
   // (negative) rounded down to whole pixels, both in 26.6.
   const FT_Size_Metrics& Metrics = FontCache().FaceFor(TFaceRequest::Of(Font)).Face->size->metrics;
@@ -485,12 +496,14 @@ int TextLineHeight(const TFont& Font) {
 }
 
 int NormalLineHeight(const TPixelFont& Font) {
+  const std::lock_guard Lock(FontCacheLock());
   const TLineMetrics& Metrics = FontCache().FaceFor(TFaceRequest::Of(Font)).LineMetrics;
   return static_cast<int>(std::lround(Metrics.Ascent) + std::lround(Metrics.Descent) +
                           std::lround(Metrics.Gap));
 }
 
 int RoundedUpLineHeight(const TPixelFont& Font) {
+  const std::lock_guard Lock(FontCacheLock());
   const TFaceEntry& Entry = FontCache().FaceFor(TFaceRequest::Of(Font));
   const TLineMetrics& Metrics = Entry.LineMetrics;
   double Ascent = Metrics.Ascent, Descent = Metrics.Descent;
@@ -509,16 +522,22 @@ int RoundedUpLineHeight(const TPixelFont& Font) {
 }
 
 std::string MeasuredFamily(const TPixelFont& Font) {
+  const std::lock_guard Lock(FontCacheLock());
   const FT_Face Face = FontCache().FaceFor(TFaceRequest::Of(Font)).Face;
   return Face->family_name != nullptr ? Face->family_name : Font.Family;
 }
 
 std::string ResolveFontFile(const TFont& Font) {
+  const std::lock_guard Lock(FontCacheLock());
   return FontCache().FaceFor(TFaceRequest::Of(Font)).File;
 }
 
 bool HasMetricCompatibleFace(const std::string& Family) {
+  const std::lock_guard Lock(FontCacheLock());
   return FontCache().HasMetricCompatibleFace(Family);
 }
 
-uint64_t FontconfigQueryCount() { return FontCache().QueryCount(); }
+uint64_t FontconfigQueryCount() {
+  const std::lock_guard Lock(FontCacheLock());
+  return FontCache().QueryCount();
+}

@@ -11,8 +11,8 @@
 // magnitude, at least 1 and at most 16384 points. Every font question is answered once and kept
 // for the run: the face a family resolves to in a style and size, whether a family has a
 // metric-compatible face, a face's line metrics and its glyphs. So the fontconfig and FreeType
-// work of a form grows with the distinct fonts it names, never with its controls (one thread
-// only: the caches have no locks).
+// work of a form grows with the distinct fonts it names, never with its controls (one lock guards
+// the caches, so the measurements may be called from any thread).
 //
 // Web pages size their fonts in CSS pixels, not points: a TPixelFont measures text as a browser
 // sets it, with the browser's own line height, in the same faces.

@@ -241,6 +241,14 @@ bool CheckRunOptions(const TPublishOptions& Options, std::string& Error) {
 
 }  // namespace
 
+std::string CellLimitError(const TWinControl& Container, uint64_t MaxCells) {
+  const TPageCells Cells = CountPageCells(Container);
+  if (Cells.Total <= MaxCells) return {};
+  return "the page would have up to " + CellCountText(Cells.Total) +
+         " table cells, more than the " + CellCountText(MaxCells) +
+         " allowed (--max-cells): " + LargestTableText(Cells);
+}
+
 namespace {
 
 // The form to publish: the file read into a plain form, or the example form.
@@ -250,7 +258,12 @@ std::unique_ptr<TForm> ReadForm(const TPublishOptions& Options, const TExampleFo
   auto Form = std::make_unique<TForm>(nullptr);
   TFormReadOptions Read;
   Read.OnWarning = [&Err](const std::string& Message) { Err << Message << "\n"; };
-  ReadRootComponentFile(*Form, Options.FormFile, Read);
+  if (Options.FormText) {
+    Read.FileName = Options.FormFile;
+    ReadRootComponent(*Form, *Options.FormText, Read);
+  } else {
+    ReadRootComponentFile(*Form, Options.FormFile, Read);
+  }
   return Form;
 }
 
@@ -388,11 +401,9 @@ class TPublishRun {
   }
 
   bool WithinCellLimit(const TWinControl& Container) {
-    const TPageCells Cells = CountPageCells(Container);
-    if (Cells.Total <= FOptions.MaxCells) return true;
-    FErr << FFormName << ": error: the page would have up to " << CellCountText(Cells.Total)
-         << " table cells, more than the " << CellCountText(FOptions.MaxCells)
-         << " allowed (--max-cells): " << LargestTableText(Cells) << "\n";
+    const std::string Error = CellLimitError(Container, FOptions.MaxCells);
+    if (Error.empty()) return true;
+    FErr << FFormName << ": error: " << Error << "\n";
     return false;
   }
 

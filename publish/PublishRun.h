@@ -7,6 +7,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,22 @@ inline constexpr int PublishNotWritten = 3;  // the page cannot be generated or 
 // megabytes of HTML, far past any designed page.
 inline constexpr uint64_t DefaultMaxPageCells = 10'000'000;
 
+class TWinControl;
+
+// Why a page of Container cannot be made: it would have more than MaxCells table cells (counted
+// without building a table: KorvoCellCount.h). Names the count, the limit, the table that makes
+// most of them and what removes cells; empty when the page is within the limit. The publisher
+// refuses such a page with it, and the designer shows it instead of checking or drawing tables.
+std::string CellLimitError(const TWinControl& Container, uint64_t MaxCells = DefaultMaxPageCells);
+
 // The most worker processes a run may start (-j).
 inline constexpr uint64_t MaxPublishJobs = 64;
 
 struct TPublishOptions {
   std::string FormFile;  // empty: the example form
+  // When set, the form file's text as a program holds it (a designer's unsaved form): read
+  // instead of the file, which it is named as in messages and which the page goes beside.
+  std::optional<std::string> FormText;
   // Every form named, FormFile first. With several, each gives its page, into the folder Output
   // names or beside the form.
   std::vector<std::string> FormFiles;

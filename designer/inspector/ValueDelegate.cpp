@@ -115,7 +115,7 @@ QWidget* TValueDelegate::createEditor(QWidget* Parent, const QStyleOptionViewIte
     case TPropertyModel::ekLines:
       return CreateLinesEditor(Parent, Index);
     case TPropertyModel::ekLine:
-      return new QLineEdit(Parent);
+      return CreateLineEditor(Parent, Index);
     default:
       return nullptr;
   }
@@ -157,6 +157,15 @@ QWidget* TValueDelegate::CreateLinesEditor(QWidget* Parent, const QModelIndex& I
   return Editor;
 }
 
+QWidget* TValueDelegate::CreateLineEditor(QWidget* Parent, const QModelIndex& Index) const {
+  // A line edit holds at most 32,767 characters and cuts what goes past them without a word: a
+  // longer value is edited in a multi-line editor, and a line edit that is full (it may have
+  // cut what was typed or pasted into it) sets nothing (setModelData says why).
+  if (Index.data(Qt::EditRole).toString().size() > QLineEdit().maxLength())
+    return new QPlainTextEdit(Parent);
+  return new QLineEdit(Parent);
+}
+
 void TValueDelegate::Confirm(QWidget* Editor) const {
   auto* Self = const_cast<TValueDelegate*>(this);
   emit Self->commitData(Editor);
@@ -174,6 +183,8 @@ void TValueDelegate::setEditorData(QWidget* Editor, const QModelIndex& Index) co
     if (Combo->isEditable()) Combo->setEditText(Text);
   } else if (auto* Line = qobject_cast<QLineEdit*>(Editor)) {
     Line->setText(Text);
+  } else if (auto* Long = qobject_cast<QPlainTextEdit*>(Editor)) {
+    Long->setPlainText(Text);
   }
 }
 
@@ -185,6 +196,17 @@ void TValueDelegate::setModelData(QWidget* Editor, QAbstractItemModel* Model,
     if (Combo->currentText() == More) return;
     Model->setData(Index, Combo->currentText(), Qt::EditRole);
   } else if (auto* Line = qobject_cast<QLineEdit*>(Editor)) {
+    if (Line->text().size() >= Line->maxLength()) {
+      if (auto* Properties = dynamic_cast<TPropertyModel*>(Model); Properties->OnEdited)
+        Properties->OnEdited(
+            QStringLiteral("Not set: a one-line editor takes fewer than %1 characters and cuts "
+                           "what goes past them. Set a shorter text here; a longer value opens "
+                           "in a multi-line editor.")
+                .arg(Line->maxLength()));
+      return;
+    }
     Model->setData(Index, Line->text(), Qt::EditRole);
+  } else if (auto* Long = qobject_cast<QPlainTextEdit*>(Editor)) {
+    Model->setData(Index, Long->toPlainText(), Qt::EditRole);
   }
 }

@@ -24,5 +24,6 @@ class TValueDelegate : public QStyledItemDelegate {
  private:
   QWidget* CreateColorEditor(QWidget* Parent, const QModelIndex& Index) const;
   QWidget* CreateLinesEditor(QWidget* Parent, const QModelIndex& Index) const;
+  QWidget* CreateLineEditor(QWidget* Parent, const QModelIndex& Index) const;
   void Confirm(QWidget* Editor) const;
 };

@@ -1,8 +1,10 @@
 // The designer as a layout advisor: the live design checks and the page's cell table over the
 // form, driven as a user drives them.
 #include <QApplication>
+#include <QSemaphore>
 #include <QTreeWidget>
 #include <algorithm>
+#include <atomic>
 #include <set>
 
 #include "designer/CellTableOverlay.h"
@@ -24,9 +26,13 @@ class AdvisorTest : public DesignerTest {
     WriteFile(File, "object Form1: TForm\n  ClientHeight = 160\n  ClientWidth = 200\n" + Children +
                         "end\n");
     ASSERT_TRUE(Window->OpenFile(QString::fromStdString(File.string())));
-    QApplication::processEvents();
+    WaitForChecks();
   }
   TLayoutAdvisor& Advisor() const { return Window->Advisor(); }
+  // The checks run on another thread: waits until their findings are those of the form.
+  void WaitForChecks() const {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Advisor().Checks().Stale(); }, 120'000));
+  }
   TComponent* Named(const std::string& Name) const { return Form().FindComponent(Name); }
 };
 
@@ -65,14 +71,14 @@ TEST_F(AdvisorTest, AnOverlapIsListedSelectsBothWhenClickedAndGoesWhenTheyPartAg
   // One moved away, one undoable step: the finding and both marks go; undone, they are back.
   Window->Selection().Select(Named("KorvoLabel2"));
   Surface().MoveSelection(0, 40);
-  QApplication::processEvents();
+  WaitForChecks();
   EXPECT_EQ(RowOf(Checks, dcOverlap), -1);
   EXPECT_FALSE(Checks.Flagged().count(Named("KorvoLabel1")) &&
                Checks.Flagged().count(Named("KorvoLabel2")));
   for (int I = 0; I < Panel.topLevelItemCount(); ++I)
     EXPECT_NE(Panel.topLevelItem(I)->text(0).toStdString(), "overlap");
   Document().UndoStack().undo();
-  QApplication::processEvents();
+  WaitForChecks();
   EXPECT_GE(RowOf(Checks, dcOverlap), 0);
 }
 
@@ -92,6 +98,56 @@ std::string Cell(const std::string& Name, int Left, int Top, int Width, int Heig
   return "  object " + Name + ": TKorvoCell\n    Left = " + std::to_string(Left) +
          "\n    Top = " + std::to_string(Top) + "\n    Width = " + std::to_string(Width) +
          "\n    Height = " + std::to_string(Height) + "\n  end\n";
+}
+
+TEST_F(AdvisorTest, AnEditWhileTheChecksRunCancelsThemAndTheNextRunChecksTheFormAsItIs) {
+  OpenForm(Label("KorvoLabel1", 8, 8) + Label("KorvoLabel2", 40, 12));
+  TLiveChecks& Checks = Advisor().Checks();
+  ASSERT_GE(RowOf(Checks, dcOverlap), 0);
+  // Each run waits on its thread until the test lets it go.
+  QSemaphore Go;
+  std::atomic<int> Started{0};
+  Checks.SetRunStartHook([&] {
+    ++Started;
+    Go.acquire();
+  });
+  Window->Selection().Select(Named("KorvoLabel2"));
+  Surface().MoveSelection(0, 40);  // the overlap goes ...
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Started == 1; }, 120'000));
+  Document().UndoStack().undo();  // ... and comes back while the first run holds
+  EXPECT_TRUE(Checks.Stale());
+  EXPECT_TRUE(Checks.Findings().empty());
+  EXPECT_TRUE(Checks.Flagged().empty());
+  Go.release(2);
+  WaitForChecks();
+  Checks.SetRunStartHook({});
+  // The run of the moved form was dropped: its findings (no overlap) never showed.
+  EXPECT_EQ(Started, 2);
+  EXPECT_GE(RowOf(Checks, dcOverlap), 0);
+  EXPECT_TRUE(Checks.Flagged().count(Named("KorvoLabel1")));
+}
+
+TEST_F(AdvisorTest, APageOverThePublishersCellLimitIsOneFindingAndNoTable) {
+  // Every control on edges of its own: (2 n)^2 cells with the form's edges, 11.56 million for
+  // 1,700.
+  constexpr int Count = 1700;
+  std::string Children;
+  for (int I = 0; I < Count; ++I)
+    Children += Cell("KorvoCell" + std::to_string(I + 1), 3 * I, 3 * ((I * 7) % Count), 1, 1);
+  OpenForm(Children);
+  const auto& Findings = Advisor().Checks().Findings();
+  ASSERT_EQ(Findings.size(), 1u);
+  EXPECT_EQ(Findings[0].Cause, dcManyCells);
+  EXPECT_NE(Findings[0].Message.find("11,560,000 table cells, more than the 10,000,000 allowed"),
+            std::string::npos)
+      << Findings[0].Message;
+  EXPECT_EQ(Findings[0].Table, &Form());
+  // The overlay counts too, and draws no table.
+  Window->Advisor().CellTableSwitch().setChecked(true);
+  EXPECT_TRUE(Advisor().CellTable().Tables().empty());
+  EXPECT_EQ(Advisor().CellTable().Refusal(),
+            Findings[0].Message.substr(Findings[0].Message.find("the page")));
+  Surface().repaint();
 }
 
 // The kit's own answer for a table: its edges from the entries, its cells from the cell table.

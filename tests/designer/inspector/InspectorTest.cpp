@@ -302,6 +302,23 @@ TEST_F(Inspector, EscapeCancelsAnEdit) {
   EXPECT_EQ(WriteComponent(*FForm), Before);
 }
 
+TEST_F(Inspector, NoTextIsCutAtTheLineEditorsLimit) {
+  Select({FLabel});
+  const std::string Before = WriteComponent(*FForm);
+  // Pasted past the 32,767 characters a line edit holds: refused with the reason, not cut.
+  const QString Long(100'000, QLatin1Char('x'));
+  auto* Line = qobject_cast<QLineEdit*>(OpenEditor("Caption"));
+  ASSERT_NE(Line, nullptr);
+  Line->selectAll();
+  Line->insert(Long);
+  QTest::keyClick(Line, Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(FLabel->Caption(), "Label");
+  EXPECT_EQ(WriteComponent(*FForm), Before);
+  EXPECT_TRUE(FInspector.LastRefusal().contains(QStringLiteral("32767")))
+      << FInspector.LastRefusal().toStdString();
+}
+
 TEST_F(Inspector, ASelectionOfSeveralShowsWhatTheyShareAndSetsItOnAll) {
   auto* Second = Add<TKorvoLabel>("KorvoLabel2");
   Select({FLabel, Second});
