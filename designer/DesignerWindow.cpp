@@ -26,7 +26,7 @@
 #include "designer/StackOrderCommand.h"
 #include "designer/StructureView.h"
 #include "designer/inspector/Inspector.h"
-#include "designer/inspector/PropertyAccess.h"
+#include "platform/PropertyAccess.h"
 #include "platform/SysUtils.h"
 
 namespace {

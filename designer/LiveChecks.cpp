@@ -8,6 +8,7 @@
 #include "designer/DesignTree.h"
 #include "designer/FormChanges.h"
 #include "designer/PagePublishing.h"
+#include "kit/KorvoGenerator.h"
 #include "kit/KorvoPictures.h"
 #include "platform/FormFileReader.h"
 #include "platform/Forms.h"
@@ -59,7 +60,10 @@ void CheckSnapshot(const std::string& Text, const std::string& FileName,
       Finding.Message = "No table is built or checked: " + std::move(TooMany);
       Checked.Findings.push_back(std::move(Finding));
     } else {
-      Checked.Findings = CheckDesign(Page);
+      // A page that carries its fonts is drawn in them by every engine, as the publisher checks.
+      const TKorvoHtmlGenerator* Generator = FindGenerator(Snapshot);
+      Checked.Findings =
+          CheckDesign(Page, {.CarriedFonts = Generator != nullptr && Generator->CarryFonts()});
     }
     for (TDesignFinding& Finding : Checked.Findings) {
       Checked.Names.push_back({DesignedName(Finding.Control, Snapshot),

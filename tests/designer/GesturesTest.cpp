@@ -10,9 +10,9 @@
 
 #include "designer/Palette.h"
 #include "designer/inspector/Inspector.h"
-#include "designer/inspector/PropertyAccess.h"
 #include "kit/KorvoGenerator.h"
 #include "platform/Controls.h"
+#include "platform/PropertyAccess.h"
 #include "tests/designer/DesignerFixture.h"
 
 namespace designertest {
