@@ -134,6 +134,22 @@ struct TGlyph {
   FT_Fixed Advance = 0;
 };
 
+// Orders the fonts asked for by (family, bold, italic, size), and finds one from a key whose
+// family is a string_view, so that a look-up copies no string. Spelled out, as not every
+// standard library orders a tuple of string against one of string_view.
+struct TFontKeyLess {
+  using is_transparent = void;
+  template <typename Family>
+  static std::tuple<std::string_view, bool, bool, int> View(
+      const std::tuple<Family, bool, bool, int>& Key) {
+    return {std::get<0>(Key), std::get<1>(Key), std::get<2>(Key), std::get<3>(Key)};
+  }
+  template <typename Left, typename Right>
+  bool operator()(const Left& A, const Right& B) const {
+    return View(A) < View(B);
+  }
+};
+
 // One open face at one size.
 struct TFaceEntry {
   FT_Face Face = nullptr;
@@ -398,7 +414,7 @@ class TFontCache {
   // (file, index in the file, quarter points, bold, italic) -> the open face
   std::map<std::tuple<std::string, int, int, bool, bool>, std::unique_ptr<TFaceEntry>> FFaces;
   // (family as the font names it, bold, italic, quarter points) -> the face that measures it
-  std::map<std::tuple<std::string, bool, bool, int>, TFaceEntry*, std::less<>> FFonts;
+  std::map<std::tuple<std::string, bool, bool, int>, TFaceEntry*, TFontKeyLess> FFonts;
   // (family, bold, italic, the character it must cover if any) -> fontconfig's answer
   std::map<std::tuple<std::string, bool, bool, std::optional<char32_t>>, TMatch> FMatches;
   // family -> whether it has a metric-compatible face
