@@ -262,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
                     return Image(P, [](TKorvoImage& I) { I.SetImage(R"(C:\Pics\a"b.jpg)"); });
                   },
                   DefaultTag,
-                  {R"(<img src="a&quot;b.jpg" border="0" alt="a&quot;b.jpg" />)"}},
+                  // In the src the file name is a URL, where a quote is percent-encoded.
+                  {R"(<img src="a%22b.jpg" border="0" alt="a&quot;b.jpg" />)"}},
         QuoteCase{"ImageAlternativeText",
                   [](TWinControl& P) {
                     return Image(P, [](TKorvoImage& I) {

@@ -149,10 +149,12 @@ function measure(probes) {
       break;
     }
     // The pictures the browser could not load, as the page wrote their src, URI-encoded:
-    // verify names them as the cause of their cells.
+    // verify names them as the cause of their cells. An image without a src (no picture
+    // chosen) has nothing to load.
     for (const image of document.images) {
-      if (!image.complete || image.naturalWidth === 0)
-        lines.push('missing-picture ' + encodeURIComponent(image.getAttribute('src') ?? ''));
+      const source = image.getAttribute('src');
+      if (source && (!image.complete || image.naturalWidth === 0))
+        lines.push('missing-picture ' + encodeURIComponent(source));
     }
     if (probes === null) return lines.join('\n');
     lines.push('experiments');
