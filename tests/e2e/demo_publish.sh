@@ -30,7 +30,7 @@ start_desktop
 app_pid=$!
 
 window() {  # the id of the window with this exact title, waiting for it to appear
-  for _ in $(seq 150); do
+  for _ in $(seq 600); do  # up to 2 minutes: a loaded machine starts programs slowly
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.2
@@ -44,7 +44,7 @@ sleep 1
 
 # The tool bar's only button sits at the editor's top-left corner.
 xdotool mousemove --window "$editor" 18 9 click 1
-for _ in $(seq 100); do [ -s "$work/bin/page.html" ] && [ -s "$work/opened" ] && break; sleep 0.2; done
+for _ in $(seq 600); do [ -s "$work/bin/page.html" ] && [ -s "$work/opened" ] && break; sleep 0.2; done
 
 status=0
 if [ ! -s "$work/bin/page.html" ]; then

@@ -30,7 +30,7 @@ HOME="$work" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$program" "$for
 app_pid=$!
 
 win=""
-for _ in $(seq 150); do
+for _ in $(seq 600); do  # up to 2 minutes: a loaded machine starts programs slowly
   win=$(xdotool search --onlyvisible --name "^page.dfm - Korvo Designer\$" 2>/dev/null | head -n 1) || true
   [ -n "$win" ] && break
   sleep 0.2
