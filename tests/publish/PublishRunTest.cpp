@@ -624,7 +624,9 @@ TEST_P(CarriedFontsPage, IsCellExactInEveryInstalledEngine) {
   EXPECT_EQ(Run.Status, PublishOk) << Run.Out << Run.Err;
   EXPECT_THAT(Run.Out, testing::Not(testing::ContainsRegex("[1-9][0-9]* off"))) << Run.Out;
   EXPECT_TRUE(fs::is_directory(Folder / "page_files" / "fonts"));
-  if (Name != "example") EXPECT_EQ(ReadFile(Form), Before);
+  if (Name != "example") {
+    EXPECT_EQ(ReadFile(Form), Before);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CarriedFontsPage,
