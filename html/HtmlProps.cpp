@@ -124,7 +124,7 @@ std::string THtmlLinkPropertyBase::OpenLink() {
   FLinkTag.reset();
   if (FHref.empty()) return {};
   FLinkTag = std::make_unique<THtmlTag>("a");
-  FLinkTag->SetAttribute("href", FHref);
+  FLinkTag->SetAttribute("href", LinkTargetText(FHref));
   FLinkTag->SetAttribute("target", FTarget);
   return FLinkTag->OpenTag();
 }
@@ -161,8 +161,10 @@ const TClassInfo& THtmlLinkProperty::Published() {
   static const auto Info =
       TClassInfo::Derived<T, TPersistent>("THtmlLinkProperty")
           .Summary("A hyperlink around a control's content (a control's HtmlLink).")
-          .Property("Href", &T::Href, &T::SetHref,
-                    Describe("The link's address, with a \" written as &quot;; empty for no link."))
+          .Property(
+              "Href", &T::Href, &T::SetHref,
+              Describe("The link's address; empty for no link. A file name or relative address is "
+                       "written as a valid URL (a space as %20); a \" as &quot;."))
           .Property(
               "Target", &T::Target, &T::SetTarget,
               Describe("The link's target attribute (_blank for a new window); empty for none."));

@@ -1,5 +1,7 @@
 #include "html/HtmlText.h"
 
+#include <cctype>
+
 #include "platform/SysUtils.h"
 
 std::string ToForwardSlashes(std::string_view Path) { return StringReplaceAll(Path, "\\", "/"); }
@@ -32,6 +34,45 @@ std::string UrlPathText(std::string_view Path) {
     return std::string_view("\"#%<>?[\\]^`{|}").find(static_cast<char>(Byte)) ==
            std::string_view::npos;
   });
+}
+
+namespace {
+
+bool IsHexDigit(char C) {
+  return (C >= '0' && C <= '9') || (C >= 'A' && C <= 'F') || (C >= 'a' && C <= 'f');
+}
+
+// "scheme:" at the start, as RFC 3986 spells a scheme: a letter, then letters, digits, "+-.".
+bool StartsWithScheme(std::string_view Target) {
+  if (Target.empty() || !std::isalpha(static_cast<unsigned char>(Target[0]))) return false;
+  for (size_t I = 1; I < Target.size(); ++I) {
+    const auto C = static_cast<unsigned char>(Target[I]);
+    if (C == ':') return true;
+    if (!std::isalnum(C) && C != '+' && C != '-' && C != '.') return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string LinkTargetText(std::string_view Target) {
+  if (StartsWithScheme(Target)) return std::string(Target);
+  // A backslash separates folders in a file name written on Windows; browsers read it as "/".
+  const std::string Path = ToForwardSlashes(Target);
+  std::string Result;
+  Result.reserve(Path.size());
+  for (size_t I = 0; I < Path.size(); ++I) {
+    const char C = Path[I];
+    const bool StartsEscape =
+        C == '%' && I + 2 < Path.size() && IsHexDigit(Path[I + 1]) && IsHexDigit(Path[I + 2]);
+    const bool NeverInUrl = static_cast<unsigned char>(C) <= 0x20 || C == 0x7F ||
+                            std::string_view("\"<>^`{|}").find(C) != std::string_view::npos;
+    if (NeverInUrl || (C == '%' && !StartsEscape))
+      Result += PercentEncoded(std::string_view(&C, 1), [](unsigned char) { return false; });
+    else
+      Result += C;
+  }
+  return Result;
 }
 
 std::string ColorToHtml(TColor Color) {

@@ -30,6 +30,12 @@ std::string PercentEncoded(std::string_view Text, bool (*Keep)(unsigned char));
 // the other punctuation and bytes beyond ASCII stay as they are, so an ordinary name is
 // written unchanged. "pic #1?.png" is "pic%20%231%3F.png".
 std::string UrlPathText(std::string_view Path);
+// A link target as written in a page. A target with a scheme ("https:", "mailto:") is a URL the
+// designer wrote and stays as it is. Any other is a file name or a relative URL: backslashes
+// become slashes, the bytes no URL can hold (controls, the space, '"', "<>^`{|}") and a "%" that
+// starts no escape are percent-encoded, while "#", "?" and escapes keep their meaning in a link
+// ("my page.html#top" is "my%20page.html#top"; "a%20b.html" stays).
+std::string LinkTargetText(std::string_view Target);
 
 // --- 2. Colours -------------------------------------------------------------------------------
 

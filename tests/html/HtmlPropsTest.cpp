@@ -279,7 +279,18 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"page2.html", "", R"(<a href="page2.html">)", "</a>"},
         LinkCase{"page2.html", "_blank", R"(<a href="page2.html" target="_blank">)", "</a>"},
         LinkCase{"", "", "", ""}, LinkCase{"", "_blank", "", ""},
-        LinkCase{R"(a.html?x="1"&y=<2>)", "", R"(<a href="a.html?x=&quot;1&quot;&y=<2>">)", "</a>"}),
+        // A file name or relative URL: what no URL can hold is percent-encoded, while "#", "?"
+        // and escapes keep their meaning.
+        LinkCase{R"(a.html?x="1"&y=<2>)", "", R"(<a href="a.html?x=%221%22&y=%3C2%3E">)", "</a>"},
+        LinkCase{"my page.html#top", "", R"(<a href="my%20page.html#top">)", "</a>"},
+        LinkCase{R"(docs\100% {new}.html)", "", R"(<a href="docs/100%25%20%7Bnew%7D.html">)",
+                 "</a>"},
+        LinkCase{"a%20b.html", "", R"(<a href="a%20b.html">)", "</a>"},
+        // A URL with a scheme is written as the designer wrote it; only a quote is escaped.
+        LinkCase{R"(https://example.com/a b?q="x")", "",
+                 R"(<a href="https://example.com/a b?q=&quot;x&quot;">)", "</a>"},
+        LinkCase{"mailto:me@example.com?subject=Hi there", "",
+                 R"(<a href="mailto:me@example.com?subject=Hi there">)", "</a>"}),
     NumberedCaseNames(&LinkCase::Href));
 
 TEST(Link, SecondOpenReplacesTheOpenLink) {

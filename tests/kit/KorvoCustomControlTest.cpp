@@ -242,12 +242,12 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"Link",
                   [](TWinControl& P) {
                     return KitControl(P, [](TKorvoCustomControl& C) {
-                      C.HtmlLink()->SetHref(R"(a"b.html)");
+                      C.HtmlLink()->SetHref(R"(https://a"b.html)");
                       C.HtmlLink()->SetTarget(R"(_"top)");
                     });
                   },
                   DefaultTag,
-                  {R"(<a href="a&quot;b.html" target="_&quot;top">Hello</a>)"}},
+                  {R"(<a href="https://a&quot;b.html" target="_&quot;top">Hello</a>)"}},
         QuoteCase{"FontFaceAndSize",
                   [](TWinControl& P) {
                     return KitControl(P, [](TKorvoCustomControl& C) {
