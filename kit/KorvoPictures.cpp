@@ -2,6 +2,7 @@
 
 #include "kit/ComponentRef.h"
 #include "kit/KorvoCtrls.h"
+#include "platform/Picture.h"
 
 namespace {
 
@@ -14,21 +15,36 @@ std::string CauseOf(const std::string& Message, const std::string& FileName) {
   return Message.substr(At + Named.size());
 }
 
+TPictureFailure Listed(const TKorvoImage& Image) {
+  TPictureFailure Failure;
+  Failure.Image = &Image;
+  Failure.ControlName = ComponentDisplayName(Image);
+  Failure.FileName = Image.Image();
+  return Failure;
+}
+
 void UpdateTree(TWinControl& Container, std::vector<TPictureFailure>& Failures) {
   for (int I = 0; I < Container.ControlCount(); ++I) {
     TControl* Child = Container.Controls(I);
     if (!Child->Visible()) continue;
     if (auto* Image = dynamic_cast<TKorvoImage*>(Child)) {
+      const bool Reads = Image->PictureStale();
       const std::string Message = Image->UpdatePicture();
       if (!Message.empty()) {
-        TPictureFailure Failure;
-        Failure.Image = Image;
-        Failure.ControlName = ComponentDisplayName(*Image);
-        Failure.FileName = Image->Image();
+        TPictureFailure& Failure = Failures.emplace_back(Listed(*Image));
         Failure.Cause = CauseOf(Message, Failure.FileName);
         Failure.Message = Failure.ControlName + ": cannot read picture '" + Failure.FileName +
                           "': " + Failure.Cause;
-        Failures.push_back(std::move(Failure));
+      } else if (const TBitmap* Bitmap = dynamic_cast<const TBitmap*>(Image->Picture()->Graphic());
+                 Reads && Bitmap != nullptr && !Bitmap->Decoded()) {
+        TPictureFailure& Failure = Failures.emplace_back(Listed(*Image));
+        Failure.SizeOnly = true;
+        Failure.Cause = "it declares " + std::to_string(Bitmap->Width()) + " x " +
+                        std::to_string(Bitmap->Height()) +
+                        " pixels, more than the decoding budget allows; its size is taken from "
+                        "its header and its pixels are not checked";
+        Failure.Message = Failure.ControlName + ": picture '" + Failure.FileName +
+                          "' is not decoded: " + Failure.Cause;
       }
     }
     if (auto* Win = dynamic_cast<TWinControl*>(Child)) UpdateTree(*Win, Failures);

@@ -12,7 +12,7 @@
 class TKorvoImage;
 class TWinControl;
 
-// One picture file that could not be read.
+// One picture file that could not be read, or that was read for its size alone.
 struct TPictureFailure {
   // Not owned: valid while the form lives.
   const TKorvoImage* Image = nullptr;
@@ -22,6 +22,10 @@ struct TPictureFailure {
   // One line naming the control, the file and the cause:
   // "KorvoImage1: cannot read picture 'x.png': No such file or directory".
   std::string Message;
+  // Read, but outside the decoding budget (WithinDecodingBudget): the image has the size the
+  // file declares and no pixels, so its page is right while the file's pixels go unchecked.
+  // "KorvoImage1: picture 'x.png' is not decoded: it declares 16384 x 4096 pixels, ...".
+  bool SizeOnly = false;
 };
 
 // Brings every image that a paint of Container would reach (its visible controls at any depth,
@@ -30,5 +34,6 @@ struct TPictureFailure {
 // its file and, when AutoSize is on, takes the picture's size (TKorvoImage::UpdatePicture).
 // Images that are up to date are left alone, so a second call reads nothing. A file that cannot
 // be read keeps the previous picture (none for a form just read), as in a paint, and is listed,
-// in the order of the controls; an empty Image reads nothing and is not listed.
+// in the order of the controls; an empty Image reads nothing and is not listed. A picture read
+// for its size alone is listed too (SizeOnly).
 std::vector<TPictureFailure> UpdatePictures(TWinControl& Container);

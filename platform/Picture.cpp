@@ -186,7 +186,12 @@ TBitmap::TBitmap(TRasterImage Image) {
 }
 
 void TBitmap::LoadFromFile(const std::string& FileName) {
-  FImage = DecodeFile(FileName, [this](std::span<const uint8_t> Data) { return Decode(Data); });
+  FImage = DecodeFile(FileName, [this](std::span<const uint8_t> Data) {
+    if (const std::optional<TImageSize> Size = DeclaredSize(Data);
+        Size && !WithinDecodingBudget(*Size, Data.size()))
+      return TRasterImage{Size->Width, Size->Height, {}};
+    return Decode(Data);
+  });
 }
 
 void TBitmap::Assign(const TPersistent* Source) {

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@
 // --- 1. TBitmap, TIcon ------------------------------------------------------------------------
 
 // Decoded pixels. Loads BMP, JPEG, PNG and GIF files, told apart by their contents rather than
-// by their names.
+// by their names. A file outside the decoding budget (WithinDecodingBudget) is not decoded: the
+// bitmap takes the size its header declares and has no pixels, as a metafile has none.
 class TBitmap : public TGraphic {
  public:
   TBitmap() = default;
@@ -34,7 +36,13 @@ class TBitmap : public TGraphic {
 
   int Width() const override { return FImage.Width; }
   int Height() const override { return FImage.Height; }
-  const std::vector<uint32_t>* Pixels() const override { return &FImage.Pixels; }
+  // No pixels (nullptr) for a picture that was not decoded: a canvas draws a framed
+  // placeholder of its size.
+  const std::vector<uint32_t>* Pixels() const override {
+    return Decoded() ? &FImage.Pixels : nullptr;
+  }
+  // False for a picture known only by the size its header declares.
+  bool Decoded() const { return Empty() || !FImage.Pixels.empty(); }
   void LoadFromFile(const std::string& FileName) override;
   void Assign(const TPersistent* Source) override;
   virtual std::unique_ptr<TBitmap> Clone() const;
@@ -42,6 +50,12 @@ class TBitmap : public TGraphic {
  protected:
   // The pixels of a whole file; raises EInvalidGraphic naming the cause.
   virtual TRasterImage Decode(std::span<const uint8_t> Data) const { return DecodeImage(Data); }
+  // The size the file declares, read without decoding, for the decoding budget; none when the
+  // format has no such size to read cheaply (an icon's images are decoded and checked one by
+  // one).
+  virtual std::optional<TImageSize> DeclaredSize(std::span<const uint8_t> Data) const {
+    return ReadImageSize(Data);
+  }
 
  private:
   TRasterImage FImage;
@@ -55,6 +69,9 @@ class TIcon : public TBitmap {
 
  protected:
   TRasterImage Decode(std::span<const uint8_t> Data) const override { return DecodeIcon(Data); }
+  std::optional<TImageSize> DeclaredSize(std::span<const uint8_t>) const override {
+    return std::nullopt;
+  }
 };
 
 // --- 2. TMetafile -----------------------------------------------------------------------------

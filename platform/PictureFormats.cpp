@@ -321,30 +321,64 @@ class TAllocationLimit {
   TAllocationLimit& operator=(const TAllocationLimit&) = delete;
 };
 
+// stb takes an int length; MaxPictureFileSize keeps us far below it.
+int StbLength(std::span<const uint8_t> Data) {
+  return static_cast<int>(std::min<size_t>(Data.size(), std::numeric_limits<int>::max()));
+}
+
 struct TStbFree {
   void operator()(stbi_uc* Pixels) const { stbi_image_free(Pixels); }
 };
 
 }  // namespace
 
-TRasterImage DecodeImage(std::span<const uint8_t> Data) {
-  const TByteView File(Data, "picture file");
-  const TImageFormat* Format = nullptr;
-  for (const TImageFormat& F : ImageFormats)
-    if (File.StartsWith(F.Signature)) Format = &F;
-  if (!Format) File.Fail("the file is not a BMP, JPEG, PNG or GIF picture");
-  Format->Check(TByteView(Data, Format->Name));
+namespace {
 
+struct TDeclaredImage {
+  const TImageFormat* Format = nullptr;
+  int Width = 0;
+  int Height = 0;
+};
+
+// The format and the size the header declares; the structure walked and the size checked.
+TDeclaredImage ReadDeclaredImage(std::span<const uint8_t> Data) {
+  const TByteView File(Data, "picture file");
+  TDeclaredImage Image;
+  for (const TImageFormat& F : ImageFormats)
+    if (File.StartsWith(F.Signature)) Image.Format = &F;
+  if (!Image.Format) File.Fail("the file is not a BMP, JPEG, PNG or GIF picture");
+  Image.Format->Check(TByteView(Data, Image.Format->Name));
   // stb's failure reason is not used: it is often that of another format stb tried first,
   // and the kinds it does not support are recognised by the checks above.
-  const std::string Corrupt = std::string("the ") + Format->Name + " is corrupt";
-  // stb takes an int length; MaxPictureFileSize keeps us far below it.
-  const int Length =
-      static_cast<int>(std::min<size_t>(Data.size(), std::numeric_limits<int>::max()));
-  int Width = 0, Height = 0, Components = 0;
-  if (!stbi_info_from_memory(Data.data(), Length, &Width, &Height, &Components)) File.Fail(Corrupt);
-  CheckPictureSize(Width, Height);
+  int Components = 0;
+  if (!stbi_info_from_memory(Data.data(), StbLength(Data), &Image.Width, &Image.Height,
+                             &Components))
+    File.Fail(std::string("the ") + Image.Format->Name + " is corrupt");
+  CheckPictureSize(Image.Width, Image.Height);
+  return Image;
+}
+
+}  // namespace
+
+TImageSize ReadImageSize(std::span<const uint8_t> Data) {
+  const TDeclaredImage Image = ReadDeclaredImage(Data);
+  return {Image.Width, Image.Height};
+}
+
+bool WithinDecodingBudget(TImageSize Size, size_t FileSize) {
+  const int64_t Pixels = int64_t{Size.Width} * Size.Height;
+  if (Pixels > MaxDecodedPicturePixels) return false;
+  return Pixels <= AlwaysDecodedPixels || Pixels / MaxPixelsPerFileByte < int64_t(FileSize);
+}
+
+TRasterImage DecodeImage(std::span<const uint8_t> Data) {
+  const TByteView File(Data, "picture file");
+  const TDeclaredImage Declared = ReadDeclaredImage(Data);
+  const TImageFormat* Format = Declared.Format;
+  int Width = Declared.Width, Height = Declared.Height, Components = 0;
   CheckDecodingBudget(Width, Height, Data.size(), Format->Name);
+  const std::string Corrupt = std::string("the ") + Format->Name + " is corrupt";
+  const int Length = StbLength(Data);
 
   std::unique_ptr<stbi_uc, TStbFree> Rgba;
   {

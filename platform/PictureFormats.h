@@ -38,15 +38,28 @@ constexpr size_t MaxPictureFileSize = size_t{256} << 20;
 // MaxPicturePixels.
 void CheckPictureSize(int64_t Width, int64_t Height);
 
-// The decoding budget of a file of a given size. No format packs more pixels into a byte than
-// a PNG of one bit per pixel whose deflate stream expands each byte 1032 times; a file that
-// claims more pixels than that (a GIF of 120 bytes with a canvas of 7,000 x 2,600) would cost
-// seconds and hundreds of megabytes to decode into a picture it does not hold. Pictures of up to
-// a million pixels (4 MB decoded) are always decoded.
+// The decoding budget: what a picture may cost to decode, judged on its header before anything
+// is decoded. A picture outside it is known by the size its header declares and is not decoded
+// (TBitmap::Decoded), so a page still gets its size while a few bytes cannot cost seconds and
+// hundreds of megabytes:
+//  - pixels: at most MaxDecodedPicturePixels, as many as the largest page the publisher makes
+//    has cells (its default cell limit); 40 MB decoded;
+//  - memory for the bytes: no format packs more pixels into a byte than a PNG of one bit per
+//    pixel whose deflate stream expands each byte 1032 times, so a file that claims more pixels
+//    than that (a GIF of 120 bytes with a canvas of 7,000 x 2,600) holds no such picture.
+//    Pictures of up to a million pixels (4 MB decoded) pass this test whatever their file size.
+constexpr int64_t MaxDecodedPicturePixels = 10'000'000;
 constexpr int64_t MaxPixelsPerFileByte = 1032 * 8;
 constexpr int64_t AlwaysDecodedPixels = int64_t{1} << 20;
+
+struct TImageSize {
+  int Width = 0;
+  int Height = 0;
+};
+// True when a picture of Size in a file of FileSize bytes is within the decoding budget.
+bool WithinDecodingBudget(TImageSize Size, size_t FileSize);
 // Raises EInvalidGraphic, naming the size and the file's, when a file of FileSize bytes claims
-// more pixels than its budget allows.
+// more pixels than its bytes can hold (the budget's second rule).
 void CheckDecodingBudget(int64_t Width, int64_t Height, size_t FileSize, const char* Kind);
 
 // --- 3. TByteView -----------------------------------------------------------------------------
@@ -102,6 +115,9 @@ struct TRasterImage {
 // name. The structure is walked before stb_image sees the data, so that a file cut short is
 // refused rather than decoded with made-up pixels.
 TRasterImage DecodeImage(std::span<const uint8_t> Data);
+// The size a BMP, JPEG, PNG or GIF declares, checked as DecodeImage checks it before decoding
+// (the structure and the limits); nothing is decoded.
+TImageSize ReadImageSize(std::span<const uint8_t> Data);
 
 // An icon file: the image with the most pixels (then the deepest colour) of its directory.
 // Every directory entry is checked against the file. PNG images are decoded by DecodeImage;

@@ -1,6 +1,7 @@
 // Pictures: every format decoded from real files (tests/data/pictures, written by
 // make_pictures.py), broken files refused without a change to the picture, the registry of
 // file formats, and copying pictures and graphics.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -302,12 +303,6 @@ const TBrokenFile BrokenFiles[] = {
     {"gif: sub-block longer than the file", "indexed.gif", Put8(44, 255), "cut short"},
     {"gif: unknown block", "indexed.gif", Put8(33, 0x99), "unknown block"},
     {"gif: zero size", "indexed.gif", Both(Put16(6, 0), Put16(8, 0)), "no size"},
-    // Sizes within the limits, but far more pixels than the few bytes can make: refused before
-    // a canvas of hundreds of megabytes is filled.
-    {"gif: a large canvas from a few bytes", "indexed.gif", Both(Put16(6, 7000), Put16(8, 2600)),
-     "the GIF file claims 7000 x 2600 pixels, more than its "},
-    {"png: many pixels from a few bytes", "rgba.png", Both(Put32BE(16, 8000), Put32BE(20, 8000)),
-     "the PNG file claims 8000 x 8000 pixels, more than its "},
     {"ico: no images", "sizes.ico", Put16(4, 0), "has no images"},
     {"ico: directory longer than the file", "sizes.ico", Put16(4, 1000),
      "directory of 1000 images is cut short"},
@@ -641,6 +636,59 @@ TEST(PictureAssign, CopiesPicturesAndGraphics) {
 
   TBrush Brush;
   EXPECT_THROW(Picture.Assign(&Brush), EConvertError);
+}
+
+// Past the decoding budget, a picture keeps the size its header declares and is not decoded:
+// a few bytes cannot cost seconds and hundreds of megabytes, and the page still gets its size.
+// The decoder itself refuses a file that claims more pixels than its bytes can hold.
+TEST_F(PictureFiles, PicturesPastTheDecodingBudgetKeepTheirSizeWithoutPixels) {
+  const struct {
+    const char* What;
+    const char* Base;
+    TDamage Damage;  // none: the file as it is
+    int Width, Height;
+  } Cases[] = {
+      {"a GIF canvas far larger than its bytes", "indexed.gif",
+       Both(Put16(6, 7000), Put16(8, 2600)), 7000, 2600},
+      {"a PNG header far larger than its bytes", "rgba.png",
+       Both(Put32BE(16, 8000), Put32BE(20, 8000)), 8000, 8000},
+      {"a genuine PNG of more pixels than the budget", "huge_canvas.png", nullptr, 16384, 4096},
+      {"a JPEG of more pixels than the budget", "quadrants.jpg",
+       Both(Put(94, 3000, -2), Put(96, 4000, -2)), 4000, 3000},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    TBytes Data = ReadBytes(DataDir + Case.Base);
+    if (Case.Damage) Case.Damage(Data);
+    const std::string Path =
+        Write(std::string("past") + fs::path(Case.Base).extension().string(), Data);
+    TPicture Picture;
+    Picture.LoadFromFile(Path);
+    const auto* Bitmap = dynamic_cast<const TBitmap*>(Picture.Graphic());
+    ASSERT_NE(Bitmap, nullptr);
+    EXPECT_EQ(Picture.Width(), Case.Width);
+    EXPECT_EQ(Picture.Height(), Case.Height);
+    EXPECT_FALSE(Bitmap->Decoded());
+    EXPECT_EQ(Bitmap->Pixels(), nullptr);
+    // A copy keeps what it knows.
+    TPicture Copy;
+    Copy.Assign(&Picture);
+    EXPECT_EQ(Copy.Width(), Case.Width);
+    EXPECT_EQ(Copy.Graphic()->Pixels(), nullptr);
+  }
+  TBytes Gif = ReadBytes(DataDir + "indexed.gif");
+  Both(Put16(6, 7000), Put16(8, 2600))(Gif);
+  try {
+    DecodeImage(Gif);
+    ADD_FAILURE() << "decoded";
+  } catch (const EInvalidGraphic& E) {
+    EXPECT_THAT(E.Message(),
+                testing::HasSubstr("the GIF file claims 7000 x 2600 pixels, more than its "));
+  }
+  // Within the budget, pictures are decoded as ever.
+  TPicture Small;
+  Small.LoadFromFile(DataDir + "rgba.png");
+  EXPECT_TRUE(dynamic_cast<const TBitmap&>(*Small.Graphic()).Decoded());
 }
 
 TEST(PictureGraphics, BitmapChecksItsPixels) {

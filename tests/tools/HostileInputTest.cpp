@@ -56,6 +56,27 @@ std::string FormWith(const std::string& Children) {
 
 const std::string SmallForm = FormWith(Cell("C", 10, 10, 20, 10));
 
+std::string AutoSizedImage(const std::string& Name, const std::string& File) {
+  return "object " + Name + ": TKorvoImage\nWidth = 10\nHeight = 10\nAutoSize = True\nImage = '" +
+         File + "'\nend\n";
+}
+
+// A copy of a test picture into Folder as Name, with Patch applied to its bytes.
+void CopyPicture(const std::string& From, const fs::path& To,
+                 const std::function<void(std::string&)>& Patch = {}) {
+  std::string Bytes = ReadFile(fs::path(KORVO_TEST_DATA) / "pictures" / From);
+  if (Patch) Patch(Bytes);
+  WriteFile(To, Bytes);
+}
+
+// The page holds an image of the size its picture's header declares.
+std::function<void(const fs::path&)> PageHasImageOf(const std::string& Size) {
+  return [Size](const fs::path& Folder) {
+    EXPECT_NE(ReadFile(Folder / "page.html").find(Size), std::string::npos)
+        << ReadFile(Folder / "page.html");
+  };
+}
+
 // Cells whose edges never line up: each adds two column and two row edges of its own.
 std::string ScatteredCells(int Count) {
   std::string Text;
@@ -319,6 +340,34 @@ INSTANTIATE_TEST_SUITE_P(
                   WriteFile(Folder / "huge.dfm", "");
                   fs::resize_file(Folder / "huge.dfm", MaxFormFileSize + 1);
                 }},
+        // A picture past the decoding budget is not decoded: its header's size makes the page,
+        // and a warning names it. A GIF of 58 bytes whose canvas is 7,000 x 2,600 pixels, and
+        // a genuine PNG of 16,384 x 4,096 pixels in 8 KB (256 MB once decoded).
+        HostileCase{.Name = "picture_claims_a_huge_canvas",
+                    .Arguments = ToPage,
+                    .Status = PublishOk,
+                    .Message = R"(form\.dfm: warning: I: picture 'big\.gif' is not decoded: it )"
+                               R"(declares 7000 x 2600 pixels, more than the decoding budget)",
+                    .Form = FormWith(AutoSizedImage("I", "big.gif")),
+                    .Prepare =
+                        [](const fs::path& Folder) {
+                          CopyPicture("indexed.gif", Folder / "big.gif", [](std::string& Gif) {
+                            Gif[6] = char(7000 & 0xFF), Gif[7] = char(7000 >> 8);
+                            Gif[8] = char(2600 & 0xFF), Gif[9] = char(2600 >> 8);
+                          });
+                        },
+                    .Published = PageHasImageOf(R"(width="7000" height="2600")")},
+        HostileCase{.Name = "picture_past_the_decoding_budget",
+                    .Arguments = ToPage,
+                    .Status = PublishOk,
+                    .Message = R"(warning: I: picture 'huge_canvas\.png' is not decoded: it )"
+                               R"(declares 16384 x 4096 pixels)",
+                    .Form = FormWith(AutoSizedImage("I", "huge_canvas.png")),
+                    .Prepare =
+                        [](const fs::path& Folder) {
+                          CopyPicture("huge_canvas.png", Folder / "huge_canvas.png");
+                        },
+                    .Published = PageHasImageOf(R"(width="16384" height="4096")")},
         // An unset variable in a script: never the example page over ./page.html.
         HostileCase{.Name = "form_name_is_empty",
                     .Arguments = {""},
