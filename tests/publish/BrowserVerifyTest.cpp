@@ -661,25 +661,43 @@ INSTANTIATE_TEST_SUITE_P(
                     TFailure{"NeverEnds", "sleep 30", 1, "did not finish within 1 s"}),
     [](const testing::TestParamInfo<TFailure>& Info) { return std::string(Info.param.Name); });
 
+// Whether process Pid ends within two seconds: gone, or a zombie left for whoever adopted it to
+// reap.
+bool Ends(pid_t Pid) {
+  const auto Ended = [&] {
+    std::ifstream Stat("/proc/" + std::to_string(Pid) + "/stat");
+    std::string Number, Name, State;
+    return !(Stat >> Number >> Name >> State) || State == "Z";
+  };
+  for (int I = 0; I < 200; ++I) {
+    if (Ended()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return Ended();
+}
+
 TEST_F(StandIn, EndsEveryProcessTheBrowserStarted) {
   // A helper that would outlive the browser: it holds the output open and never ends.
   const fs::path HelperPid = FFolder.Path() / "helper";
   TBrowserOptions O = Options(Install("sleep 30 & echo $! > '" + HelperPid.string() +
                                       "'\nprintf 'layout\\nviewport 640\\nend\\n'"));
   EXPECT_EQ(RenderPageLayout(Page(), O).ViewportWidth, 640);
-  const pid_t Helper = std::stoi(ReadFile(HelperPid));
-  // Killed: gone, or a zombie left for whoever adopted it to reap.
-  const auto Ended = [&] {
-    std::ifstream Stat("/proc/" + std::to_string(Helper) + "/stat");
-    std::string Pid, Name, State;
-    return !(Stat >> Pid >> Name >> State) || State == "Z";
-  };
-  bool Gone = Ended();
-  for (int I = 0; I < 200 && !Gone; ++I) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    Gone = Ended();
+  EXPECT_TRUE(Ends(std::stoi(ReadFile(HelperPid))));
+}
+
+TEST_F(StandIn, ATimeoutEndsEveryProcessTheRunStarted) {
+  // A driver that never answers, and a helper it started that would outlive it.
+  const fs::path HelperPid = FFolder.Path() / "helper";
+  TBrowserOptions O =
+      Options(Install("sleep 300 & echo $! > '" + HelperPid.string() + "'\nsleep 300"));
+  O.Timeout = std::chrono::seconds(1);
+  try {
+    RenderPageLayout(Page(), O);
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception& E) {
+    EXPECT_THAT(E.Message(), HasSubstr("did not finish within 1 s"));
   }
-  EXPECT_TRUE(Gone);
+  EXPECT_TRUE(Ends(std::stoi(ReadFile(HelperPid))));
 }
 
 TEST_F(StandIn, GetsTheCellsToExperimentOnInAFile) {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -167,5 +168,49 @@ TEST_P(InterruptWhileVerifying, LeavesNoProcessAndNoTemporaryFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptWhileVerifying, Interrupts, InterruptName);
+
+// --- When the browser runs out of time --------------------------------------------------------
+
+// A page that never finishes loading runs into the time limit: the driver and every browser
+// process are ended with it, and the run's temporary folders are gone.
+TEST(BrowserTimeout, LeavesNoProcessAndNoTemporaryFolder) {
+  try {
+    CheckBrowserInstalled(TBrowserOptions::For(beChromium));
+  } catch (const EBrowserUnavailable& E) {
+    GTEST_SKIP() << E.Message();
+  }
+  const TTempFolder Folder;
+  WriteFile(Folder / "page.html", "<html><body><script>for (;;) {}</script></body></html>");
+  fs::create_directory(Folder / "tmp");
+  // Everything the run starts inherits the mark; the test itself carries it too.
+  const std::string Value = std::to_string(std::random_device()());
+  const std::string Mark = "KORVO_TIMED_OUT_RUN=" + Value;
+  ::setenv("KORVO_TIMED_OUT_RUN", Value.c_str(), 1);
+  const std::string OldTemporary = getenv("TMPDIR") ? getenv("TMPDIR") : "";
+  ::setenv("TMPDIR", (Folder / "tmp").c_str(), 1);
+
+  TBrowserOptions Options = TBrowserOptions::For(beChromium);
+  Options.Timeout = std::chrono::seconds(15);
+  std::string Message;
+  try {
+    RenderPageLayout((Folder / "page.html").string(), Options);
+  } catch (const Exception& E) {
+    Message = E.Message();
+  }
+  // The driver's own time limit, a few seconds short of the run's, names what never came.
+  EXPECT_TRUE(std::regex_search(Message, std::regex("did not (start|finish loading)"))) << Message;
+
+  ::unsetenv("KORVO_TIMED_OUT_RUN");
+  if (OldTemporary.empty())
+    ::unsetenv("TMPDIR");
+  else
+    ::setenv("TMPDIR", OldTemporary.c_str(), 1);
+  std::vector<std::string> Left = ProcessesWith(Mark);
+  std::erase_if(Left, [](const std::string& Process) {
+    return Process.starts_with(std::to_string(::getpid()) + " ");
+  });
+  EXPECT_EQ(Left, std::vector<std::string>{});
+  EXPECT_EQ(FilesIn(Folder / "tmp"), std::vector<std::string>{});
+}
 
 }  // namespace
