@@ -69,13 +69,21 @@ void CheckPictureSize(int64_t Width, int64_t Height) {
                           std::to_string(MaxPicturePixels) + " pixels)");
 }
 
+bool WithinDecodingBudget(TImageSize Size, size_t FileSize) {
+  const int64_t Pixels = int64_t{Size.Width} * Size.Height;
+  if (Pixels > MaxDecodedPicturePixels) return false;
+  return Pixels <= AlwaysDecodedPixels || Pixels / MaxPixelsPerFileByte < int64_t(FileSize);
+}
+
 void CheckDecodingBudget(int64_t Width, int64_t Height, size_t FileSize, const char* Kind) {
-  const int64_t Pixels = Width * Height;
-  if (Pixels <= AlwaysDecodedPixels) return;
-  if (Pixels / MaxPixelsPerFileByte < static_cast<int64_t>(FileSize)) return;
-  throw EInvalidGraphic(std::string("the ") + Kind + " claims " + std::to_string(Width) + " x " +
-                        std::to_string(Height) + " pixels, more than its " +
-                        std::to_string(FileSize) + " bytes can hold; it is not decoded");
+  if (WithinDecodingBudget({static_cast<int>(Width), static_cast<int>(Height)}, FileSize)) return;
+  const std::string Claim = std::string("the ") + Kind + " claims " + std::to_string(Width) +
+                            " x " + std::to_string(Height) + " pixels, more than ";
+  if (Width * Height > MaxDecodedPicturePixels)
+    throw EInvalidGraphic(Claim + "the " + std::to_string(MaxDecodedPicturePixels) +
+                          " a picture is decoded to; it is not decoded");
+  throw EInvalidGraphic(Claim + "its " + std::to_string(FileSize) +
+                        " bytes can hold; it is not decoded");
 }
 
 TByteView TByteView::Sub(uint64_t At, uint64_t Count) const {
@@ -363,12 +371,6 @@ TDeclaredImage ReadDeclaredImage(std::span<const uint8_t> Data) {
 TImageSize ReadImageSize(std::span<const uint8_t> Data) {
   const TDeclaredImage Image = ReadDeclaredImage(Data);
   return {Image.Width, Image.Height};
-}
-
-bool WithinDecodingBudget(TImageSize Size, size_t FileSize) {
-  const int64_t Pixels = int64_t{Size.Width} * Size.Height;
-  if (Pixels > MaxDecodedPicturePixels) return false;
-  return Pixels <= AlwaysDecodedPixels || Pixels / MaxPixelsPerFileByte < int64_t(FileSize);
 }
 
 TRasterImage DecodeImage(std::span<const uint8_t> Data) {

@@ -58,8 +58,8 @@ struct TImageSize {
 };
 // True when a picture of Size in a file of FileSize bytes is within the decoding budget.
 bool WithinDecodingBudget(TImageSize Size, size_t FileSize);
-// Raises EInvalidGraphic, naming the size and the file's, when a file of FileSize bytes claims
-// more pixels than its bytes can hold (the budget's second rule).
+// Raises EInvalidGraphic, naming the size and the rule, when a file of FileSize bytes claims a
+// size outside the decoding budget. Width and Height are within the limits of CheckPictureSize.
 void CheckDecodingBudget(int64_t Width, int64_t Height, size_t FileSize, const char* Kind);
 
 // --- 3. TByteView -----------------------------------------------------------------------------

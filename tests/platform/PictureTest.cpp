@@ -676,14 +676,18 @@ TEST_F(PictureFiles, PicturesPastTheDecodingBudgetKeepTheirSizeWithoutPixels) {
     EXPECT_EQ(Copy.Width(), Case.Width);
     EXPECT_EQ(Copy.Graphic()->Pixels(), nullptr);
   }
-  TBytes Gif = ReadBytes(DataDir + "indexed.gif");
-  Both(Put16(6, 7000), Put16(8, 2600))(Gif);
-  try {
-    DecodeImage(Gif);
-    ADD_FAILURE() << "decoded";
-  } catch (const EInvalidGraphic& E) {
-    EXPECT_THAT(E.Message(),
-                testing::HasSubstr("the GIF file claims 7000 x 2600 pixels, more than its "));
+  // The decoder itself refuses what is outside the budget, naming the rule.
+  for (const auto& [Width, Height, Rule] :
+       {std::tuple{7000, 2600, "more than the 10000000 a picture is decoded to"},
+        std::tuple{3000, 3000, "more than its 59 bytes can hold"}}) {
+    TBytes Gif = ReadBytes(DataDir + "indexed.gif");
+    Both(Put16(6, Width), Put16(8, Height))(Gif);
+    try {
+      DecodeImage(Gif);
+      ADD_FAILURE() << "decoded";
+    } catch (const EInvalidGraphic& E) {
+      EXPECT_THAT(E.Message(), testing::HasSubstr(Rule));
+    }
   }
   // Within the budget, pictures are decoded as ever.
   TPicture Small;

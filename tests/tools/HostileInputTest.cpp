@@ -341,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
                   fs::resize_file(Folder / "huge.dfm", MaxFormFileSize + 1);
                 }},
         // A picture past the decoding budget is not decoded: its header's size makes the page,
-        // and a warning names it. A GIF of 58 bytes whose canvas is 7,000 x 2,600 pixels, and
+        // and a warning names it. A GIF of 59 bytes whose canvas is 7,000 x 2,600 pixels, and
         // a genuine PNG of 16,384 x 4,096 pixels in 8 KB (256 MB once decoded).
         HostileCase{.Name = "picture_claims_a_huge_canvas",
                     .Arguments = ToPage,
