@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <sstream>
@@ -243,5 +245,39 @@ INSTANTIATE_TEST_SUITE_P(
                                    "\n  ClientHeight = " + Max + "\n  Font.Height = " + Min + "\n" +
                                    Cell("C", Bounds("0", "0", "20", "10")) + "end\n"}),
     [](const testing::TestParamInfo<TLimitCase>& Info) { return std::string(Info.param.Name); });
+
+// Every form the tests keep, published and verified in the browser: whatever its page shows,
+// the program's own arithmetic on it raises no sanitizer report.
+std::vector<std::string> KeptForms() {
+  std::vector<std::string> Forms;
+  for (const auto& Entry :
+       fs::recursive_directory_iterator(std::string(KORVO_TEST_DATA) + "/forms"))
+    if (Entry.path().extension() == ".dfm") Forms.push_back(Entry.path().string());
+  std::sort(Forms.begin(), Forms.end());
+  return Forms;
+}
+
+class VerifyKeptForm : public testing::TestWithParam<std::string> {};
+
+TEST_P(VerifyKeptForm, RunsWithoutUndefinedBehaviour) {
+  if (const std::string Missing = MissingBrowser(beChromium); !Missing.empty())
+    GTEST_SKIP() << Missing;
+  const TTempFolder Folder;
+  const TProgramRun Run = RunPublish(GetParam(), Folder / "page.html", {"--verify"});
+  EXPECT_THAT(Run.Status, testing::AnyOf(0, 4)) << Run.Out << Run.Err;
+  EXPECT_THAT(Run.Err, Not(HasSubstr("runtime error")));
+  EXPECT_THAT(Run.Err, Not(HasSubstr("Sanitizer")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, VerifyKeptForm, testing::ValuesIn(KeptForms()),
+                         [](const testing::TestParamInfo<std::string>& Info) {
+                           std::string Name =
+                               fs::relative(Info.param, std::string(KORVO_TEST_DATA) + "/forms")
+                                   .replace_extension()
+                                   .string();
+                           for (char& C : Name)
+                             if (!std::isalnum(static_cast<unsigned char>(C))) C = '_';
+                           return Name;
+                         });
 
 }  // namespace
