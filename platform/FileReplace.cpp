@@ -69,13 +69,17 @@ namespace {
   throw EFCreateError("Cannot write file \"" + Target.string() + "\": " + Cause);
 }
 
-// Replacing a symbolic link would cut it; its target is the file to replace.
+// Replacing a symbolic link would cut it; its target is the file to replace, also when it does
+// not exist yet (a dangling link gets its file). Links are followed one by one, as the system
+// does, up to its limit of 40.
 fs::path ResolveTarget(const std::string& FileName) {
-  const fs::path Target(FileName);
+  fs::path Target(FileName);
   std::error_code Error;
-  if (fs::is_symlink(Target, Error)) {
-    fs::path Resolved = fs::canonical(Target, Error);
-    if (!Error) return Resolved;
+  for (int Hops = 0; fs::is_symlink(Target, Error); ++Hops) {
+    if (Hops == 40) RaiseReplaceError(FileName, std::strerror(ELOOP));
+    const fs::path Link = fs::read_symlink(Target, Error);
+    if (Error) RaiseReplaceError(FileName, Error.message());
+    Target = Link.is_absolute() ? Link : Target.parent_path() / Link;
   }
   return Target;
 }

@@ -1,11 +1,15 @@
 // Replacing a file the user named: the rules every writer of pages and forms follows, checked on
 // the function they share.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/FileReplace.h"
 #include "platform/SysUtils.h"
@@ -55,6 +59,13 @@ const ReplaceCase ReplaceCases[] = {
        return F / "link";
      },
      "", "target", fs::perms(0640)},
+    // A link to a file not made yet: the file is made, and the link stays.
+    {"dangling_link_gets_its_file",
+     [](const fs::path& F) {
+       fs::create_symlink("target", F / "link");
+       return F / "link";
+     },
+     "", "target", fs::perms(0666)},
     {"long_name_in_place",
      [](const fs::path& F) { return Existing(F / LongName, fs::perms(0604)); }, "", "",
      fs::perms(0604)},
@@ -99,6 +110,47 @@ TEST_P(ReplaceFile, FollowsTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, ReplaceFile, testing::ValuesIn(ReplaceCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(ReplaceFileLinks, ALoopIsRefusedAndLeftAsItWas) {
+  const TTempFolder Folder;
+  fs::create_symlink("b", Folder / "a");
+  fs::create_symlink("a", Folder / "b");
+  try {
+    ReplaceFileWithText("new content", (Folder / "a").string());
+    FAIL() << "not refused";
+  } catch (const EFCreateError& E) {
+    EXPECT_EQ(E.Message(), "Cannot write file \"" + (Folder / "a").string() +
+                               "\": Too many levels of symbolic links");
+  }
+  EXPECT_EQ(fs::read_symlink(Folder / "a"), "b");
+  EXPECT_EQ(fs::read_symlink(Folder / "b"), "a");
+}
+
+// Written in place (no room for a temporary name beside it), a file that cannot get the room for
+// its new content keeps its old one. A file size limit stands in for a full disk: the room is
+// refused the same way, before a byte is written.
+TEST(ReplaceFileInPlace, NoRoomLeavesTheFileAsItWas) {
+  const TTempFolder Folder;
+  const fs::path File = Existing(Folder / LongName, fs::perms(0644));
+  rlimit Old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &Old), 0);
+  const auto OldSignal = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit Small = Old;
+  Small.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Small), 0);
+  std::string Message;
+  try {
+    ReplaceFileWithText("new content, longer than the limit", File.string());
+  } catch (const EFCreateError& E) {
+    Message = E.Message();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &Old);
+  ::signal(SIGXFSZ, OldSignal);
+  EXPECT_EQ(Message,
+            "Cannot write file \"" + File.string() + "\": File too large (the file is as it was)");
+  EXPECT_EQ(ReadFile(File), "old content");
+  EXPECT_EQ(Folder.Names(), std::vector<std::string>{LongName});
+}
 
 TEST(ReplaceFileOwner, IsKeptWhereTheProcessMaySetIt) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file away";
