@@ -999,8 +999,19 @@ TEST_P(InBrowser, PicturesAreFoundByTheirFileNamesOrNamedAsNotLoaded) {
     Image->SetStretch(true);
     Image->SetImage((FFolder / File).string());
   }
+  // Also in every copy of a repeater.
+  auto* Repeater = Make<TKorvoRepeater>("Rep", nullptr, Bounds(120, 8, 100, 40));
+  Repeater->SetCount(2);
+  auto* InCopy = Make<TKorvoImage>("InCopy", Repeater->Panel(), Bounds(5, 5, 40, 30));
+  InCopy->SetStretch(true);
+  InCopy->SetImage((FFolder / "absent in copy.png").string());
   std::string Report;
   EXPECT_EQ(Publish(Report), VerifyCellsOff) << Report;
+  for (const char* Copy : {"0", "1"})
+    EXPECT_THAT(Report, testing::ContainsRegex(
+                            std::string("InCopy \\[[0-9.]+/0\\.0\\.") + Copy +
+                            "/[0-9.]+\\]: [^\n]*the picture \"absent%20in%20copy\\.png\" "
+                            "did not load"));
   EXPECT_THAT(Report, testing::ContainsRegex(
                           "Absent \\[[0-9./]+\\]: designed \\(60, 8, 40 x 30\\), actual [^\n]*: "
                           "the picture \"absent%20100%25.png\" did not load\n"));
