@@ -161,8 +161,12 @@ QWidget* TValueDelegate::CreateLineEditor(QWidget* Parent, const QModelIndex& In
   // A line edit holds at most 32,767 characters and cuts what goes past them without a word: a
   // longer value is edited in a multi-line editor, and a line edit that is full (it may have
   // cut what was typed or pasted into it) sets nothing (setModelData says why).
-  if (Index.data(Qt::EditRole).toString().size() > QLineEdit().maxLength())
-    return new QPlainTextEdit(Parent);
+  if (Index.data(Qt::EditRole).toString().size() > QLineEdit().maxLength()) {
+    // Unwrapped: laying out a line of a million characters wrapped takes minutes.
+    auto* Long = new QPlainTextEdit(Parent);
+    Long->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return Long;
+  }
   return new QLineEdit(Parent);
 }
 

@@ -317,6 +317,19 @@ TEST_F(Inspector, NoTextIsCutAtTheLineEditorsLimit) {
   EXPECT_EQ(WriteComponent(*FForm), Before);
   EXPECT_TRUE(FInspector.LastRefusal().contains(QStringLiteral("32767")))
       << FInspector.LastRefusal().toStdString();
+
+  // A value longer than that is edited whole, in a multi-line editor, and set whole.
+  FLabel->SetCaption(std::string(40'000, 'y'));
+  FInspector.Refresh();
+  auto* Lines = qobject_cast<QPlainTextEdit*>(OpenEditor("Caption"));
+  ASSERT_NE(Lines, nullptr);
+  EXPECT_EQ(Lines->toPlainText().size(), 40'000);
+  Lines->setPlainText(QString(1'000'000, QLatin1Char('z')));
+  FInspector.View()->setCurrentIndex(ValueCell("Name"));  // leaving the row commits
+  Settle();
+  EXPECT_EQ(FLabel->Caption(), std::string(1'000'000, 'z'));
+  EXPECT_TRUE(FInspector.LastRefusal().isEmpty())
+      << FInspector.LastRefusal().left(200).toStdString();
 }
 
 TEST_F(Inspector, ASelectionOfSeveralShowsWhatTheyShareAndSetsItOnAll) {
