@@ -35,8 +35,37 @@ if(KORVO_PROGRAMS)
     message(WARNING "tools/browser/node_modules is missing (scripts/setup installs it): the "
                     "installed korvo-publish --verify will say so")
   endif()
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/tools/browser/
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/korvo/browser USE_SOURCE_PERMISSIONS)
+  set(KorvoDriverSource ${PROJECT_SOURCE_DIR}/tools/browser)
+  set(KorvoDriverDir ${CMAKE_INSTALL_DATADIR}/korvo/browser)
+  install(FILES ${KorvoDriverSource}/render-page.mjs ${KorvoDriverSource}/package.json
+          ${KorvoDriverSource}/package-lock.json DESTINATION ${KorvoDriverDir})
+  # Of the library, only the modules that the driver loads: puppeteer-core's ES module build and
+  # what it imports (chromium-bidi's CommonJS build among them). The rest of the locked tree
+  # serves puppeteer's browser downloads, which the driver never makes, and the type
+  # declarations and source maps serve editors. A module added here or dropped by a new lock
+  # file shows in scripts/check-package, which runs the installed driver in both browsers.
+  # Each entry: a module, and the folder of it that Node loads when not the whole module.
+  set(KorvoDriverModules
+      "puppeteer-core lib/esm" "@puppeteer/browsers lib/esm" "chromium-bidi lib/cjs"
+      agent-base debug lru-cache mitt ms progress proxy-agent proxy-from-env semver ws)
+  foreach(Entry ${KorvoDriverModules})
+    separate_arguments(Entry)
+    list(GET Entry 0 Module)
+    set(From ${KorvoDriverSource}/node_modules/${Module})
+    set(To ${KorvoDriverDir}/node_modules/${Module})
+    if(NOT EXISTS ${From})
+      continue()  # warned of above
+    endif()
+    list(LENGTH Entry Parts)
+    if(Parts EQUAL 2)
+      list(GET Entry 1 Loaded)
+      file(GLOB Licenses ${From}/LICENSE*)
+      install(FILES ${From}/package.json ${Licenses} DESTINATION ${To})
+      set(From ${From}/${Loaded})
+      set(To ${To}/${Loaded})
+    endif()
+    install(DIRECTORY ${From}/ DESTINATION ${To} PATTERN "*.ts" EXCLUDE PATTERN "*.map" EXCLUDE)
+  endforeach()
   install(FILES ${PROJECT_SOURCE_DIR}/docs/man/korvo-publish.1
           ${PROJECT_SOURCE_DIR}/docs/man/korvo-designer.1
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
