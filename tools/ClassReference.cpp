@@ -89,9 +89,12 @@ bool DerivesFrom(const TClassInfo& Info, const TClassInfo& Base) {
 // order: the created values come from them.
 class TCreatedComponents {
  public:
-  explicit TCreatedComponents(const TClassMap& All) {
+  explicit TCreatedComponents(const TClassMap& All,
+                              const std::vector<const TClassInfo*>& Registered) {
     for (const auto& [Name, Info] : All)
-      if (Info->CanCreate()) FComponents.emplace_back(Info, Info->Create(nullptr));
+      if (Info->CanCreate() &&
+          std::find(Registered.begin(), Registered.end(), Info) != Registered.end())
+        FComponents.emplace_back(Info, Info->Create(nullptr));
   }
 
   // An object whose properties are those of a class in the reference.
@@ -100,8 +103,9 @@ class TCreatedComponents {
     const TObject* Object;
   };
   // Where the created values of Info's properties are read: the created component of exactly
-  // Info's class when there is one; else every created component of a class derived from it,
-  // and, for a sub-object's class, every sub-object of it that a created component holds.
+  // Info's class when it is registered; else every created component of a class derived from it
+  // (a base class's values are those its registered classes are created with), and, for a
+  // sub-object's class, every sub-object of it that a created component holds.
   std::vector<TSample> SamplesOf(const TClassInfo& Info) const {
     std::vector<TSample> Samples;
     for (const auto& [Class, Component] : FComponents)
@@ -219,7 +223,7 @@ std::vector<std::string> WriteClassReference(std::ostream& Out,
                                              const std::vector<const TClassInfo*>& Registered) {
   TClassMap All;
   for (const TClassInfo* Info : Registered) Reach(*Info, All);
-  const TCreatedComponents Created(All);
+  const TCreatedComponents Created(All, Registered);
 
   Out << "# Class reference\n\n"
       << "Every class a form file may hold, and every class they build on or hold as a "
