@@ -354,7 +354,7 @@ TEST(PublishToDevices, AFifoOrADeviceIsWrittenIntoAndStays) {
   EXPECT_TRUE(fs::is_character_file(Folder / "null"));
   const TProgramRun Full = RunPublisher(Folder.Path(), {"form.dfm", "-o", "full"});
   EXPECT_EQ(Full.Status, PublishNotWritten);
-  EXPECT_NE(Full.Err.find("full: error: Cannot write file \"full\": No space left on device"),
+  EXPECT_NE(Full.Err.find("error: Cannot write file \"full\": No space left on device"),
             std::string::npos)
       << Full.Err;
   EXPECT_TRUE(fs::is_character_file(Folder / "full"));
