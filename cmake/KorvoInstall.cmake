@@ -64,11 +64,24 @@ if(KORVO_PROGRAMS)
       set(From ${From}/${Loaded})
       set(To ${To}/${Loaded})
     endif()
-    install(DIRECTORY ${From}/ DESTINATION ${To} PATTERN "*.ts" EXCLUDE PATTERN "*.map" EXCLUDE)
+    # Nor the modules' command-line programs and their editors' settings.
+    install(DIRECTORY ${From}/ DESTINATION ${To} PATTERN "*.ts" EXCLUDE PATTERN "*.map" EXCLUDE
+            PATTERN ".eslintrc*" EXCLUDE PATTERN "*-cli.js" EXCLUDE PATTERN "bin" EXCLUDE)
   endforeach()
-  install(FILES ${PROJECT_SOURCE_DIR}/docs/man/korvo-publish.1
-          ${PROJECT_SOURCE_DIR}/docs/man/korvo-designer.1
-          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # The man pages, compressed as man reads them and Debian ships them (-n: no name or time in
+  # the file, so the same page gives the same bytes).
+  set(KorvoManPages)
+  foreach(Page korvo-publish.1 korvo-designer.1)
+    set(Compressed ${PROJECT_BINARY_DIR}/man/${Page}.gz)
+    add_custom_command(OUTPUT ${Compressed}
+                       COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/man/${Page}
+                               ${PROJECT_BINARY_DIR}/man/${Page}
+                       COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/man/${Page}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/docs/man/${Page} VERBATIM)
+    list(APPEND KorvoManPages ${Compressed})
+  endforeach()
+  add_custom_target(korvo_man_pages ALL DEPENDS ${KorvoManPages})
+  install(FILES ${KorvoManPages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/guide.md
         ${PROJECT_SOURCE_DIR}/docs/reference.md ${PROJECT_SOURCE_DIR}/docs/form-files.md
