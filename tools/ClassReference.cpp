@@ -168,7 +168,10 @@ std::string CreatedText(const TPropertyInfo& Property,
     std::string Value = ValueText(Property, *Sample.Object);
     auto Group = std::find_if(Groups.begin(), Groups.end(),
                               [&](const auto& Each) { return Each.first == Value; });
-    if (Group == Groups.end()) Group = Groups.insert(Groups.end(), {std::move(Value), {}});
+    if (Group == Groups.end()) {
+      Groups.emplace_back(std::move(Value), std::vector<std::string>{});
+      Group = std::prev(Groups.end());
+    }
     Group->second.push_back(Sample.Label);
   }
   if (Groups.empty()) return {};

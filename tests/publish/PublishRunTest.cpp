@@ -32,7 +32,7 @@ struct TRun {
   std::string Out, Err;
 };
 
-TRun Publish(std::vector<std::string> Arguments) {
+TRun Publish(const std::vector<std::string>& Arguments) {
   TPublishOptions Options;
   std::string Error;
   if (!ParsePublishArguments(Arguments, Options, Error)) return {PublishUsage, "", Error};
@@ -518,11 +518,13 @@ TEST_P(PublishPrediction, ChecksWarnAboutTheControlsThatMoveCellsInEachBrowser) 
         << Name << "\n"
         << Run.Out;
     if (!Off) continue;
-    for (const std::string& Control : Engine == beChromium ? Case.Warned : Case.WarnedInFirefox)
-      EXPECT_NE(Run.Out.find((Named ? "off in " + Name + ": " : "off: ") + Control + " ["),
-                std::string::npos)
-          << Name << ": " << Control << "\n"
-          << Run.Out;
+    for (const std::string& Control : Engine == beChromium ? Case.Warned : Case.WarnedInFirefox) {
+      std::string Line = Named ? "off in " + Name + ": " : "off: ";
+      Line += Control;
+      Line += " [";
+      EXPECT_NE(Run.Out.find(Line), std::string::npos) << Name << ": " << Control << "\n"
+                                                       << Run.Out;
+    }
   }
   if (Engines.size() < 2) GTEST_SKIP() << "only " << BrowserEngineName(Engines[0]) << " installed";
 }

@@ -60,7 +60,7 @@ const std::string SmallForm = FormWith(Cell("C", 10, 10, 20, 10));
 std::string ScatteredCells(int Count) {
   std::string Text;
   for (int I = 0; I < Count; ++I)
-    Text += Cell("C" + std::to_string(I), 2 * I, 2 * ((I * 7919) % Count), 1, 1);
+    Text += Cell("C" + std::to_string(I), int64_t{2} * I, int64_t{2} * ((I * 7919) % Count), 1, 1);
   return Text;
 }
 
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{.Name = "read_only_page",
                     .Arguments = ToPage,
                     .Status = PublishNotWritten,
-                    .Message = R"(^page\.html: error: .*page\.html.*the file is read-only)",
+                    .Message = R"(^error: Cannot write file "page\.html": the file is read-only)",
                     .Prepare =
                         [](const fs::path& Folder) {
                           fs::permissions(Folder / "page.html",
