@@ -42,8 +42,8 @@ if(KORVO_PROGRAMS)
   # Of the library, only the modules that the driver loads: puppeteer-core's ES module build and
   # what it imports (chromium-bidi's CommonJS build among them). The rest of the locked tree
   # serves puppeteer's browser downloads, which the driver never makes, and the type
-  # declarations and source maps serve editors. A module added here or dropped by a new lock
-  # file shows in scripts/check-package, which runs the installed driver in both browsers.
+  # declarations and source maps serve editors. A module that a new lock file adds to what the
+  # driver loads shows in scripts/check-package, which runs the installed driver in both browsers.
   # Each entry: a module, and the folder of it that Node loads when not the whole module.
   set(KorvoDriverModules
       "puppeteer-core lib/esm" "@puppeteer/browsers lib/esm" "chromium-bidi lib/cjs"
@@ -53,20 +53,18 @@ if(KORVO_PROGRAMS)
     list(GET Entry 0 Module)
     set(From ${KorvoDriverSource}/node_modules/${Module})
     set(To ${KorvoDriverDir}/node_modules/${Module})
-    if(NOT EXISTS ${From})
-      continue()  # warned of above
-    endif()
     list(LENGTH Entry Parts)
     if(Parts EQUAL 2)
       list(GET Entry 1 Loaded)
-      file(GLOB Licenses ${From}/LICENSE*)
-      install(FILES ${From}/package.json ${Licenses} DESTINATION ${To})
+      install(FILES ${From}/package.json ${From}/LICENSE DESTINATION ${To} OPTIONAL)
       set(From ${From}/${Loaded})
       set(To ${To}/${Loaded})
     endif()
-    # Nor the modules' command-line programs and their editors' settings.
-    install(DIRECTORY ${From}/ DESTINATION ${To} PATTERN "*.ts" EXCLUDE PATTERN "*.map" EXCLUDE
-            PATTERN ".eslintrc*" EXCLUDE PATTERN "*-cli.js" EXCLUDE PATTERN "bin" EXCLUDE)
+    # Optional: without the library (warned of above) the rest still installs. Nor the modules'
+    # command-line programs and their editors' settings.
+    install(DIRECTORY ${From}/ DESTINATION ${To} OPTIONAL
+            PATTERN "*.ts" EXCLUDE PATTERN "*.map" EXCLUDE PATTERN ".eslintrc*" EXCLUDE
+            PATTERN "*-cli.js" EXCLUDE PATTERN "bin" EXCLUDE)
   endforeach()
   # The man pages, compressed as man reads them and Debian ships them (-n: no name or time in
   # the file, so the same page gives the same bytes).
