@@ -68,8 +68,9 @@ void ExpectCreatedValue(const std::string& Cell, const std::string& Value,
       (Named + 1 + Holder.size() == Cell.size() ||
        Cell.find_first_of(",;", Named + 1 + Holder.size()) == Named + 1 + Holder.size());
   EXPECT_EQ(NamedAlone, !Common) << Holder << " has " << Value << ": " << Cell;
-  if (!Common && Other != std::string::npos)
+  if (!Common && Other != std::string::npos) {
     EXPECT_GT(Named, Other) << Holder << " is named for another value: " << Cell;
+  }
 }
 
 // The row of Property in the table of Info or of the base class that publishes it.
