@@ -35,11 +35,51 @@ if(KORVO_PROGRAMS)
     message(WARNING "tools/browser/node_modules is missing (scripts/setup installs it): the "
                     "installed korvo-publish --verify will say so")
   endif()
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/tools/browser/
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/korvo/browser USE_SOURCE_PERMISSIONS)
-  install(FILES ${PROJECT_SOURCE_DIR}/docs/man/korvo-publish.1
-          ${PROJECT_SOURCE_DIR}/docs/man/korvo-designer.1
-          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  set(KorvoDriverSource ${PROJECT_SOURCE_DIR}/tools/browser)
+  set(KorvoDriverDir ${CMAKE_INSTALL_DATADIR}/korvo/browser)
+  install(FILES ${KorvoDriverSource}/render-page.mjs ${KorvoDriverSource}/package.json
+          ${KorvoDriverSource}/package-lock.json DESTINATION ${KorvoDriverDir})
+  # Of the library, only the modules that the driver loads: puppeteer-core's ES module build and
+  # what it imports (chromium-bidi's CommonJS build among them). The rest of the locked tree
+  # serves puppeteer's browser downloads, which the driver never makes, and the type
+  # declarations and source maps serve editors. A module that a new lock file adds to what the
+  # driver loads shows in scripts/check-package, which runs the installed driver in both browsers.
+  # Each entry: a module, and the folder of it that Node loads when not the whole module.
+  set(KorvoDriverModules
+      "puppeteer-core lib/esm" "@puppeteer/browsers lib/esm" "chromium-bidi lib/cjs"
+      agent-base debug lru-cache mitt ms progress proxy-agent proxy-from-env semver ws)
+  foreach(Entry ${KorvoDriverModules})
+    separate_arguments(Entry)
+    list(GET Entry 0 Module)
+    set(From ${KorvoDriverSource}/node_modules/${Module})
+    set(To ${KorvoDriverDir}/node_modules/${Module})
+    list(LENGTH Entry Parts)
+    if(Parts EQUAL 2)
+      list(GET Entry 1 Loaded)
+      install(FILES ${From}/package.json ${From}/LICENSE DESTINATION ${To} OPTIONAL)
+      set(From ${From}/${Loaded})
+      set(To ${To}/${Loaded})
+    endif()
+    # Optional: without the library (warned of above) the rest still installs. Nor the modules'
+    # command-line programs and their editors' settings.
+    install(DIRECTORY ${From}/ DESTINATION ${To} OPTIONAL
+            PATTERN "*.ts" EXCLUDE PATTERN "*.map" EXCLUDE PATTERN ".eslintrc*" EXCLUDE
+            PATTERN "*-cli.js" EXCLUDE PATTERN "bin" EXCLUDE)
+  endforeach()
+  # The man pages, compressed as man reads them and Debian ships them (-n: no name or time in
+  # the file, so the same page gives the same bytes).
+  set(KorvoManPages)
+  foreach(Page korvo-publish.1 korvo-designer.1)
+    set(Compressed ${PROJECT_BINARY_DIR}/man/${Page}.gz)
+    add_custom_command(OUTPUT ${Compressed}
+                       COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/man/${Page}
+                               ${PROJECT_BINARY_DIR}/man/${Page}
+                       COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/man/${Page}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/docs/man/${Page} VERBATIM)
+    list(APPEND KorvoManPages ${Compressed})
+  endforeach()
+  add_custom_target(korvo_man_pages ALL DEPENDS ${KorvoManPages})
+  install(FILES ${KorvoManPages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/guide.md
         ${PROJECT_SOURCE_DIR}/docs/reference.md ${PROJECT_SOURCE_DIR}/docs/form-files.md

@@ -423,8 +423,9 @@ class TPublishRun {
           FErr << FFormName << ": warning: " << Failure.Message << "\n";
       }
     } catch (const Exception& E) {
-      FErr << (FOutput == "-" ? std::string("standard output") : FOutput)
-           << ": error: " << E.Message() << "\n";
+      // The publish call's message names the page it did not write (Cannot write file "..."),
+      // so only standard output, which it cannot name, is named here.
+      FErr << (FOutput == "-" ? "standard output: " : "") << "error: " << E.Message() << "\n";
       return PublishNotWritten;
     }
     return PublishOk;

@@ -32,7 +32,7 @@ struct TRun {
   std::string Out, Err;
 };
 
-TRun Publish(std::vector<std::string> Arguments) {
+TRun Publish(const std::vector<std::string>& Arguments) {
   TPublishOptions Options;
   std::string Error;
   if (!ParsePublishArguments(Arguments, Options, Error)) return {PublishUsage, "", Error};
@@ -366,12 +366,22 @@ TEST(PublishArguments, BrowserChoosesTheEnginesOfVerify) {
 TEST_F(PublishRun, AnUnwritablePageExitsWithThreeAndWritesNothing) {
   const std::string Form = (Data / "forms/all-controls.dfm").string();
   // A folder that does not exist, and a target that is a folder (also for root).
-  const TRun Missing = Publish({Form, "-o", (Folder / "no-such-folder/page.html").string()});
-  EXPECT_EQ(Missing.Status, PublishNotWritten);
-  EXPECT_NE(Missing.Err.find("page.html: error: "), std::string::npos) << Missing.Err;
+  // Each says so in its last line, which names the page once, with the cause.
+  const auto ExpectOneNamingLine = [](const TRun& Run, const std::string& Page) {
+    EXPECT_EQ(Run.Status, PublishNotWritten);
+    ASSERT_TRUE(Run.Err.ends_with("\n")) << Run.Err;
+    const size_t LineStart = Run.Err.rfind('\n', Run.Err.size() - 2) + 1;  // 0 for one line
+    const std::string Line = Run.Err.substr(LineStart, Run.Err.size() - 1 - LineStart);
+    const std::string Start = "error: Cannot write file \"" + Page + "\": ";
+    EXPECT_EQ(Line.rfind(Start, 0), 0u) << Line;
+    EXPECT_GT(Line.size(), Start.size()) << "no cause: " << Line;
+    EXPECT_EQ(Line.find(Page, Line.find(Page) + 1), std::string::npos) << Line;
+  };
+  const std::string MissingPage = (Folder / "no-such-folder/page.html").string();
+  ExpectOneNamingLine(Publish({Form, "-o", MissingPage}), MissingPage);
   fs::create_directories(Folder / "taken.html");
-  const TRun Taken = Publish({Form, "-o", (Folder / "taken.html").string()});
-  EXPECT_EQ(Taken.Status, PublishNotWritten);
+  const std::string TakenPage = (Folder / "taken.html").string();
+  ExpectOneNamingLine(Publish({Form, "-o", TakenPage}), TakenPage);
   EXPECT_TRUE(fs::is_directory(Folder / "taken.html"));
   EXPECT_TRUE(fs::is_empty(Folder / "taken.html"));
   for (const auto& Entry : fs::directory_iterator(Folder.Path()))
@@ -508,11 +518,13 @@ TEST_P(PublishPrediction, ChecksWarnAboutTheControlsThatMoveCellsInEachBrowser) 
         << Name << "\n"
         << Run.Out;
     if (!Off) continue;
-    for (const std::string& Control : Engine == beChromium ? Case.Warned : Case.WarnedInFirefox)
-      EXPECT_NE(Run.Out.find((Named ? "off in " + Name + ": " : "off: ") + Control + " ["),
-                std::string::npos)
-          << Name << ": " << Control << "\n"
-          << Run.Out;
+    for (const std::string& Control : Engine == beChromium ? Case.Warned : Case.WarnedInFirefox) {
+      std::string Line = Named ? "off in " + Name + ": " : "off: ";
+      Line += Control;
+      Line += " [";
+      EXPECT_NE(Run.Out.find(Line), std::string::npos) << Name << ": " << Control << "\n"
+                                                       << Run.Out;
+    }
   }
   if (Engines.size() < 2) GTEST_SKIP() << "only " << BrowserEngineName(Engines[0]) << " installed";
 }

@@ -120,6 +120,7 @@ class TPublisherChild {
   }
   static std::vector<char*> Pointers(std::vector<std::string>& Strings) {
     std::vector<char*> List;
+    List.reserve(Strings.size() + 1);
     for (std::string& S : Strings) List.push_back(S.data());
     List.push_back(nullptr);
     return List;

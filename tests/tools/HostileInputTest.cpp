@@ -81,7 +81,7 @@ std::function<void(const fs::path&)> PageHasImageOf(const std::string& Size) {
 std::string ScatteredCells(int Count) {
   std::string Text;
   for (int I = 0; I < Count; ++I)
-    Text += Cell("C" + std::to_string(I), 2 * I, 2 * ((I * 7919) % Count), 1, 1);
+    Text += Cell("C" + std::to_string(I), int64_t{2} * I, int64_t{2} * ((I * 7919) % Count), 1, 1);
   return Text;
 }
 
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{.Name = "read_only_page",
                     .Arguments = ToPage,
                     .Status = PublishNotWritten,
-                    .Message = R"(^page\.html: error: .*page\.html.*the file is read-only)",
+                    .Message = R"(^error: Cannot write file "page\.html": the file is read-only)",
                     .Prepare =
                         [](const fs::path& Folder) {
                           fs::permissions(Folder / "page.html",
@@ -403,7 +403,7 @@ TEST(PublishToDevices, AFifoOrADeviceIsWrittenIntoAndStays) {
   EXPECT_TRUE(fs::is_character_file(Folder / "null"));
   const TProgramRun Full = RunPublisher(Folder.Path(), {"form.dfm", "-o", "full"});
   EXPECT_EQ(Full.Status, PublishNotWritten);
-  EXPECT_NE(Full.Err.find("full: error: Cannot write file \"full\": No space left on device"),
+  EXPECT_NE(Full.Err.find("error: Cannot write file \"full\": No space left on device"),
             std::string::npos)
       << Full.Err;
   EXPECT_TRUE(fs::is_character_file(Folder / "full"));
