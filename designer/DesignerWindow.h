@@ -5,12 +5,15 @@
 // select parent) and the Align menu, both also the context menu of the surface and the structure
 // view; the layout
 // advisor (LayoutAdvisor.h) adds its docks and the Check menu. Unsaved changes are asked about
-// before they would be lost.
+// before they would be lost. The window's geometry, its docks, the grid and the browsers chosen
+// are remembered in the settings from one run to the next (stored when the window closes).
 #pragma once
 
 #include <QMainWindow>
 #include <string>
+#include <vector>
 
+#include "designer/DesignerSettings.h"
 #include "designer/RecentFiles.h"
 #include "designer/StackOrderCommand.h"
 
@@ -31,7 +34,7 @@ class TDesignerWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // SettingsFile: where the recent files are kept (empty: the program's settings).
+  // SettingsFile: where the recent files and the layout are kept (empty: the program's settings).
   explicit TDesignerWindow(QString SettingsFile = {}, QWidget* Parent = nullptr);
   ~TDesignerWindow() override;
 
@@ -65,6 +68,10 @@ class TDesignerWindow : public QMainWindow {
  private:
   void BuildMenus();
   void BuildDocks();
+  void AddGridMenu(QMenu& View);
+  // The layout and choices the last window left in the settings, and storing this one's.
+  void RestoreSettings();
+  void StoreSettings() const;
   // True when there is nothing unsaved, or the user saved it or chose to drop it.
   bool MaybeSave();
   void ShowError(const QString& Message);
@@ -87,5 +94,8 @@ class TDesignerWindow : public QMainWindow {
   QMenu* FRecentMenu = nullptr;
   QMenu* FEditMenu = nullptr;
   QMenu* FAlignMenu = nullptr;
+  QAction* FGridSwitch = nullptr;
+  std::vector<QAction*> FGridSizes;
+  TDesignerSettings FSettings;
   TRecentFiles FRecentFiles;
 };
