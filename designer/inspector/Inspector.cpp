@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "designer/inspector/PropertyModel.h"
+#include "designer/inspector/RowFilter.h"
 #include "designer/inspector/ValueDelegate.h"
 
 struct TInspector::TImpl {
@@ -31,6 +32,9 @@ TInspector::TInspector(QWidget* Parent) : QWidget(Parent), FImpl(new TImpl) {
   FImpl->View->setUniformRowHeights(true);
   FImpl->View->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   FImpl->View->header()->setStretchLastSection(true);
+  auto* Filter = new TRowFilter(*FImpl->View, TPropertyModel::PathRole, this);
+  Filter->setObjectName(QStringLiteral("InspectorFilter"));
+  Layout->addWidget(Filter);
   Layout->addWidget(FImpl->View, 1);
 
   FImpl->Refusal = new QLabel(this);

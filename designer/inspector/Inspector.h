@@ -1,6 +1,7 @@
 // TInspector: the designer's property inspector. It shows, for the selected components, every
 // published property and event they share (generated from the class registry), and turns what
-// the user types or picks into property edits.
+// the user types or picks into property edits. The line above the rows ("InspectorFilter", a
+// TRowFilter) narrows them to the properties whose dotted path holds what is typed.
 #pragma once
 
 #include <QString>
