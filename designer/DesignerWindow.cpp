@@ -14,6 +14,7 @@
 #include <exception>
 
 #include "designer/AlignCommands.h"
+#include "designer/CaptionEditor.h"
 #include "designer/Clipboard.h"
 #include "designer/DesignDocument.h"
 #include "designer/DesignSelection.h"
@@ -96,6 +97,9 @@ TDesignerWindow::TDesignerWindow(QString SettingsFile, QWidget* Parent)
   connect(FStructure, &TStructureView::refused, this, Say);
   FStructure->OnRename = [this](TComponent& C, const std::string& Name) { Rename(C, Name); };
   FInspector->OnEdit = [this](const TPropertyEdit& Edit) { ApplyEdit(Edit); };
+  FCaptionEditor = new TCaptionEditor(*FSurface, Doc);
+  FCaptionEditor->OnEdit = [this](const TPropertyEdit& Edit) { ApplyEdit(Edit); };
+  connect(FCaptionEditor, &TCaptionEditor::refused, this, Say);
   // The context menu acts on the control under the pointer: one not selected yet is chosen.
   FSurface->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(FSurface, &QWidget::customContextMenuRequested, this, [this](QPoint At) {

@@ -3,10 +3,10 @@
 // and the form's text below; the File menu (New, Open, Save, Save As, recent files, Publish), the
 // Edit menu (undo, redo, cut, copy, paste, delete, select all, bring to front, send to back,
 // select parent) and the Align menu, both also the context menu of the surface and the structure
-// view; the layout
-// advisor (LayoutAdvisor.h) adds its docks and the Check menu. Unsaved changes are asked about
-// before they would be lost. The window's geometry, its docks, the grid and the browsers chosen
-// are remembered in the settings from one run to the next (stored when the window closes).
+// view; a double-click on a captioned control edits its caption in place (CaptionEditor.h); the
+// layout advisor (LayoutAdvisor.h) adds its docks and the Check menu. Unsaved changes are asked
+// about before they would be lost. The window's geometry, its docks, the grid and the browsers
+// chosen are remembered in the settings from one run to the next (stored when the window closes).
 #pragma once
 
 #include <QMainWindow>
@@ -19,6 +19,7 @@
 
 class QMenu;
 class QScrollArea;
+class TCaptionEditor;
 class TComponent;
 class TDesignDocument;
 class TDesignSelection;
@@ -45,6 +46,7 @@ class TDesignerWindow : public QMainWindow {
   TStructureView& Structure() const { return *FStructure; }
   TInspector& Inspector() const { return *FInspector; }
   TPublishPanel& PublishPanel() const { return *FPublishPanel; }
+  TCaptionEditor& CaptionEditor() const { return *FCaptionEditor; }
   TLayoutAdvisor& Advisor() const { return *FAdvisor; }
   TRecentFiles& RecentFiles() { return FRecentFiles; }
 
@@ -91,6 +93,7 @@ class TDesignerWindow : public QMainWindow {
   TInspector* FInspector;
   TPublishPanel* FPublishPanel;
   TLayoutAdvisor* FAdvisor;
+  TCaptionEditor* FCaptionEditor;
   QMenu* FRecentMenu = nullptr;
   QMenu* FEditMenu = nullptr;
   QMenu* FAlignMenu = nullptr;
