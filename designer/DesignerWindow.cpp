@@ -97,6 +97,7 @@ TDesignerWindow::TDesignerWindow(QString SettingsFile, QWidget* Parent)
   connect(FStructure, &TStructureView::refused, this, Say);
   FStructure->OnRename = [this](TComponent& C, const std::string& Name) { Rename(C, Name); };
   FInspector->OnEdit = [this](const TPropertyEdit& Edit) { ApplyEdit(Edit); };
+  FInspector->SetFormFile([this] { return QString::fromStdString(FDocument->FileName()); });
   FCaptionEditor = new TCaptionEditor(*FSurface, Doc);
   FCaptionEditor->OnEdit = [this](const TPropertyEdit& Edit) { ApplyEdit(Edit); };
   connect(FCaptionEditor, &TCaptionEditor::refused, this, Say);

@@ -28,6 +28,11 @@ TInspector::TInspector(QWidget* Parent) : QWidget(Parent), FImpl(new TImpl) {
   FImpl->View->setEditTriggers(
       QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
       QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  // One click on a value edits it, as a form designer's inspector does.
+  QTreeView* View = FImpl->View;
+  connect(View, &QAbstractItemView::clicked, this, [View](const QModelIndex& Index) {
+    if (Index.column() == 1 && (Index.flags() & Qt::ItemIsEditable)) View->edit(Index);
+  });
   FImpl->View->setAlternatingRowColors(true);
   FImpl->View->setUniformRowHeights(true);
   FImpl->View->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -61,6 +66,10 @@ TInspector::~TInspector() { delete FImpl; }
 
 void TInspector::SetSelection(std::vector<TComponent*> Components, TComponent* Root) {
   FImpl->Model->SetSelection(std::move(Components), Root);
+}
+
+void TInspector::SetFormFile(std::function<QString()> FormFile) {
+  FImpl->Delegate->FormFile = std::move(FormFile);
 }
 
 void TInspector::Refresh() { FImpl->Model->Refresh(); }
