@@ -95,6 +95,9 @@ TDesignerWindow::TDesignerWindow(QString SettingsFile, QWidget* Parent)
   auto Say = [this](const QString& Reason) { statusBar()->showMessage(Reason, 8000); };
   connect(FSurface, &TDesignSurface::refused, this, Say);
   connect(FStructure, &TStructureView::refused, this, Say);
+  // Shown until something else is said: the page is there, but the user did not get to see it.
+  connect(FPublishPanel, &TPublishPanel::browserFailed, this,
+          [this](const QString& Message) { statusBar()->showMessage(Message); });
   FStructure->OnRename = [this](TComponent& C, const std::string& Name) { Rename(C, Name); };
   FInspector->OnEdit = [this](const TPropertyEdit& Edit) { ApplyEdit(Edit); };
   FInspector->SetFormFile([this] { return QString::fromStdString(FDocument->FileName()); });
@@ -416,10 +419,13 @@ bool TDesignerWindow::SaveFileAs(const QString& FileName) {
 bool TDesignerWindow::Publish() {
   // The page goes beside the form file: a form never saved is saved first, where the user says.
   if (FDocument->FileName().empty() && !SaveFile()) return false;
-  if (FPublishPanel->Publish(*FDocument).empty()) {
+  const std::string Page = FPublishPanel->Publish(*FDocument);
+  if (Page.empty()) {
     ShowError(QStringLiteral("The page was not written; the Publish panel says why."));
     return false;
   }
+  statusBar()->showMessage(
+      QStringLiteral("Published %1; opening it in the browser").arg(QString::fromStdString(Page)));
   return true;
 }
 
