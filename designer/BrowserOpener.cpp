@@ -58,6 +58,9 @@ void TBrowserOpener::Open(const std::string& Page) {
   for (size_t I = 1; I < Vector.size(); ++I) Rest << QString::fromStdString(Vector[I]);
   Process->setArguments(Rest);
   Process->setStandardOutputFile(QProcess::nullDevice());
+  // A session of its own, as a detached start gives it: the browser does not end with the
+  // terminal or the signals of the designer's process group.
+  Process->setChildProcessModifier([] { ::setsid(); });
   // Standard error goes to a file, not a pipe: a browser that outlives this window keeps writing
   // without anyone reading. The file is unlinked once the program has it; it is read through
   // the descriptor kept here.
