@@ -6,9 +6,12 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QToolButton>
@@ -78,8 +81,28 @@ QString PickPicture(QWidget* Parent, const QString& Folder) {
                                     "All files (*)"));
   Dialog.setObjectName(QStringLiteral("PictureDialog"));
   Dialog.setFileMode(QFileDialog::ExistingFile);
-  // Qt's own dialog, the same on every desktop (and one a test can answer).
+  // Qt's own dialog, the same on every desktop (and one a test can answer), with room for a
+  // preview of the file highlighted.
   Dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (auto* Grid = qobject_cast<QGridLayout*>(Dialog.layout())) {
+    auto* Preview = new QLabel(&Dialog);
+    Preview->setObjectName(QStringLiteral("PicturePreview"));
+    Preview->setFixedSize(160, 160);
+    Preview->setAlignment(Qt::AlignCenter);
+    Grid->addWidget(Preview, 0, Grid->columnCount(), Grid->rowCount(), 1);
+    QObject::connect(
+        &Dialog, &QFileDialog::currentChanged, Preview, [Preview](const QString& File) {
+          const QPixmap Picture(File);
+          if (Picture.isNull()) {
+            Preview->setText(QStringLiteral("No preview"));
+            return;
+          }
+          Preview->setPixmap(
+              Picture.width() > Preview->width() || Picture.height() > Preview->height()
+                  ? Picture.scaled(Preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                  : Picture);
+        });
+  }
   if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return {};
   return Dialog.selectedFiles().front();
 }

@@ -2,9 +2,9 @@
 // model's EditorKindRole): a line edit for numbers, strings, names and handler names; a
 // drop-down for Booleans, enumerations and component references; a drop-down of the colour
 // names with "..." for a colour dialog; a multi-line dialog for string lists; an editable
-// drop-down of font names (ValuePickers.h); a picture's path with "..." for a file dialog that
-// stores it relative to the form's folder when it lies there. Enter confirms and Escape cancels
-// in each.
+// drop-down of font names (ValuePickers.h); a picture's path with "..." for a file dialog (with a
+// preview) that stores it relative to the form's folder when it lies there. Enter confirms and
+// Escape cancels in each.
 #pragma once
 
 #include <QStyledItemDelegate>

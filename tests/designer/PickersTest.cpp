@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QImage>
+#include <QLabel>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -103,6 +104,10 @@ TEST_F(PickersTest, APicturePickedInTheDialogIsStoredRelativeToTheFormBelowItsFo
         static_cast<QDialog&>(Dialog).reject();  // never left waiting
         return;
       }
+      // The file highlighted shows beside the list.
+      emit Files->currentChanged(Picked);
+      auto* Preview = Files->findChild<QLabel*>("PicturePreview");
+      EXPECT_TRUE(Preview != nullptr && Preview->pixmap().size() == QSize(12, 8));
       Files->selectFile(Picked);
       static_cast<QDialog*>(Files)->accept();  // as its Open button does
     });
