@@ -96,6 +96,11 @@ void TDesignSurface::SetGridVisible(bool Value) {
   update();
 }
 
+void TDesignSurface::SetGridSize(int Value) {
+  FGridSize = std::clamp(Value, MinGridSize, MaxGridSize);
+  update();
+}
+
 int TDesignSurface::Snapped(int Value) const {
   if (!FGridVisible || !FDrag.Snap) return Value;
   const int Half = FGridSize / 2;

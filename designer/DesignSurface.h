@@ -51,6 +51,10 @@ class TDesignSurface : public QWidget, private TFormHost {
   bool GridVisible() const { return FGridVisible; }
   void SetGridVisible(bool Value);
   int GridSize() const { return FGridSize; }
+  // The grid's step in pixels, kept within MinGridSize..MaxGridSize.
+  void SetGridSize(int Value);
+  static constexpr int MinGridSize = 2;
+  static constexpr int MaxGridSize = 64;
 
   // Between the form's client coordinates and the widget's.
   QPoint WidgetPoint(TPoint InForm) const { return {InForm.X + Margin, InForm.Y + Margin}; }

@@ -1,6 +1,7 @@
 #include "designer/DesignerWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -8,10 +9,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStatusBar>
 #include <exception>
 
 #include "designer/AlignCommands.h"
+#include "designer/CaptionEditor.h"
 #include "designer/Clipboard.h"
 #include "designer/DesignDocument.h"
 #include "designer/DesignSelection.h"
@@ -56,6 +59,7 @@ TDesignerWindow::TDesignerWindow(QString SettingsFile, QWidget* Parent)
     : QMainWindow(Parent),
       FDocument(new TDesignDocument(this)),
       FSelection(new TDesignSelection(this)),
+      FSettings(SettingsFile),
       FRecentFiles(std::move(SettingsFile)) {
   setObjectName(QStringLiteral("DesignerWindow"));
   FSurface = new TDesignSurface(*FDocument, *FSelection);
@@ -91,8 +95,15 @@ TDesignerWindow::TDesignerWindow(QString SettingsFile, QWidget* Parent)
   auto Say = [this](const QString& Reason) { statusBar()->showMessage(Reason, 8000); };
   connect(FSurface, &TDesignSurface::refused, this, Say);
   connect(FStructure, &TStructureView::refused, this, Say);
+  // Shown until something else is said: the page is there, but the user did not get to see it.
+  connect(FPublishPanel, &TPublishPanel::browserFailed, this,
+          [this](const QString& Message) { statusBar()->showMessage(Message); });
   FStructure->OnRename = [this](TComponent& C, const std::string& Name) { Rename(C, Name); };
   FInspector->OnEdit = [this](const TPropertyEdit& Edit) { ApplyEdit(Edit); };
+  FInspector->SetFormFile([this] { return QString::fromStdString(FDocument->FileName()); });
+  FCaptionEditor = new TCaptionEditor(*FSurface, Doc);
+  FCaptionEditor->OnEdit = [this](const TPropertyEdit& Edit) { ApplyEdit(Edit); };
+  connect(FCaptionEditor, &TCaptionEditor::refused, this, Say);
   // The context menu acts on the control under the pointer: one not selected yet is chosen.
   FSurface->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(FSurface, &QWidget::customContextMenuRequested, this, [this](QPoint At) {
@@ -108,6 +119,7 @@ TDesignerWindow::TDesignerWindow(QString SettingsFile, QWidget* Parent)
   FSelection->Select(&Doc.Form());
   UpdateTitle();
   resize(1200, 800);
+  RestoreSettings();
 }
 
 TDesignerWindow::~TDesignerWindow() {
@@ -230,11 +242,62 @@ void TDesignerWindow::BuildMenus() {
   Align->addAction(QStringLiteral("Size to &content"), this,
                    Shown([this] { SizeSelectionToContent(*FDocument, *FSelection); }));
 
-  QMenu* View = menuBar()->addMenu(QStringLiteral("&View"));
-  QAction* Grid = View->addAction(QStringLiteral("&Grid"));
-  Grid->setCheckable(true);
-  Grid->setChecked(FSurface->GridVisible());
-  connect(Grid, &QAction::toggled, this, [this](bool On) { FSurface->SetGridVisible(On); });
+  AddGridMenu(*menuBar()->addMenu(QStringLiteral("&View")));
+}
+
+void TDesignerWindow::AddGridMenu(QMenu& View) {
+  FGridSwitch = View.addAction(QStringLiteral("&Grid"));
+  FGridSwitch->setObjectName(QStringLiteral("ViewGrid"));
+  FGridSwitch->setCheckable(true);
+  FGridSwitch->setChecked(FSurface->GridVisible());
+  connect(FGridSwitch, &QAction::toggled, this, [this](bool On) { FSurface->SetGridVisible(On); });
+  QMenu* Sizes = View.addMenu(QStringLiteral("Grid &size"));
+  auto* Group = new QActionGroup(Sizes);
+  for (const int Size : {4, 8, 16}) {
+    QAction* Action = Sizes->addAction(QStringLiteral("%1 px").arg(Size));
+    Action->setObjectName(QStringLiteral("GridSize%1").arg(Size));
+    Action->setData(Size);
+    Action->setCheckable(true);
+    Action->setChecked(Size == FSurface->GridSize());
+    Group->addAction(Action);
+    connect(Action, &QAction::triggered, this, [this, Size] { FSurface->SetGridSize(Size); });
+    FGridSizes.push_back(Action);
+  }
+}
+
+namespace {
+
+const QString GeometryKey = QStringLiteral("window/geometry");
+const QString DocksKey = QStringLiteral("window/docks");
+const QString GridVisibleKey = QStringLiteral("grid/visible");
+const QString GridSizeKey = QStringLiteral("grid/size");
+const QString BrowsersKey = QStringLiteral("check/browsers");
+
+}  // namespace
+
+void TDesignerWindow::RestoreSettings() {
+  const std::unique_ptr<QSettings> Settings = FSettings.Open();
+  if (const QByteArray Geometry = Settings->value(GeometryKey).toByteArray(); !Geometry.isEmpty())
+    restoreGeometry(Geometry);
+  if (const QByteArray Docks = Settings->value(DocksKey).toByteArray(); !Docks.isEmpty())
+    restoreState(Docks);
+  FGridSwitch->setChecked(Settings->value(GridVisibleKey, FSurface->GridVisible()).toBool());
+  // A size the menu does not offer (an edited file) is taken as it is, within the limits.
+  FSurface->SetGridSize(Settings->value(GridSizeKey, FSurface->GridSize()).toInt());
+  for (QAction* Size : FGridSizes) Size->setChecked(Size->data().toInt() == FSurface->GridSize());
+  const QString Browsers = Settings->value(BrowsersKey).toString();
+  for (QAction* Choice : FAdvisor->EngineChoices())
+    if (Choice->objectName() == Browsers && !Choice->isChecked()) Choice->trigger();
+}
+
+void TDesignerWindow::StoreSettings() const {
+  const std::unique_ptr<QSettings> Settings = FSettings.Open();
+  Settings->setValue(GeometryKey, saveGeometry());
+  Settings->setValue(DocksKey, saveState());
+  Settings->setValue(GridVisibleKey, FSurface->GridVisible());
+  Settings->setValue(GridSizeKey, FSurface->GridSize());
+  for (const QAction* Choice : FAdvisor->EngineChoices())
+    if (Choice->isChecked()) Settings->setValue(BrowsersKey, Choice->objectName());
 }
 
 void TDesignerWindow::Restack(TStackPlace Place) {
@@ -356,10 +419,13 @@ bool TDesignerWindow::SaveFileAs(const QString& FileName) {
 bool TDesignerWindow::Publish() {
   // The page goes beside the form file: a form never saved is saved first, where the user says.
   if (FDocument->FileName().empty() && !SaveFile()) return false;
-  if (FPublishPanel->Publish(*FDocument).empty()) {
+  const std::string Page = FPublishPanel->Publish(*FDocument);
+  if (Page.empty()) {
     ShowError(QStringLiteral("The page was not written; the Publish panel says why."));
     return false;
   }
+  statusBar()->showMessage(
+      QStringLiteral("Published %1; opening it in the browser").arg(QString::fromStdString(Page)));
   return true;
 }
 
@@ -420,8 +486,10 @@ void TDesignerWindow::Rename(TComponent& Component, const std::string& Name) {
 }
 
 void TDesignerWindow::closeEvent(QCloseEvent* Event) {
-  if (MaybeSave())
-    Event->accept();
-  else
+  if (!MaybeSave()) {
     Event->ignore();
+    return;
+  }
+  StoreSettings();
+  Event->accept();
 }

@@ -3,19 +3,23 @@
 // and the form's text below; the File menu (New, Open, Save, Save As, recent files, Publish), the
 // Edit menu (undo, redo, cut, copy, paste, delete, select all, bring to front, send to back,
 // select parent) and the Align menu, both also the context menu of the surface and the structure
-// view; the layout
-// advisor (LayoutAdvisor.h) adds its docks and the Check menu. Unsaved changes are asked about
-// before they would be lost.
+// view; a double-click on a captioned control edits its caption in place (CaptionEditor.h); the
+// layout advisor (LayoutAdvisor.h) adds its docks and the Check menu. Unsaved changes are asked
+// about before they would be lost. The window's geometry, its docks, the grid and the browsers
+// chosen are remembered in the settings from one run to the next (stored when the window closes).
 #pragma once
 
 #include <QMainWindow>
 #include <string>
+#include <vector>
 
+#include "designer/DesignerSettings.h"
 #include "designer/RecentFiles.h"
 #include "designer/StackOrderCommand.h"
 
 class QMenu;
 class QScrollArea;
+class TCaptionEditor;
 class TComponent;
 class TDesignDocument;
 class TDesignSelection;
@@ -31,7 +35,7 @@ class TDesignerWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // SettingsFile: where the recent files are kept (empty: the program's settings).
+  // SettingsFile: where the recent files and the layout are kept (empty: the program's settings).
   explicit TDesignerWindow(QString SettingsFile = {}, QWidget* Parent = nullptr);
   ~TDesignerWindow() override;
 
@@ -42,6 +46,7 @@ class TDesignerWindow : public QMainWindow {
   TStructureView& Structure() const { return *FStructure; }
   TInspector& Inspector() const { return *FInspector; }
   TPublishPanel& PublishPanel() const { return *FPublishPanel; }
+  TCaptionEditor& CaptionEditor() const { return *FCaptionEditor; }
   TLayoutAdvisor& Advisor() const { return *FAdvisor; }
   TRecentFiles& RecentFiles() { return FRecentFiles; }
 
@@ -65,6 +70,10 @@ class TDesignerWindow : public QMainWindow {
  private:
   void BuildMenus();
   void BuildDocks();
+  void AddGridMenu(QMenu& View);
+  // The layout and choices the last window left in the settings, and storing this one's.
+  void RestoreSettings();
+  void StoreSettings() const;
   // True when there is nothing unsaved, or the user saved it or chose to drop it.
   bool MaybeSave();
   void ShowError(const QString& Message);
@@ -84,8 +93,12 @@ class TDesignerWindow : public QMainWindow {
   TInspector* FInspector;
   TPublishPanel* FPublishPanel;
   TLayoutAdvisor* FAdvisor;
+  TCaptionEditor* FCaptionEditor;
   QMenu* FRecentMenu = nullptr;
   QMenu* FEditMenu = nullptr;
   QMenu* FAlignMenu = nullptr;
+  QAction* FGridSwitch = nullptr;
+  std::vector<QAction*> FGridSizes;
+  TDesignerSettings FSettings;
   TRecentFiles FRecentFiles;
 };

@@ -63,15 +63,17 @@ TLayoutAdvisor::~TLayoutAdvisor() {
 void TLayoutAdvisor::AddEngineChoice(QMenu& Menu) {
   const struct {
     const char* Caption;
+    const char* Name;  // the action's object name, also what the settings keep
     TBrowserEngines Engines;
   } Choices[] = {
-      {"&Chromium", {beChromium}},
-      {"&Firefox", {beFirefox}},
-      {"Chromium &and Firefox", AllBrowserEngines},
+      {"&Chromium", "BrowsersChromium", {beChromium}},
+      {"&Firefox", "BrowsersFirefox", {beFirefox}},
+      {"Chromium &and Firefox", "BrowsersBoth", AllBrowserEngines},
   };
   auto* Group = new QActionGroup(&Menu);
   for (const auto& Choice : Choices) {
     QAction* Action = Menu.addAction(QString::fromUtf8(Choice.Caption));
+    Action->setObjectName(QString::fromLatin1(Choice.Name));
     Action->setCheckable(true);
     Action->setChecked(Choice.Engines == FVerifyPanel->Engines());
     Group->addAction(Action);

@@ -34,7 +34,8 @@ class TLayoutAdvisor : public QObject {
   TVerifyPanel& VerifyPanel() const { return *FVerifyPanel; }
   TPreviewPanel& PreviewPanel() const { return *FPreviewPanel; }
   QAction& CellTableSwitch() const { return *FCellTableSwitch; }
-  // Check > Browsers, which Verify and Preview run: Chromium, Firefox, both.
+  // Check > Browsers, which Verify and Preview run: Chromium, Firefox, both (object names
+  // BrowsersChromium, BrowsersFirefox, BrowsersBoth).
   const std::vector<QAction*>& EngineChoices() const { return FEngineChoices; }
 
  private:

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "designer/DesignTree.h"
+#include "designer/inspector/RowFilter.h"
 #include "platform/ClassInfo.h"
 #include "platform/Forms.h"
 
@@ -32,6 +33,9 @@ TPaletteGroup GroupOf(const TClassInfo& Class) {
 TPalette::TPalette(QWidget* Parent) : QWidget(Parent), FView(new QTreeWidget(this)) {
   auto* Layout = new QVBoxLayout(this);
   Layout->setContentsMargins(0, 0, 0, 0);
+  auto* Filter = new TRowFilter(*FView, Qt::UserRole, this);
+  Filter->setObjectName(QStringLiteral("PaletteFilter"));
+  Layout->addWidget(Filter);
   Layout->addWidget(FView);
   FView->setObjectName(QStringLiteral("Palette"));
   FView->setHeaderHidden(true);

@@ -3,7 +3,8 @@
 // designer's own), grouped by what the class is: content, containers, page components. The
 // first entry, "Pointer", selects instead of placing. An entry is chosen by a click (then a
 // click or a drag on the form places it) or dragged onto the form; the entry pressed stays the
-// chosen one while it is dragged, whatever rows the pointer crosses.
+// chosen one while it is dragged, whatever rows the pointer crosses. The line above the entries
+// ("PaletteFilter", a TRowFilter) narrows them to the classes whose name holds what is typed.
 #pragma once
 
 #include <QPoint>

@@ -2,15 +2,21 @@
 
 #include <sstream>
 
+#include "designer/BrowserOpener.h"
 #include "designer/DesignDocument.h"
-#include "kit/KorvoGenerator.h"
 #include "platform/SysUtils.h"
 #include "publish/PublishRun.h"
 
-TPublishPanel::TPublishPanel(QWidget* Parent) : QPlainTextEdit(Parent) {
+TPublishPanel::TPublishPanel(QWidget* Parent)
+    : QPlainTextEdit(Parent), FOpener(new TBrowserOpener(this)) {
   setObjectName(QStringLiteral("PublishPanel"));
   setReadOnly(true);
   setLineWrapMode(QPlainTextEdit::NoWrap);
+  connect(FOpener, &TBrowserOpener::failed, this, [this](const QString& Reason) {
+    const QString Message = QStringLiteral("The browser did not open the page: ") + Reason;
+    appendPlainText(Message);
+    emit browserFailed(Message);
+  });
 }
 
 std::string TPublishPanel::Publish(TDesignDocument& Document) {
@@ -27,8 +33,6 @@ std::string TPublishPanel::Publish(TDesignDocument& Document) {
   if (Status == PublishOk) Text += "Published " + Page + "\n";
   setPlainText(QString::fromStdString(Text));
   if (Status != PublishOk) return {};
-  // The kit's own opener, as the generator's GenerateToFile uses it.
-  TKorvoHtmlGenerator Opener(nullptr);
-  Opener.ShowInBrowser(Page);
+  FOpener->Open(Page);
   return Page;
 }

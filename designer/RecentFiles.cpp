@@ -2,22 +2,14 @@
 
 #include <QFileInfo>
 #include <QSettings>
-#include <memory>
 
 namespace {
 
 const QString Key = QStringLiteral("recentFiles");
 
-std::unique_ptr<QSettings> Open(const QString& SettingsFile) {
-  if (SettingsFile.isEmpty()) return std::make_unique<QSettings>();
-  return std::make_unique<QSettings>(SettingsFile, QSettings::IniFormat);
-}
-
 }  // namespace
 
-TRecentFiles::TRecentFiles(QString SettingsFile) : FSettingsFile(std::move(SettingsFile)) {}
-
-QStringList TRecentFiles::Files() const { return Open(FSettingsFile)->value(Key).toStringList(); }
+QStringList TRecentFiles::Files() const { return FSettings.Open()->value(Key).toStringList(); }
 
 void TRecentFiles::Add(const QString& FileName) {
   const QString Path = QFileInfo(FileName).absoluteFilePath();
@@ -34,6 +26,4 @@ void TRecentFiles::Remove(const QString& FileName) {
   Store(List);
 }
 
-void TRecentFiles::Store(const QStringList& Files) const {
-  Open(FSettingsFile)->setValue(Key, Files);
-}
+void TRecentFiles::Store(const QStringList& Files) const { FSettings.Open()->setValue(Key, Files); }

@@ -5,12 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "designer/DesignerSettings.h"
+
 class TRecentFiles {
  public:
   static constexpr int MaxFiles = 8;
 
   // SettingsFile names an INI file to keep them in; empty: the program's own settings.
-  explicit TRecentFiles(QString SettingsFile = {});
+  explicit TRecentFiles(QString SettingsFile = {}) : FSettings(std::move(SettingsFile)) {}
 
   QStringList Files() const;
   // Puts FileName first (once), dropping the oldest past MaxFiles.
@@ -19,5 +21,5 @@ class TRecentFiles {
 
  private:
   void Store(const QStringList& Files) const;
-  QString FSettingsFile;
+  TDesignerSettings FSettings;
 };

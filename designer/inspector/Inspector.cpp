@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "designer/inspector/PropertyModel.h"
+#include "designer/inspector/RowFilter.h"
 #include "designer/inspector/ValueDelegate.h"
 
 struct TInspector::TImpl {
@@ -27,10 +28,18 @@ TInspector::TInspector(QWidget* Parent) : QWidget(Parent), FImpl(new TImpl) {
   FImpl->View->setEditTriggers(
       QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
       QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  // One click on a value edits it, as a form designer's inspector does.
+  QTreeView* View = FImpl->View;
+  connect(View, &QAbstractItemView::clicked, this, [View](const QModelIndex& Index) {
+    if (Index.column() == 1 && (Index.flags() & Qt::ItemIsEditable)) View->edit(Index);
+  });
   FImpl->View->setAlternatingRowColors(true);
   FImpl->View->setUniformRowHeights(true);
   FImpl->View->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   FImpl->View->header()->setStretchLastSection(true);
+  auto* Filter = new TRowFilter(*FImpl->View, TPropertyModel::PathRole, this);
+  Filter->setObjectName(QStringLiteral("InspectorFilter"));
+  Layout->addWidget(Filter);
   Layout->addWidget(FImpl->View, 1);
 
   FImpl->Refusal = new QLabel(this);
@@ -57,6 +66,10 @@ TInspector::~TInspector() { delete FImpl; }
 
 void TInspector::SetSelection(std::vector<TComponent*> Components, TComponent* Root) {
   FImpl->Model->SetSelection(std::move(Components), Root);
+}
+
+void TInspector::SetFormFile(std::function<QString()> FormFile) {
+  FImpl->Delegate->FormFile = std::move(FormFile);
 }
 
 void TInspector::Refresh() { FImpl->Model->Refresh(); }

@@ -1,6 +1,7 @@
 // TInspector: the designer's property inspector. It shows, for the selected components, every
 // published property and event they share (generated from the class registry), and turns what
-// the user types or picks into property edits.
+// the user types or picks into property edits. The line above the rows ("InspectorFilter", a
+// TRowFilter) narrows them to the properties whose dotted path holds what is typed.
 #pragma once
 
 #include <QString>
@@ -35,12 +36,17 @@ class TInspector : public QWidget {
   // refusal: the inspector shows its message and the old value stays.
   std::function<void(const TPropertyEdit&)> OnEdit;
 
+  // The file of the form being edited (empty while it has none): picture paths picked below its
+  // folder are stored relative to it.
+  void SetFormFile(std::function<QString()> FormFile);
+
   // The reason the last edit was refused, empty when it was taken.
   QString LastRefusal() const;
 
   // The tree of properties: column 0 the dotted path's last part, column 1 the value. Each row's
   // Qt::UserRole data in column 0 is its dotted path. Editing column 1 (typing, or picking from
-  // its drop-down, check boxes or dialog) and confirming with Enter makes an edit.
+  // its drop-down, check boxes or dialog) and confirming with Enter makes an edit; one click on a
+  // value starts editing it.
   QTreeView* View() const;
 
  private:

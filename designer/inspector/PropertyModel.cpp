@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "designer/inspector/ValuePickers.h"
 #include "platform/FormFileParser.h"
 #include "platform/FormFileWriter.h"
 #include "platform/PropertyAccess.h"
@@ -210,8 +211,16 @@ QStringList TPropertyModel::Choices(const TRow& Row) const {
       return Result;
     }
     default:
-      return Result;
+      return EditorKind(Row) == ekFont ? FontNameChoices() : Result;
   }
+}
+
+TPropertyModel::TEditorKind TPropertyModel::EditorKind(const TRow& Row) const {
+  if (Row.Member >= 0) return ekNone;
+  if (Row.IsName) return ekLine;
+  if (Row.Kind == pkString && Row.Label == QStringLiteral("FontName")) return ekFont;
+  if (Row.Kind == pkString && Row.Label == QStringLiteral("Image")) return ekPicture;
+  return EditorKindOf(Row.Kind);
 }
 
 bool TPropertyModel::IsStored(const TRow& Row) const {
@@ -324,7 +333,7 @@ QVariant TPropertyModel::data(const QModelIndex& Index, int Role) const {
       case KindRole:
         return static_cast<int>(Row->Kind);
       case EditorKindRole:
-        return Row->Member >= 0 ? ekNone : Row->IsName ? ekLine : EditorKindOf(Row->Kind);
+        return EditorKind(*Row);
       case ChoicesRole:
         return Choices(*Row);
       default:

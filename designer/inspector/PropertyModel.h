@@ -31,8 +31,9 @@ class TPropertyModel : public QAbstractItemModel {
     ChoicesRole,
     EditorKindRole
   };
-  // How column 1 is edited.
-  enum TEditorKind { ekNone, ekLine, ekChoice, ekColor, ekLines };
+  // How column 1 is edited: ekFont is a font name picked from a list or typed (HtmlFont's
+  // FontName), ekPicture a picture file picked in a file dialog or typed (an image's Image).
+  enum TEditorKind { ekNone, ekLine, ekChoice, ekColor, ekLines, ekFont, ekPicture };
 
   explicit TPropertyModel(QObject* Parent = nullptr);
   ~TPropertyModel() override;
@@ -74,6 +75,7 @@ class TPropertyModel : public QAbstractItemModel {
   QString EditText(const TRow& Row) const;
   QStringList RowLines(const TRow& Row) const;
   QStringList Choices(const TRow& Row) const;
+  TEditorKind EditorKind(const TRow& Row) const;
   bool IsStored(const TRow& Row) const;
   bool MemberChecked(const TRow& Row) const;
   std::string ValueText(const TRow& Row, const QString& EditorText) const;

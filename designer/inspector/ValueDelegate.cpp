@@ -4,15 +4,21 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "designer/inspector/PropertyModel.h"
+#include "designer/inspector/ValuePickers.h"
 #include "platform/FormFileParser.h"
 #include "platform/Graphics.h"
 
@@ -20,35 +26,86 @@ const QString TValueDelegate::More = QStringLiteral("...");
 
 namespace {
 
-// The multi-line editor's row: the list's summary and "..." opening the dialog. The lines it
-// holds are those the dialog gave.
-class TLinesEditor : public QWidget {
+// An editor's row of a text and "..." opening a dialog (object name ButtonName).
+class TFieldEditor : public QWidget {
  public:
-  explicit TLinesEditor(QWidget* Parent) : QWidget(Parent) {
+  TFieldEditor(QWidget* Parent, const char* ButtonName) : QWidget(Parent) {
     auto* Layout = new QHBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(0);
-    FSummary = new QLineEdit(this);
-    FSummary->setReadOnly(true);
+    FField = new QLineEdit(this);
     FButton = new QToolButton(this);
     FButton->setText(TValueDelegate::More);
-    FButton->setObjectName("EditLines");
-    Layout->addWidget(FSummary, 1);
+    FButton->setObjectName(ButtonName);
+    Layout->addWidget(FField, 1);
     Layout->addWidget(FButton);
-    setFocusProxy(FButton);
   }
+  QLineEdit* Field() const { return FField; }
   QToolButton* Button() const { return FButton; }
+
+ private:
+  QLineEdit* FField;
+  QToolButton* FButton;
+};
+
+// The multi-line editor's row: the list's summary and "..." opening the dialog. The lines it
+// holds are those the dialog gave.
+class TLinesEditor : public TFieldEditor {
+ public:
+  explicit TLinesEditor(QWidget* Parent) : TFieldEditor(Parent, "EditLines") {
+    Field()->setReadOnly(true);
+    setFocusProxy(Button());
+  }
   const QStringList& Lines() const { return FLines; }
   void SetLines(const QStringList& Lines) {
     FLines = Lines;
-    FSummary->setText(Lines.join(" | "));
+    Field()->setText(Lines.join(" | "));
   }
 
  private:
-  QLineEdit* FSummary;
-  QToolButton* FButton;
   QStringList FLines;
 };
+
+// A picture file's row: its path, typed or set by "..." from a file dialog.
+class TPictureEditor : public TFieldEditor {
+ public:
+  explicit TPictureEditor(QWidget* Parent) : TFieldEditor(Parent, "PickPicture") {
+    setFocusProxy(Field());
+  }
+};
+
+// The file dialog that picks a picture, starting in Folder; the file picked, empty when none.
+QString PickPicture(QWidget* Parent, const QString& Folder) {
+  QFileDialog Dialog(Parent, QStringLiteral("Picture"), Folder,
+                     QStringLiteral("Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.ico *.wmf *.emf);;"
+                                    "All files (*)"));
+  Dialog.setObjectName(QStringLiteral("PictureDialog"));
+  Dialog.setFileMode(QFileDialog::ExistingFile);
+  // Qt's own dialog, the same on every desktop (and one a test can answer), with room for a
+  // preview of the file highlighted.
+  Dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (auto* Grid = qobject_cast<QGridLayout*>(Dialog.layout())) {
+    auto* Preview = new QLabel(&Dialog);
+    Preview->setObjectName(QStringLiteral("PicturePreview"));
+    Preview->setFixedSize(160, 160);
+    Preview->setAlignment(Qt::AlignCenter);
+    Grid->addWidget(Preview, 0, Grid->columnCount(), Grid->rowCount(), 1);
+    QObject::connect(
+        &Dialog, &QFileDialog::currentChanged, Preview, [Preview](const QString& File) {
+          const QPixmap Picture(File);
+          if (Picture.isNull()) {
+            Preview->setText(QStringLiteral("No preview"));
+            return;
+          }
+          Preview->setPixmap(
+              Picture.width() > Preview->width() || Picture.height() > Preview->height()
+                  ? Picture.scaled(Preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                  : Picture);
+        });
+  }
+  if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return {};
+  return Dialog.selectedFiles().front();
+}
 
 // The dialog that edits a string list, one line each. Ctrl+Enter confirms (Enter starts a new
 // line), Escape cancels.
@@ -102,10 +159,13 @@ QColor ShownColor(const QString& Text) {
 QWidget* TValueDelegate::createEditor(QWidget* Parent, const QStyleOptionViewItem& Option,
                                       const QModelIndex& Index) const {
   switch (Index.data(TPropertyModel::EditorKindRole).toInt()) {
-    case TPropertyModel::ekChoice: {
+    case TPropertyModel::ekChoice:
+    case TPropertyModel::ekFont: {
       auto* Combo = new QComboBox(Parent);
-      // An enumeration's member may be typed too.
-      Combo->setEditable(Index.data(TPropertyModel::KindRole).toInt() == pkEnumeration);
+      // An enumeration's member, and a font name not in the list, may be typed too.
+      Combo->setEditable(Index.data(TPropertyModel::KindRole).toInt() == pkEnumeration ||
+                         Index.data(TPropertyModel::EditorKindRole).toInt() ==
+                             TPropertyModel::ekFont);
       Combo->setInsertPolicy(QComboBox::NoInsert);
       Combo->addItems(Index.data(TPropertyModel::ChoicesRole).toStringList());
       return Combo;
@@ -114,6 +174,8 @@ QWidget* TValueDelegate::createEditor(QWidget* Parent, const QStyleOptionViewIte
       return CreateColorEditor(Parent, Index);
     case TPropertyModel::ekLines:
       return CreateLinesEditor(Parent, Index);
+    case TPropertyModel::ekPicture:
+      return CreatePictureEditor(Parent);
     case TPropertyModel::ekLine:
       return CreateLineEditor(Parent, Index);
     default:
@@ -157,6 +219,22 @@ QWidget* TValueDelegate::CreateLinesEditor(QWidget* Parent, const QModelIndex& I
   return Editor;
 }
 
+QWidget* TValueDelegate::CreatePictureEditor(QWidget* Parent) const {
+  auto* Editor = new TPictureEditor(Parent);
+  connect(Editor->Button(), &QToolButton::clicked, this, [this, Editor] {
+    const QString Form = FormFile ? FormFile() : QString();
+    // From the picture's folder, else the form's.
+    QString Folder = QFileInfo(Editor->Field()->text()).path();
+    if (!Form.isEmpty() && QFileInfo(Editor->Field()->text()).isRelative())
+      Folder = QFileInfo(Form).absoluteDir().filePath(Folder);
+    const QString Picked = PickPicture(Editor, Folder);
+    if (Picked.isEmpty()) return;
+    Editor->Field()->setText(PictureValue(Picked, Form));
+    Confirm(Editor);
+  });
+  return Editor;
+}
+
 QWidget* TValueDelegate::CreateLineEditor(QWidget* Parent, const QModelIndex& Index) const {
   // A line edit holds at most 32,767 characters and cuts what goes past them without a word: a
   // longer value is edited in a multi-line editor, and a line edit that is full (it may have
@@ -181,6 +259,8 @@ void TValueDelegate::setEditorData(QWidget* Editor, const QModelIndex& Index) co
   if (auto* Lines = dynamic_cast<TLinesEditor*>(Editor)) {
     const auto* Model = static_cast<const TPropertyModel*>(Index.model());
     Lines->SetLines(Model->Lines(Index));
+  } else if (auto* Picture = dynamic_cast<TPictureEditor*>(Editor)) {
+    Picture->Field()->setText(Text);
   } else if (auto* Combo = qobject_cast<QComboBox*>(Editor)) {
     const int Item = Combo->findText(Text, Qt::MatchFixedString);
     if (Item >= 0) Combo->setCurrentIndex(Item);
@@ -196,6 +276,8 @@ void TValueDelegate::setModelData(QWidget* Editor, QAbstractItemModel* Model,
                                   const QModelIndex& Index) const {
   if (auto* Lines = dynamic_cast<TLinesEditor*>(Editor)) {
     static_cast<TPropertyModel*>(Model)->SetLines(Index, Lines->Lines());
+  } else if (auto* Picture = dynamic_cast<TPictureEditor*>(Editor)) {
+    Model->setData(Index, Picture->Field()->text(), Qt::EditRole);
   } else if (auto* Combo = qobject_cast<QComboBox*>(Editor)) {
     if (Combo->currentText() == More) return;
     Model->setData(Index, Combo->currentText(), Qt::EditRole);

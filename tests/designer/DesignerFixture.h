@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "designer/BrowserOpener.h"
 #include "designer/DesignDocument.h"
 #include "designer/DesignSelection.h"
 #include "designer/DesignSurface.h"
 #include "designer/DesignerWindow.h"
 #include "designer/Palette.h"
 #include "kit/KorvoGenerator.h"
+#include "platform/Process.h"
 #include "tests/support/FileText.h"
 #include "tests/support/TempFolder.h"
 
@@ -30,6 +32,12 @@ class DesignerTest : public ::testing::Test {
   void SetUp() override {
     PreviousLauncher = TKorvoHtmlGenerator::SetShellLauncher(
         [this](const std::vector<std::string>& Arguments) { Opened.push_back(Arguments); });
+    // File > Publish opens the page through the designer's own opener: what it would run is
+    // recorded, and a program that does nothing and succeeds runs instead.
+    PreviousOpener = TBrowserOpener::SetArguments([this](const std::string& Page) {
+      Opened.push_back(ShellOpenArguments(Page));
+      return std::vector<std::string>{"true"};
+    });
     Window = std::make_unique<TDesignerWindow>(
         QString::fromStdString((Folder / "settings.ini").string()));
     Window->show();
@@ -39,6 +47,7 @@ class DesignerTest : public ::testing::Test {
   void TearDown() override {
     Window.reset();
     TKorvoHtmlGenerator::SetShellLauncher(PreviousLauncher);
+    TBrowserOpener::SetArguments(PreviousOpener);
   }
 
   TDesignDocument& Document() const { return Window->Document(); }
@@ -106,6 +115,7 @@ class DesignerTest : public ::testing::Test {
   TTempFolder Folder;
   std::vector<std::vector<std::string>> Opened;
   TKorvoHtmlGenerator::TShellLauncher PreviousLauncher;
+  TBrowserOpener::TArguments PreviousOpener;
   std::unique_ptr<TDesignerWindow> Window;
 };
 

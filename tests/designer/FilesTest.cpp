@@ -2,6 +2,7 @@
 // open form alone; saving never leaves a half-written file; unsaved changes are asked about;
 // Publish gives korvo-publish's warnings and opens the page.
 #include <QAbstractButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <filesystem>
 #include <sstream>
@@ -9,8 +10,8 @@
 #include "designer/PublishPanel.h"
 #include "designer/StructureView.h"
 #include "kit/KorvoCtrls.h"
-#include "tests/designer/DesignerFixture.h"
 #include "publish/PublishRun.h"
+#include "tests/designer/DesignerFixture.h"
 
 namespace designertest {
 namespace {
@@ -155,6 +156,35 @@ TEST_F(DesignerTest, PublishWritesThePageBesideTheFormWithThePublishersWarnings)
   EXPECT_EQ(Opened[0].back(), Page.string());
   EXPECT_EQ(Text(), Before) << "publishing changes nothing in the form";
   EXPECT_FALSE(Document().Modified());
+}
+
+// A page that was written but that the browser did not open says so, with what the opener said,
+// in the Publish panel and the status bar: never "Published" alone.
+TEST_F(DesignerTest, ABrowserThatDoesNotOpenThePageIsToldWithTheReason) {
+  const struct {
+    std::vector<std::string> Run;
+    const char* Reason;
+  } Cases[] = {
+      {{"sh", "-c", "echo 'Running as root without --no-sandbox is not supported.' >&2; exit 1"},
+       "sh ended with status 1: Running as root without --no-sandbox is not supported."},
+      {{"korvo-no-such-opener"}, "korvo-no-such-opener cannot be started"},
+  };
+  ASSERT_TRUE(Window->SaveFileAs(QString::fromStdString((Folder / "form.dfm").string())));
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Reason);
+    const std::vector<std::string> Run = Case.Run;
+    TBrowserOpener::SetArguments([Run](const std::string&) { return Run; });
+    Window->statusBar()->clearMessage();
+    ASSERT_TRUE(Window->Publish()) << "the page is written all the same";
+    const QString Said =
+        QStringLiteral("The browser did not open the page: ") + QString::fromUtf8(Case.Reason);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Window->PublishPanel().toPlainText().contains(Said); }, 60000))
+        << Window->PublishPanel().toPlainText().toStdString();
+    EXPECT_TRUE(Window->PublishPanel().toPlainText().contains(QStringLiteral("Published ")));
+    EXPECT_TRUE(Window->statusBar()->currentMessage().startsWith(Said))
+        << Window->statusBar()->currentMessage().toStdString();
+  }
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The gestures of the Edit menu and the surface's context menu: Select all, Bring to front and
-// Send to back (the page's order), and the colour edit that needs ParentColor off.
+// Send to back (the page's order), the colour edit that needs ParentColor off, and a caption
+// edited in place.
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTimer>
 
+#include "designer/CaptionEditor.h"
 #include "designer/Palette.h"
 #include "designer/inspector/Inspector.h"
 #include "kit/KorvoGenerator.h"
@@ -166,6 +169,59 @@ TEST_F(GesturesTest, APaletteEntryDroppedOnTheFormPlacesItsClassWhereItIsDropped
   QDragEnterEvent Refused(At, Qt::CopyAction, &Other, Qt::LeftButton, {});
   QApplication::sendEvent(&Surface(), &Refused);
   EXPECT_FALSE(Refused.isAccepted());
+}
+
+// A double-click on a captioned control edits its caption where it is drawn; what the editor
+// does with the text it ends with, and the undo steps that leaves.
+TEST_F(GesturesTest, ACaptionIsEditedInPlaceAsOneStepAndEscapeLeavesItAsItWas) {
+  OpenForm();
+  TComponent* Label = Named("KorvoLabel1");
+  const std::string Start = Text();
+  const struct {
+    const char* Shown;  // in the editor as it opens
+    const char* Typed;
+    Qt::Key Ends;
+    const char* Caption;  // after
+    int Steps;            // undo steps added
+  } Cases[] = {
+      {"L1", "Hello, it's me", Qt::Key_Return, "'Hello, it''s me'", 1},
+      {"Hello, it's me", "Dropped", Qt::Key_Escape, "'Hello, it''s me'", 0},
+      {"Hello, it's me", "Hello, it's me", Qt::Key_Return, "'Hello, it''s me'", 0},  // no step
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Typed);
+    const int Steps = Document().UndoStack().count();
+    QTest::mouseDClick(&Surface(), Qt::LeftButton, {}, At(20, 15));
+    QLineEdit* Editor = Window->CaptionEditor().Editor();
+    ASSERT_NE(Editor, nullptr);
+    EXPECT_TRUE(Editor->isVisible());
+    EXPECT_EQ(Editor->text().toStdString(), Case.Shown);
+    Editor->selectAll();
+    QTest::keyClicks(Editor, QString::fromUtf8(Case.Typed));
+    QTest::keyClick(Editor, Case.Ends);
+    QApplication::processEvents();
+    EXPECT_EQ(Window->CaptionEditor().Editor(), nullptr);
+    EXPECT_EQ(PropertyValueText(*Label, "Caption"), Case.Caption);
+    EXPECT_EQ(Document().UndoStack().count(), Steps + Case.Steps);
+  }
+  const std::string Edited = Text();
+  CheckUndoRedo({Start, Edited});
+}
+
+TEST_F(GesturesTest, ADoubleClickWhereThereIsNoCaptionOpensNoEditor) {
+  OpenForm();
+  const int Steps = Document().UndoStack().count();
+  // The form itself, and a cell (a td of its own, without a caption).
+  for (const QPoint Where : {At(300, 180), At(8 + 8 + 5, 60 + 8 + 5)}) {
+    QTest::mouseDClick(&Surface(), Qt::LeftButton, {}, Where);
+    EXPECT_EQ(Window->CaptionEditor().Editor(), nullptr);
+  }
+  EXPECT_EQ(Document().UndoStack().count(), Steps);
+  QTest::mouseDClick(&Surface(), Qt::LeftButton, {}, At(80, 15));
+  ASSERT_NE(Window->CaptionEditor().Editor(), nullptr);
+  // A change of the form under the editor closes it with nothing set.
+  Window->NewForm();
+  EXPECT_EQ(Window->CaptionEditor().Editor(), nullptr);
 }
 
 }  // namespace

@@ -39,10 +39,10 @@ done
 xdotool windowmove --sync "$win" 0 0 >/dev/null 2>&1 || true
 sleep 1
 
-# Window coordinates: the palette's entries (a row is 14 px), and the form's corner on the
-# surface, which starts right of the palette below the menu bar.
+# Window coordinates: the palette's entries, below its filter line (a row is 14 px), and the
+# form's corner on the surface, which starts right of the palette below the menu bar.
 palette() { xdotool mousemove --window "$win" 57 "$1" click 1; sleep 0.3; }
-cell_entry=73; label_entry=115; panel_entry=171
+cell_entry=101; label_entry=143; panel_entry=199
 fx=275; fy=32
 at() { echo "$((fx + $1)) $((fy + $2))"; }
 drag() {  # drag X1 Y1 X2 Y2, in form coordinates
