@@ -25,7 +25,7 @@ std::string TPublishPanel::Publish(TDesignDocument& Document) {
   // The run korvo-publish makes of the saved file, on the form as it would be saved: every
   // warning it gives (handlers it does not know, pictures, the design checks) is listed here.
   Options.FormText = Document.FormText();
-  const std::string Page = ChangeFileExt(Options.FormFile, ".html");
+  std::string Page = ChangeFileExt(Options.FormFile, ".html");
   Options.Output = Page;
   std::ostringstream Out, Err;
   const int Status = RunPublish(Options, {}, Out, Err);

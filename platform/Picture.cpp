@@ -285,6 +285,6 @@ std::vector<std::string> TPicture::FileFilters() {
   }
   std::vector<std::string> Lines{"All pictures (" + All + ")"};
   for (const auto& [Description, Patterns] : Groups)
-    Lines.push_back(Description + " (" + Patterns + ")");
+    Lines.emplace_back(Description).append(" (").append(Patterns).append(")");
   return Lines;
 }

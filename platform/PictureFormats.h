@@ -49,7 +49,7 @@ void CheckPictureSize(int64_t Width, int64_t Height);
 //    than that (a GIF of 120 bytes with a canvas of 7,000 x 2,600) holds no such picture.
 //    Pictures of up to a million pixels (4 MB decoded) pass this test whatever their file size.
 constexpr int64_t MaxDecodedPicturePixels = 10'000'000;
-constexpr int64_t MaxPixelsPerFileByte = 1032 * 8;
+constexpr int64_t MaxPixelsPerFileByte = int64_t{1032} * 8;
 constexpr int64_t AlwaysDecodedPixels = int64_t{1} << 20;
 
 struct TImageSize {

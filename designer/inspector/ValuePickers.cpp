@@ -29,9 +29,9 @@ QStringList FontNameChoices() {
 }
 
 QString PictureValue(const QString& Picked, const QString& FormFile) {
-  const QString Absolute = QFileInfo(Picked).absoluteFilePath();
+  QString Absolute = QFileInfo(Picked).absoluteFilePath();
   if (FormFile.isEmpty()) return Absolute;
-  const QString Relative = QFileInfo(FormFile).absoluteDir().relativeFilePath(Absolute);
+  QString Relative = QFileInfo(FormFile).absoluteDir().relativeFilePath(Absolute);
   if (Relative.startsWith(QStringLiteral("../")) || QDir::isAbsolutePath(Relative)) return Absolute;
   return Relative;
 }

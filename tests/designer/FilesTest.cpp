@@ -173,7 +173,8 @@ TEST_F(DesignerTest, ABrowserThatDoesNotOpenThePageIsToldWithTheReason) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Reason);
     const std::vector<std::string> Run = Case.Run;
-    TBrowserOpener::SetArguments([Run](const std::string&) { return Run; });
+    TBrowserOpener::SetArguments(
+        [Run](const std::string&) { return std::vector<std::string>(Run); });
     Window->statusBar()->clearMessage();
     ASSERT_TRUE(Window->Publish()) << "the page is written all the same";
     const QString Said =

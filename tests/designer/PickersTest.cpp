@@ -32,7 +32,7 @@ class PickersTest : public InspectorDriver {
     return View->indexWidget(Index);
   }
   // Answers the next modal dialog once it shows.
-  static void WhenDialogShows(std::function<void(QWidget&)> Answer) {
+  static void WhenDialogShows(const std::function<void(QWidget&)>& Answer) {
     auto* Poll = new QTimer;
     QObject::connect(Poll, &QTimer::timeout, Poll, [Poll, Answer] {
       if (QWidget* Dialog = QApplication::activeModalWidget()) {

@@ -30,7 +30,7 @@ TBytes ReadBytes(const std::string& Path) {
 
 void WriteBytes(const std::string& Path, const TBytes& Data) {
   std::ofstream(Path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(Data.data()), Data.size());
+      .write(reinterpret_cast<const char*>(Data.data()), static_cast<std::streamsize>(Data.size()));
 }
 
 // A folder of its own for the files a test writes.
@@ -229,7 +229,7 @@ TDamage Put16(size_t At, uint32_t Value) { return Put(At, Value, 2); }
 TDamage Put32(size_t At, uint32_t Value) { return Put(At, Value, 4); }
 TDamage Put32BE(size_t At, uint32_t Value) { return Put(At, Value, -4); }
 
-TDamage Both(TDamage A, TDamage B) {
+TDamage Both(const TDamage& A, const TDamage& B) {
   return [=](TBytes& D) {
     A(D);
     B(D);
