@@ -18,6 +18,7 @@
 
 #include "publish/BrowserRun.h"
 #include "publish/PublishRun.h"
+#include "tests/support/Browsers.h"
 #include "tests/support/FileText.h"
 #include "tests/support/PublisherChild.h"
 #include "tests/support/TempFolder.h"
@@ -139,11 +140,8 @@ bool HasBrowser(const std::vector<std::string>& Processes) {
 class InterruptWhileVerifying : public testing::TestWithParam<TInterrupt> {};
 
 TEST_P(InterruptWhileVerifying, LeavesNoProcessAndNoTemporaryFolder) {
-  try {
-    CheckBrowserInstalled(TBrowserOptions::For(beChromium));
-  } catch (const EBrowserUnavailable& E) {
-    GTEST_SKIP() << E.Message();
-  }
+  if (const std::string Missing = MissingBrowser(beChromium); !Missing.empty())
+    GTEST_SKIP() << Missing;
   const TTempFolder Folder;
   WriteFile(Folder / "form.dfm",
             "object F: TForm\nClientWidth = 200\nClientHeight = 100\n"
@@ -174,11 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, InterruptWhileVerifying, Interrupts, Interrupt
 // A page that never finishes loading runs into the time limit: the driver and every browser
 // process are ended with it, and the run's temporary folders are gone.
 TEST(BrowserTimeout, LeavesNoProcessAndNoTemporaryFolder) {
-  try {
-    CheckBrowserInstalled(TBrowserOptions::For(beChromium));
-  } catch (const EBrowserUnavailable& E) {
-    GTEST_SKIP() << E.Message();
-  }
+  if (const std::string Missing = MissingBrowser(beChromium); !Missing.empty())
+    GTEST_SKIP() << Missing;
   const TTempFolder Folder;
   WriteFile(Folder / "page.html", "<html><body><script>for (;;) {}</script></body></html>");
   fs::create_directory(Folder / "tmp");
