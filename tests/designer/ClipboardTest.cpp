@@ -77,6 +77,38 @@ TEST_F(ClipboardTest, CopyThenPasteGivesRenamedCopiesWithEqualProperties) {
   EXPECT_EQ(Form().FindComponent("KorvoLabel2"), nullptr);
 }
 
+// Thousands of controls pasted onto their originals: each copy gets the next free name and moves
+// off its original by the grid, and the paste is one step that undoes and redoes whole.
+TEST_F(ClipboardTest, AFormOfThousandsPastedOntoItselfIsOneStep) {
+  constexpr int Count = 5000;
+  std::string Cells;
+  for (int I = 0; I < Count; ++I)
+    Cells += "object KorvoCell" + std::to_string(I + 1) +
+             ": TKorvoCell\nLeft = " + std::to_string(16 * (I % 50)) +
+             "\nTop = " + std::to_string(16 * (I / 50)) + "\nWidth = 12\nHeight = 12\nend\n";
+  PasteText(Cells);
+  ASSERT_EQ(Selected().size(), size_t{Count});  // the pasted cells, copied again
+  Trigger("EditCopy");
+  const std::string Before = Text();
+  Trigger("EditPaste");
+  ASSERT_EQ(Selected().size(), size_t{Count});
+  const std::string After = Text();
+  for (const int I : {0, 1, 2718, Count - 1}) {
+    auto* Original =
+        static_cast<TControl*>(Form().FindComponent("KorvoCell" + std::to_string(I + 1)));
+    auto* Copy =
+        static_cast<TControl*>(Form().FindComponent("KorvoCell" + std::to_string(Count + I + 1)));
+    ASSERT_NE(Original, nullptr);
+    ASSERT_NE(Copy, nullptr);
+    EXPECT_EQ(Copy->Left(), Original->Left() + 8);
+    EXPECT_EQ(Copy->Top(), Original->Top() + 8);
+  }
+  Document().UndoStack().undo();
+  EXPECT_EQ(Text(), Before);
+  Document().UndoStack().redo();
+  EXPECT_EQ(Text(), After);
+}
+
 TEST_F(ClipboardTest, CutRemovesWhatItCopiesAndPasteBringsItBack) {
   TComponent* Cell = Place("TKorvoCell", 240, 16, 288, 64);
   const std::string Before = Text();
