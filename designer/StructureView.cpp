@@ -31,8 +31,13 @@ TStructureView::TStructureView(TDesignDocument& Document, TDesignSelection& Sele
   connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { TakeSelection(); });
   connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* Item, int Column) {
     if (Column == 0) Renamed(Item);
+    if (Column == 0) ShowWholeNames();
   });
 }
+
+// The name column as wide as its widest name at its depth: a cut name ("Inn...") cannot be told
+// from its neighbours. The class column takes what is left, and a scroll bar what is not.
+void TStructureView::ShowWholeNames() { resizeColumnToContents(0); }
 
 TComponent* TStructureView::ComponentOf(const QTreeWidgetItem* Item) {
   return Item != nullptr
@@ -71,6 +76,7 @@ void TStructureView::Rebuild() {
   };
   AddChildren(FormItem, Form);
   expandAll();
+  ShowWholeNames();
   FUpdating = false;
   ShowSelection();
 }

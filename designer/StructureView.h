@@ -30,6 +30,7 @@ class TStructureView : public QTreeWidget {
 
  private:
   void Rebuild();
+  void ShowWholeNames();
   void ShowSelection();
   void TakeSelection();
   void Renamed(QTreeWidgetItem* Item);

@@ -165,6 +165,20 @@ TEST_F(DesignerTest, TheStructureViewFollowsAndLeadsTheSelection) {
   EXPECT_EQ(Selected(), (std::vector<TComponent*>{Form().FindComponent("KorvoHeader1")}));
 }
 
+TEST_F(DesignerTest, TheStructureViewShowsWholeNames) {
+  auto* Outer = static_cast<TWinControl*>(Place("TKorvoPanel", 16, 16, 400, 300));
+  Window->Selection().Select(Outer);
+  TComponent* Inner = Place("TKorvoPanel", 32, 32, 300, 200);
+  TComponent* Cell = Place("TKorvoCell", 48, 48, 96, 96);
+  TStructureView& Tree = Window->Structure();
+  Tree.ItemOf(Cell)->setText(0, QStringLiteral("APriceCellWithALongNameDeepInside"));
+  ASSERT_EQ(Cell->Name(), "APriceCellWithALongNameDeepInside");
+  ASSERT_NE(Inner, nullptr);
+  EXPECT_GE(Tree.columnWidth(0), Tree.visualItemRect(Tree.ItemOf(Cell)).left() +
+                                     Tree.fontMetrics().horizontalAdvance(
+                                         QStringLiteral("APriceCellWithALongNameDeepInside")));
+}
+
 TEST_F(DesignerTest, RenamingInTheTreeIsAStepAndATakenNameIsRefused) {
   TComponent* Cell = Place("TKorvoCell", 32, 32, 64, 64);
   TComponent* Other = Place("TKorvoCell", 96, 32, 128, 64);
