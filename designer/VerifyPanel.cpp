@@ -80,12 +80,17 @@ bool TVerifyPanel::Verify() {
 
 namespace {
 
-// The lines of a report that sum it up: each engine's count, or why it checked nothing.
-QString SummaryLines(const QString& Report) {
+bool IsCellLine(const QString& Line) {
+  return Line.startsWith(QStringLiteral("off")) || Line.startsWith(QStringLiteral("note"));
+}
+
+// The lines of a report that sum it up (each engine's count, or why it checked nothing), each
+// said once although every engine may say it; or the lines about single cells.
+QString ReportLines(const QString& Report, bool CellLines) {
   QStringList Lines;
   for (const QString& Line : Report.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-    if (!Line.startsWith(QStringLiteral("off")) && !Line.startsWith(QStringLiteral("note")))
-      Lines << Line;
+    if (IsCellLine(Line) == CellLines) Lines << Line;
+  if (!CellLines) Lines.removeDuplicates();
   return Lines.join(QLatin1Char('\n'));
 }
 
@@ -123,7 +128,7 @@ void TVerifyPanel::Finish(TRendering& Rendering) {
         }
       }
       const QString Text = QString::fromStdString(Lines.str()).trimmed();
-      Show(SummaryLines(Text), Text);
+      Show(ReportLines(Text, false), ReportLines(Text, true));
     });
   }
   emit outlinesChanged();

@@ -58,6 +58,10 @@ TEST_F(VerifyTest, AnOverlongCaptionOutlinesTheLabelAndTheCellsItPushes) {
   WaitWhile([&Panel] { return Panel.Running(); });
   EXPECT_TRUE(Panel.Summary().contains(QStringLiteral("cells checked")))
       << Panel.Summary().toStdString();
+  // The summary first, once; then the cells.
+  EXPECT_EQ(Panel.toPlainText().count(QStringLiteral("cells checked")), 1)
+      << Panel.toPlainText().toStdString();
+  EXPECT_TRUE(Panel.toPlainText().contains(QStringLiteral("\noff: ")));
   const std::vector<TOffCell>& Off = Panel.OffCells();
   const auto Named = [&Off](const QString& Name) {
     return std::find_if(Off.begin(), Off.end(),
