@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDockWidget>
+#include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
 
 #include "designer/CellTableOverlay.h"
 #include "designer/DesignerWindow.h"
@@ -49,6 +51,23 @@ TLayoutAdvisor::TLayoutAdvisor(TDesignerWindow& Window, const TBrowserOptions& B
     FPreviewPanel->Preview();
   });
   AddEngineChoice(*Check->addMenu(QStringLiteral("&Browsers")));
+
+  FPageSize = new QLabel;
+  FPageSize->setObjectName(QStringLiteral("PageSize"));
+  Window.statusBar()->addPermanentWidget(FPageSize);
+  connect(FChecks, &TLiveChecks::refreshed, this, [this] { ShowPageSize(); });
+}
+
+void TLayoutAdvisor::ShowPageSize() {
+  // While a check runs the last size stays: the text would flicker with every key.
+  if (FChecks->Stale() && FChecks->Enabled()) return;
+  if (!FChecks->Enabled()) {
+    FPageSize->setText(QStringLiteral("Page size: live checks off"));
+  } else if (const std::optional<TPageSize>& Size = FChecks->PageSize()) {
+    FPageSize->setText(QStringLiteral("Page %1 x %2 px").arg(Size->Width).arg(Size->Height));
+  } else {
+    FPageSize->setText(QStringLiteral("Page size unknown: no table is built"));
+  }
 }
 
 TLayoutAdvisor::~TLayoutAdvisor() {

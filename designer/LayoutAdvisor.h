@@ -12,6 +12,7 @@
 
 class QAction;
 class QDockWidget;
+class QLabel;
 class QMenu;
 class TCellTableOverlay;
 class TDesignerWindow;
@@ -34,6 +35,9 @@ class TLayoutAdvisor : public QObject {
   TVerifyPanel& VerifyPanel() const { return *FVerifyPanel; }
   TPreviewPanel& PreviewPanel() const { return *FPreviewPanel; }
   QAction& CellTableSwitch() const { return *FCellTableSwitch; }
+  // In the status bar: the page table's size as the generator writes it, from the last check
+  // ("Page 616 x 420 px").
+  QLabel& PageSizeLabel() const { return *FPageSize; }
   // Check > Browsers, which Verify and Preview run: Chromium, Firefox, both (object names
   // BrowsersChromium, BrowsersFirefox, BrowsersBoth).
   const std::vector<QAction*>& EngineChoices() const { return FEngineChoices; }
@@ -41,6 +45,7 @@ class TLayoutAdvisor : public QObject {
  private:
   void AddEngineChoice(QMenu& Menu);
   void ShowPreviewDock();
+  void ShowPageSize();
   QDockWidget* AddDock(const QString& Title, QWidget* Content, Qt::DockWidgetArea Area);
 
   TDesignerWindow& FWindow;
@@ -53,6 +58,7 @@ class TLayoutAdvisor : public QObject {
   TPreviewPanel* FPreviewPanel;
   QDockWidget* FPreviewDock;
   QAction* FCellTableSwitch;
+  QLabel* FPageSize;
   std::vector<QAction*> FEngineChoices;
   std::vector<QDockWidget*> FDocks;
 };

@@ -10,6 +10,7 @@
 #include "designer/PagePublishing.h"
 #include "kit/KorvoGenerator.h"
 #include "kit/KorvoPictures.h"
+#include "kit/PublishedTable.h"
 #include "platform/FormFileReader.h"
 #include "platform/Forms.h"
 #include "publish/PublishRun.h"
@@ -26,6 +27,7 @@ struct TCheckedSnapshot {
     std::optional<std::string> Control, Other, Table;
   };
   std::vector<TNames> Names;
+  std::optional<TPageSize> PageSize;
 };
 
 namespace {
@@ -64,6 +66,8 @@ void CheckSnapshot(const std::string& Text, const std::string& FileName,
       const TKorvoHtmlGenerator* Generator = FindGenerator(Snapshot);
       Checked.Findings =
           CheckDesign(Page, {.CarriedFonts = Generator != nullptr && Generator->CarryFonts()});
+      const TPublishedTable Table = TPublishedTable::Page(Page);
+      Checked.PageSize = TPageSize{Table.ExtentWidth(), Table.ExtentHeight()};
     }
     for (TDesignFinding& Finding : Checked.Findings) {
       Checked.Names.push_back({DesignedName(Finding.Control, Snapshot),
@@ -112,6 +116,7 @@ void TLiveChecks::Invalidate() {
   FStale = true;
   FFindings.clear();
   FFlagged.clear();
+  FPageSize.reset();
   FTimer.start();
   emit refreshed();
 }
@@ -165,6 +170,7 @@ void TLiveChecks::Finish(const TCheckedSnapshot& Checked) {
   }
   TForm& Form = FDocument.Form();
   FFindings = Checked.Findings;
+  FPageSize = Checked.PageSize;
   for (size_t I = 0; I < FFindings.size(); ++I) {
     TDesignFinding& Finding = FFindings[I];
     Finding.Control = LiveOf<TControl>(Checked.Names[I].Control, Form);

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,12 @@
 class TComponent;
 class TDesignDocument;
 struct TCheckedSnapshot;
+
+// The page table's size as the generator writes it: the far edges of its last column and row.
+struct TPageSize {
+  int Width = 0;
+  int Height = 0;
+};
 
 class TLiveChecks : public QObject {
   Q_OBJECT
@@ -54,6 +61,9 @@ class TLiveChecks : public QObject {
   const std::unordered_map<const TComponent*, std::vector<size_t>>& Flagged() const {
     return FFlagged;
   }
+  // The page's size for the form as it was when the last run started; none while Stale, with
+  // the checks off, or for a page over the cell limit (no table is built).
+  const std::optional<TPageSize>& PageSize() const { return FPageSize; }
 
  signals:
   // The findings changed: a run ended, or a change made them stale.
@@ -74,4 +84,5 @@ class TLiveChecks : public QObject {
   std::function<void()> FRunStartHook;
   std::vector<TDesignFinding> FFindings;
   std::unordered_map<const TComponent*, std::vector<size_t>> FFlagged;
+  std::optional<TPageSize> FPageSize;
 };

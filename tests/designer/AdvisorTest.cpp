@@ -1,6 +1,7 @@
 // The designer as a layout advisor: the live design checks and the page's cell table over the
 // form, driven as a user drives them.
 #include <QApplication>
+#include <QLabel>
 #include <QSemaphore>
 #include <QTreeWidget>
 #include <algorithm>
@@ -142,12 +143,31 @@ TEST_F(AdvisorTest, APageOverThePublishersCellLimitIsOneFindingAndNoTable) {
             std::string::npos)
       << Findings[0].Message;
   EXPECT_EQ(Findings[0].Table, &Form());
+  EXPECT_EQ(Advisor().PageSizeLabel().text(),
+            QStringLiteral("Page size unknown: no table is built"));
   // The overlay counts too, and draws no table.
   Window->Advisor().CellTableSwitch().setChecked(true);
   EXPECT_TRUE(Advisor().CellTable().Tables().empty());
   EXPECT_EQ(Advisor().CellTable().Refusal(),
             Findings[0].Message.substr(Findings[0].Message.find("the page")));
   Surface().repaint();
+}
+
+// The status bar gives the page table's size as the page writes it (the form's width of 216 px
+// across, its ClientWidth and frame; down to the last control's bottom), follows a move, and
+// says when it cannot know it.
+TEST_F(AdvisorTest, TheStatusBarGivesThePagesSize) {
+  OpenForm(Label("Top", 10, 10) + Label("Low", 60, 100));
+  const QLabel& Size = Advisor().PageSizeLabel();
+  EXPECT_EQ(Size.text(), QStringLiteral("Page 216 x 120 px"));
+  auto* Low = static_cast<TControl*>(Named("Low"));
+  Window->Selection().Select(Low);
+  QTest::keyClick(&Surface(), Qt::Key_Down, Qt::ControlModifier);
+  WaitForChecks();
+  EXPECT_EQ(Low->Top(), 108);  // a grid step down
+  EXPECT_EQ(Size.text(), QStringLiteral("Page 216 x 128 px"));
+  Advisor().Checks().SetEnabled(false);
+  EXPECT_EQ(Size.text(), QStringLiteral("Page size: live checks off"));
 }
 
 // The kit's own answer for a table: its edges from the entries, its cells from the cell table.
