@@ -37,12 +37,13 @@ TDesignDocument::~TDesignDocument() {
   FUndoStack.clear();
 }
 
-void TDesignDocument::New() {
+void TDesignDocument::New(int PageWidth) {
   auto Form = std::make_unique<TForm>(nullptr);
   Form->SetName("Form1");
   Form->SetCaption("Form1");
   Form->SetClientWidth(NewFormClientWidth);
   Form->SetClientHeight(NewFormClientHeight);
+  if (PageWidth > 0) Form->SetClientWidth(PageWidth - (Form->Width() - Form->ClientWidth()));
   Form->SetColor(clBtnFace);
   auto* Generator = new TKorvoHtmlGenerator(Form.get());
   Generator->SetName("KorvoHtmlGenerator1");

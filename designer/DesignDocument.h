@@ -32,7 +32,9 @@ class TDesignDocument : public QObject {
   bool Modified() const { return !FUndoStack.isClean(); }
 
   // An empty form with what a page needs: a generator publishing the form, and a page header.
-  void New();
+  // PageWidth 0: the size of a new window of the desktop framework; otherwise the form is as
+  // wide as a page PageWidth px wide (the page table spans the form's whole width, frame and all).
+  void New(int PageWidth = 0);
   // Reads FileName into a new form and only then replaces the open one: a file that cannot be
   // read raises EReadError "FILE:LINE:COLUMN: error: CAUSE" (or EFOpenError "FILE: error:
   // CAUSE") and leaves the open form, its file name and its undo steps as they were.

@@ -6,6 +6,7 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -159,6 +160,18 @@ void TDesignerWindow::BuildDocks() {
 void TDesignerWindow::BuildMenus() {
   QMenu* File = menuBar()->addMenu(QStringLiteral("&File"));
   File->addAction(QStringLiteral("&New"), QKeySequence::New, this, [this] { NewForm(); });
+  // Pages of the widths users publish for: an e-mail's 600 px, then wider screens.
+  QMenu* NewPage = File->addMenu(QStringLiteral("New &page of width"));
+  for (const int Width : {600, 800, 1024})
+    NewPage->addAction(QStringLiteral("%1 px").arg(Width), this, [this, Width] { NewForm(Width); })
+        ->setObjectName(QStringLiteral("NewPage%1").arg(Width));
+  NewPage->addAction(QStringLiteral("&Other..."), this, [this] {
+    bool Chosen = false;
+    const int Width = QInputDialog::getInt(this, QStringLiteral("New page"),
+                                           QStringLiteral("The page's width in pixels:"), 600, 100,
+                                           10'000, 10, &Chosen);
+    if (Chosen) NewForm(Width);
+  });
   File->addAction(QStringLiteral("&Open..."), QKeySequence::Open, this, [this] {
     if (!MaybeSave()) return;
     const QString Name =
@@ -377,9 +390,9 @@ bool TDesignerWindow::MaybeSave() {
   }
 }
 
-bool TDesignerWindow::NewForm() {
+bool TDesignerWindow::NewForm(int PageWidth) {
   if (!MaybeSave()) return false;
-  FDocument->New();
+  FDocument->New(PageWidth);
   return true;
 }
 

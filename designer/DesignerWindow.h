@@ -53,7 +53,9 @@ class TDesignerWindow : public QMainWindow {
   // The File menu's commands. Each asks about unsaved changes first where they would be lost,
   // and shows what goes wrong in a message box (object name "ErrorBox"); false when the form
   // was not opened, saved or published.
-  bool NewForm();
+  // PageWidth 0: the size a new window of the desktop framework has; otherwise the form is sized
+  // so that its page table is PageWidth px wide (600 for an e-mail).
+  bool NewForm(int PageWidth = 0);
   bool OpenFile(const QString& FileName);
   bool SaveFile();
   bool SaveFileAs(const QString& FileName);

@@ -1,5 +1,6 @@
 // The designer as a layout advisor: the live design checks and the page's cell table over the
 // form, driven as a user drives them.
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QSemaphore>
@@ -168,6 +169,17 @@ TEST_F(AdvisorTest, TheStatusBarGivesThePagesSize) {
   EXPECT_EQ(Size.text(), QStringLiteral("Page 216 x 128 px"));
   Advisor().Checks().SetEnabled(false);
   EXPECT_EQ(Size.text(), QStringLiteral("Page size: live checks off"));
+}
+
+// A new page for an e-mail is 600 px wide as published: the form takes that width, frame and all.
+TEST_F(AdvisorTest, ANewPageOfAChosenWidthPublishesThatWide) {
+  auto* Choice = Window->findChild<QAction*>(QStringLiteral("NewPage600"));
+  ASSERT_NE(Choice, nullptr);
+  Choice->trigger();
+  Place("TKorvoCell", 16, 16, 96, 48);
+  WaitForChecks();
+  EXPECT_EQ(Form().Width(), 600);
+  EXPECT_EQ(Advisor().PageSizeLabel().text(), QStringLiteral("Page 600 x 48 px"));
 }
 
 // The kit's own answer for a table: its edges from the entries, its cells from the cell table.
