@@ -241,7 +241,10 @@ const TClassInfo& TKorvoHtmlGenerator::Published() {
   using T = TKorvoHtmlGenerator;
   static const auto Info =
       TClassInfo::Derived<T, TComponent>("TKorvoHtmlGenerator")
-          .Summary("Publishes the kit controls of one container as an HTML page.")
+          .Summary(
+              "Publishes the kit controls of one container as an HTML page. The page's "
+              "table is as wide as the container (a form's Width: its client area and "
+              "frame) and as tall as its lowest control reaches.")
           .Property(
               "OnBeforeGenerate", &T::OnBeforeGenerate, &T::SetOnBeforeGenerate,
               Describe("Handler run at the start of every run, with the generator as sender."))
