@@ -2,8 +2,8 @@
 # a clean-up that ends the program under test ($app_pid), the window manager and the display and
 # removes the folder, however the script ends.
 #
-# Exits 77 (skipped) when Xvfb, openbox, xdotool or ImageMagick's import is not installed.
-for tool in Xvfb openbox xdotool import; do
+# Exits 77 (skipped) when Xvfb, openbox, xdotool, xprop or ImageMagick's import is not installed.
+for tool in Xvfb openbox xdotool xprop import; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -26,4 +26,10 @@ start_desktop() {
   for _ in $(seq 300); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
   openbox --sm-disable >/dev/null 2>&1 &
   wm_pid=$!
+  # Until the window manager runs: windows a program maps while it is still starting may be left
+  # unmapped in frames of its own, and no search for a visible window finds them.
+  for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.2
+  done
 }
