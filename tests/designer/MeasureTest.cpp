@@ -1,6 +1,7 @@
 // One measurement: what the designer shows for a form (a label's fitted size, Size to content,
 // its findings) is what korvo-publish makes of the saved file.
 #include <QApplication>
+#include <algorithm>
 #include <sstream>
 
 #include "designer/LayoutAdvisor.h"
@@ -18,16 +19,20 @@ class MeasureTest : public DesignerTest {
  protected:
   // An auto-sized label with a cell just right of it, and a fixed-size label below.
   void OpenForm() {
-    WriteFile(Folder / "form.dfm",
-              "object Form1: TForm\n  ClientHeight = 200\n  ClientWidth = 400\n"
-              "  object KorvoHtmlGenerator1: TKorvoHtmlGenerator\n  end\n"
-              "  object KorvoLabel1: TKorvoLabel\n    Left = 8\n    Top = 8\n"
-              "    Caption = 'A caption to measure'\n  end\n"
-              "  object KorvoCell1: TKorvoCell\n    Left = 180\n    Top = 8\n    Width = 60\n"
-              "    Height = 20\n  end\n"
-              "  object KorvoLabel2: TKorvoLabel\n    Left = 8\n    Top = 60\n    Width = 40\n"
-              "    Height = 20\n    AutoSize = False\n    Caption = 'Fixed'\n  end\n"
-              "end\n");
+    WriteFile(
+        Folder / "form.dfm",
+        "object Form1: TForm\n  ClientHeight = 200\n  ClientWidth = 400\n"
+        "  object KorvoHtmlGenerator1: TKorvoHtmlGenerator\n  end\n"
+        "  object KorvoLabel1: TKorvoLabel\n    Left = 8\n    Top = 8\n"
+        "    Caption = 'A caption to measure'\n  end\n"
+        "  object KorvoCell1: TKorvoCell\n    Left = 180\n    Top = 8\n    Width = 60\n"
+        "    Height = 20\n  end\n"
+        "  object KorvoLabel2: TKorvoLabel\n    Left = 8\n    Top = 60\n    Width = 40\n"
+        "    Height = 20\n    AutoSize = False\n    Caption = 'Fixed'\n  end\n"
+        "  object KorvoPanel1: TKorvoPanel\n    Left = 8\n    Top = 100\n    Width = 100\n"
+        "    Height = 60\n    object KorvoCell2: TKorvoCell\n      Left = 10\n      Top = 10\n"
+        "      Width = 40\n      Height = 20\n    end\n  end\n"
+        "end\n");
     ASSERT_TRUE(Window->OpenFile(QString::fromStdString((Folder / "form.dfm").string())));
   }
 
@@ -81,16 +86,19 @@ struct TMeasureCase {
   const char* Target;
   const char* Path;
   const char* Text;
+  const char* Finding;  // a part of a finding the edit must bring, empty when none
 };
 
-// Each changes how a caption is measured, or what is measured.
+// Each changes how a caption is measured, or what is measured, or where a control reaches.
 const TMeasureCase MeasureCases[] = {
-    {"KorvoLabel1", "HtmlFont.FontName", "'Arial'"},
-    {"KorvoLabel1", "HtmlFont.FontStyle", "[fsBold]"},
-    {"KorvoLabel1", "HtmlFont.Default", "[]"},
-    {"KorvoLabel1", "Caption", "'A caption that reaches into the cell beside it'"},
-    {"KorvoLabel2", "HtmlFont.FontName", "'Times New Roman'"},
-    {"KorvoLabel2", "Caption", "'A fixed label too small for this'"},
+    {"KorvoLabel1", "HtmlFont.FontName", "'Arial'", ""},
+    {"KorvoLabel1", "HtmlFont.FontStyle", "[fsBold]", ""},
+    {"KorvoLabel1", "HtmlFont.Default", "[]", ""},
+    {"KorvoLabel1", "Caption", "'A caption that reaches into the cell beside it'", "overlap"},
+    {"KorvoLabel2", "HtmlFont.FontName", "'Times New Roman'", ""},
+    {"KorvoLabel2", "Caption", "'A fixed label too small for this'", "wider than the label"},
+    {"KorvoCell2", "Width", "200", "KorvoCell2 reaches 110 x 0 px past KorvoPanel1"},
+    {"KorvoCell1", "Width", "2000000000", "KorvoCell1 reaches"},
 };
 
 TEST_F(MeasureTest, AfterEachEditTheFindingsAreThePublishersWarningsForTheSavedFile) {
@@ -99,7 +107,15 @@ TEST_F(MeasureTest, AfterEachEditTheFindingsAreThePublishersWarningsForTheSavedF
     SCOPED_TRACE(std::string(Case.Target) + "." + Case.Path + " = " + Case.Text);
     Edit(Case.Target, Case.Path, Case.Text);
     const TPublished Published = SaveAndPublish();
-    EXPECT_EQ(Findings(), Published.Warnings);
+    const std::vector<std::string> Shown = Findings();
+    EXPECT_EQ(Shown, Published.Warnings);
+    if (*Case.Finding) {
+      EXPECT_TRUE(std::ranges::any_of(Shown,
+                                      [&](const std::string& Message) {
+                                        return Message.find(Case.Finding) != std::string::npos;
+                                      }))
+          << "no finding with \"" << Case.Finding << '"';
+    }
     // The surface shows the sizes reading the file gives.
     for (const char* Name : {"KorvoLabel1", "KorvoLabel2"})
       EXPECT_EQ(Named(Name).BoundsRect(), ReadBack(Name)) << Name;
