@@ -338,11 +338,17 @@ void BM_DesignerCellTableOn(benchmark::State& State) {
     QTest::keyClick(&Grid.Window.Surface(), Qt::Key_Right);
     State.ResumeTiming();
     Switch.setChecked(true);
+    const TCellTableOverlay& Overlay = Grid.Window.Advisor().CellTable();
+    if (!QTest::qWaitFor([&Overlay] { return !Overlay.Stale(); }, 600'000)) {
+      State.SkipWithError("the cell table was not made");
+      break;
+    }
     Grid.Window.Surface().repaint();
   }
   State.counters["tables"] = Grid.Window.Advisor().CellTable().Tables().size();
 }
-BENCHMARK(BM_DesignerCellTableOn)->Unit(benchmark::kMillisecond);
+// Wall time: the tables are made on their own thread, and the time is until they are drawn.
+BENCHMARK(BM_DesignerCellTableOn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

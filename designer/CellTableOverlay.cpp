@@ -3,10 +3,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "designer/DesignSurface.h"
 #include "designer/DesignTree.h"
-#include "designer/FormChanges.h"
 #include "designer/PagePublishing.h"
 #include "kit/ComponentRef.h"
 #include "kit/KorvoCtrls.h"
@@ -92,29 +93,60 @@ QString Plural(int Count, const char* One, const char* Many) {
 }  // namespace
 
 TCellTableOverlay::TCellTableOverlay(TDesignSurface& Surface, TDesignDocument& Document)
-    : TSurfaceOverlay(Surface, Document) {
-  OnFormChanged(Document, this, [this] {
-    FStale = true;
-    FTables.clear();
-    update();
-  });
+    : TSurfaceOverlay(Surface, Document),
+      FRuns(Document, "the cell table",
+            [this](TForm& Snapshot, const std::atomic<bool>&) { return MakeTables(Snapshot); }) {
+  // The old tables' lines stay until the new ones come, so that a move does not blink them;
+  // their controls may be gone.
+  FRuns.OnStale = [this] {
+    for (TDrawnTable& Table : FTables) {
+      Table.Owner = nullptr;
+      for (TDrawnCell& Cell : Table.Cells) Cell.Control = nullptr;
+    }
+  };
+  FRuns.OnSettled = [this] { update(); };
+  FRuns.SetEnabled(false);
 }
 
-void TCellTableOverlay::Update() {
-  if (!FStale) return;
-  FRefusal = CellLimitError(PageContainer(Form()));
-  if (FRefusal.empty()) FTables = DrawnTables(Form());
-  FStale = false;
+void TCellTableOverlay::SetShown(bool Value) {
+  setVisible(Value);
+  if (Value == FRuns.Enabled()) return;
+  FTables.clear();
+  FRefusal.clear();
+  FRuns.SetEnabled(Value);
 }
 
-const std::vector<TDrawnTable>& TCellTableOverlay::Tables() {
-  Update();
-  return FTables;
-}
-
-const std::string& TCellTableOverlay::Refusal() {
-  Update();
-  return FRefusal;
+// On the run's thread: the snapshot's tables, each control named to be found again.
+TSnapshotRuns::TApply TCellTableOverlay::MakeTables(TForm& Snapshot) {
+  struct TMade {
+    std::string Refusal;
+    std::vector<TDrawnTable> Tables;
+    std::vector<std::optional<TSnapshotRef>> Owners;                 // per table
+    std::vector<std::vector<std::optional<TSnapshotRef>>> Controls;  // per table, per cell
+  };
+  auto Made = std::make_shared<TMade>();
+  Made->Refusal = CellLimitError(PageContainer(Snapshot));
+  if (Made->Refusal.empty()) Made->Tables = DrawnTables(Snapshot);
+  for (TDrawnTable& Table : Made->Tables) {
+    Made->Owners.push_back(SnapshotRefOf(Table.Owner, Snapshot));
+    Table.Owner = nullptr;
+    std::vector<std::optional<TSnapshotRef>>& Controls = Made->Controls.emplace_back();
+    for (TDrawnCell& Cell : Table.Cells) {
+      Controls.push_back(SnapshotRefOf(Cell.Control, Snapshot));
+      Cell.Control = nullptr;
+    }
+  }
+  return [this, Made](TForm& Form) {
+    for (size_t T = 0; T < Made->Tables.size(); ++T) {
+      TDrawnTable& Table = Made->Tables[T];
+      Table.Owner = dynamic_cast<const TWinControl*>(FindAgain(Made->Owners[T], Form));
+      for (size_t C = 0; C < Table.Cells.size(); ++C)
+        Table.Cells[C].Control =
+            dynamic_cast<const TControl*>(FindAgain(Made->Controls[T][C], Form));
+    }
+    FTables = std::move(Made->Tables);
+    FRefusal = std::move(Made->Refusal);
+  };
 }
 
 void TCellTableOverlay::PaintOverlay(QPainter& Painter, const QRect& Exposed) {
@@ -155,6 +187,7 @@ void TCellTableOverlay::PaintOverlay(QPainter& Painter, const QRect& Exposed) {
 }
 
 QString TCellTableOverlay::ToolTipAt(TPoint InForm) {
+  if (Stale()) return {};
   const std::vector<TDrawnTable>& All = Tables();
   // Nested tables come after the table that holds them: the last hit is the innermost.
   for (auto Table = All.rbegin(); Table != All.rend(); ++Table)

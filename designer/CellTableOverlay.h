@@ -1,8 +1,10 @@
 // The cell table the page will get, drawn over the form: for the page and every container that
 // writes a nested table, its column and row edges, its number of cells, and on hover a cell's
-// place, spans and size. The tables are the kit's own (TPublishedTable), so what is drawn is
-// what is published: lining up two edges visibly removes a column of cells. A page over the
-// publisher's cell limit is only counted, and the overlay says so instead.
+// place, spans and size. The tables are the kit's own (TPublishedTable), made from a snapshot of
+// the form as korvo-publish reads the saved file, so what is drawn is what is published: lining
+// up two edges visibly removes a column of cells. They are made on a thread of their own while
+// the overlay is shown, and a page over the publisher's cell limit is only counted, and the
+// overlay says so instead.
 //
 //  1. TDrawnTable     one table placed on the form; DrawnTables walks them as the page nests them
 //  2. TCellTableOverlay  the switchable drawing on the surface
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/SnapshotRuns.h"
 #include "designer/SurfaceOverlay.h"
 
 class TControl;
@@ -46,20 +49,26 @@ class TCellTableOverlay : public TSurfaceOverlay {
  public:
   TCellTableOverlay(TDesignSurface& Surface, TDesignDocument& Document);
 
-  // The tables as drawn now (computed again after a change of the form); none for a page over
-  // the publisher's cell limit, which is counted first and never built.
-  const std::vector<TDrawnTable>& Tables();
+  // Shows or hides the overlay; its tables are made only while it is shown.
+  void SetShown(bool Value);
+  // The form changed since the tables were made: new ones are being made, and until then the
+  // old ones are drawn without their controls.
+  bool Stale() const { return FRuns.Stale(); }
+  // The tables as drawn now; none while hidden, or for a page over the publisher's cell limit,
+  // which is counted first and never built.
+  const std::vector<TDrawnTable>& Tables() const { return FTables; }
   // Why no table is drawn: the publisher's refusal of a page with too many cells; else empty.
-  const std::string& Refusal();
+  const std::string& Refusal() const { return FRefusal; }
 
  protected:
   void PaintOverlay(QPainter& Painter, const QRect& Exposed) override;
   QString ToolTipAt(TPoint InForm) override;
 
  private:
-  void Update();
+  TSnapshotRuns::TApply MakeTables(TForm& Snapshot);
 
-  bool FStale = true;
   std::vector<TDrawnTable> FTables;
   std::string FRefusal;
+  // Last: destroyed first, it waits for the run going, whose result would land in the above.
+  TSnapshotRuns FRuns;
 };

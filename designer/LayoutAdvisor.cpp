@@ -42,7 +42,7 @@ TLayoutAdvisor::TLayoutAdvisor(TDesignerWindow& Window, const TBrowserOptions& B
   FCellTableSwitch = Check->addAction(QStringLiteral("Page's &cell table"));
   FCellTableSwitch->setCheckable(true);
   FCellTableSwitch->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  connect(FCellTableSwitch, &QAction::toggled, FCellTable, &QWidget::setVisible);
+  connect(FCellTableSwitch, &QAction::toggled, FCellTable, &TCellTableOverlay::SetShown);
   Check->addSeparator();
   Check->addAction(QStringLiteral("&Verify in the browser"), QKeySequence(Qt::Key_F10), this,
                    [this] { FVerifyPanel->Verify(); });

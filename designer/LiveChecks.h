@@ -1,32 +1,23 @@
 // TLiveChecks: the design checks korvo-publish runs, kept up to date with the form while it is
-// designed, without ever holding up the interface. A change marks the findings stale (there are
-// none until the next run ends, never ones that may point at controls that are gone) and asks
-// for one run when the event loop is next idle, so a burst of changes (a key held down, a drag's
-// steps) costs one run.
-//
-// A run checks a snapshot: the form's text, read into a form of its own on another thread, as
-// korvo-publish reads the saved file. So the checks see what the publisher sees (labels fitted
-// to their captions as reading fits them) and the form may change meanwhile. A change made while
-// a run goes cancels it: its findings are dropped and a new run starts from a new snapshot. A
-// page over the publisher's cell limit gets one finding that says so (the count, the table that
-// makes most of the cells, what helps) and no table is built.
+// designed, without ever holding up the interface. They run on a snapshot of the form on a
+// thread of their own (TSnapshotRuns), so they see what the publisher sees (labels fitted to
+// their captions as reading fits them). A change marks the findings stale: there are none until
+// the next run ends, never ones that may point at controls that are gone. A page over the
+// publisher's cell limit gets one finding that says so (the count, the table that makes most of
+// the cells, what helps) and no table is built.
 #pragma once
 
 #include <QObject>
-#include <QTimer>
-#include <atomic>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
-#include "designer/BackgroundRun.h"
+#include "designer/SnapshotRuns.h"
 #include "kit/KorvoChecks.h"
 
 class TComponent;
 class TDesignDocument;
-struct TCheckedSnapshot;
 
 // The page table's size as the generator writes it: the far edges of its last column and row.
 struct TPageSize {
@@ -39,17 +30,16 @@ class TLiveChecks : public QObject {
 
  public:
   explicit TLiveChecks(TDesignDocument& Document, QObject* Parent = nullptr);
-  ~TLiveChecks() override;
 
   // Off: no checks run and there are no findings.
-  bool Enabled() const { return FEnabled; }
-  void SetEnabled(bool Value);
+  bool Enabled() const { return FRuns.Enabled(); }
+  void SetEnabled(bool Value) { FRuns.SetEnabled(Value); }
   // The form changed since the findings were made: a run is due or going.
-  bool Stale() const { return FStale; }
-  bool Running() const { return FRun.Running(); }
+  bool Stale() const { return FRuns.Stale(); }
+  bool Running() const { return FRuns.Running(); }
   // Called on the checking thread as each run starts, before it reads its snapshot (a test
   // holds a run there to change the form under it).
-  void SetRunStartHook(std::function<void()> Hook) { FRunStartHook = std::move(Hook); }
+  void SetRunStartHook(std::function<void()> Hook) { FRuns.SetRunStartHook(std::move(Hook)); }
 
   // The findings for the form as it was when the last run started; none while Stale. Their
   // controls are the designed ones of the open form (a working part's finding names the
@@ -70,19 +60,10 @@ class TLiveChecks : public QObject {
   void refreshed();
 
  private:
-  void Invalidate();
-  void Start();
-  void Finish(const TCheckedSnapshot& Checked);
-
   TDesignDocument& FDocument;
-  QTimer FTimer;
-  TBackgroundRun FRun;
-  bool FEnabled = true;
-  bool FStale = true;
-  // Raised for the run going when the form changes under it.
-  std::shared_ptr<std::atomic<bool>> FCancel;
-  std::function<void()> FRunStartHook;
   std::vector<TDesignFinding> FFindings;
   std::unordered_map<const TComponent*, std::vector<size_t>> FFlagged;
   std::optional<TPageSize> FPageSize;
+  // Last: destroyed first, it waits for the run going, whose result would land in the above.
+  TSnapshotRuns FRuns;
 };

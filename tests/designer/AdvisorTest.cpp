@@ -35,6 +35,11 @@ class AdvisorTest : public DesignerTest {
   void WaitForChecks() const {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !Advisor().Checks().Stale(); }, 120'000));
   }
+  // The cell table is made on another thread too: waits until it is that of the form.
+  const TCellTableOverlay& CellTable() const {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Advisor().CellTable().Stale(); }, 120'000));
+    return Advisor().CellTable();
+  }
   TComponent* Named(const std::string& Name) const { return Form().FindComponent(Name); }
 };
 
@@ -148,8 +153,8 @@ TEST_F(AdvisorTest, APageOverThePublishersCellLimitIsOneFindingAndNoTable) {
             QStringLiteral("Page size unknown: no table is built"));
   // The overlay counts too, and draws no table.
   Window->Advisor().CellTableSwitch().setChecked(true);
-  EXPECT_TRUE(Advisor().CellTable().Tables().empty());
-  EXPECT_EQ(Advisor().CellTable().Refusal(),
+  EXPECT_TRUE(CellTable().Tables().empty());
+  EXPECT_EQ(CellTable().Refusal(),
             Findings[0].Message.substr(Findings[0].Message.find("the page")));
   Surface().repaint();
 }
@@ -230,7 +235,7 @@ TEST_F(AdvisorTest, TheDrawnTableIsTheKitsCellTable) {
     SCOPED_TRACE(Case.Name);
     OpenForm(Case.Children);
     Advisor().CellTableSwitch().setChecked(true);
-    const std::vector<TDrawnTable>& Drawn = Advisor().CellTable().Tables();
+    const std::vector<TDrawnTable>& Drawn = CellTable().Tables();
     ASSERT_EQ(Drawn.size(), 1u);
     const TKitTable Kit = KitTable(GetCellControls(Form()), Form().Width(), 0, {0, 0});
     ExpectDrawnAsKit(Drawn[0], Kit);
@@ -243,6 +248,37 @@ TEST_F(AdvisorTest, TheDrawnTableIsTheKitsCellTable) {
   }
 }
 
+// The tables are made from a snapshot on another thread; what comes back points at the open
+// form's own components, working parts (a border group's cells, a repeater's panel) included,
+// exactly as tables made from the open form itself would.
+TEST_F(AdvisorTest, TheCellTableMadeFromASnapshotPointsAtTheOpenFormsControls) {
+  ASSERT_TRUE(Window->OpenFile(QStringLiteral(KORVO_TEST_DATA "/forms/all-controls.dfm")));
+  Advisor().CellTableSwitch().setChecked(true);
+  const std::vector<TDrawnTable>& Drawn = CellTable().Tables();
+  const std::vector<TDrawnTable> Direct = DrawnTables(Form());
+  ASSERT_EQ(Drawn.size(), Direct.size());
+  size_t Parts = 0;
+  for (size_t T = 0; T < Direct.size(); ++T) {
+    SCOPED_TRACE(Direct[T].Name);
+    EXPECT_EQ(Drawn[T].Owner, Direct[T].Owner);
+    EXPECT_EQ(Drawn[T].Columns, Direct[T].Columns);
+    EXPECT_EQ(Drawn[T].Rows, Direct[T].Rows);
+    ASSERT_EQ(Drawn[T].Cells.size(), Direct[T].Cells.size());
+    for (size_t C = 0; C < Direct[T].Cells.size(); ++C) {
+      EXPECT_EQ(Drawn[T].Cells[C].Rect, Direct[T].Cells[C].Rect);
+      EXPECT_EQ(Drawn[T].Cells[C].Control, Direct[T].Cells[C].Control);
+      const TControl* Control = Direct[T].Cells[C].Control;
+      if (Control != nullptr && Control->Owner() != &Form()) ++Parts;
+    }
+  }
+  EXPECT_GT(Parts, 0u);  // the form has working parts in its tables
+  // Switched off, the overlay lets its tables go; on again, it makes them anew.
+  Advisor().CellTableSwitch().setChecked(false);
+  EXPECT_TRUE(Advisor().CellTable().Tables().empty());
+  Advisor().CellTableSwitch().setChecked(true);
+  EXPECT_EQ(CellTable().Tables().size(), Direct.size());
+}
+
 TEST_F(AdvisorTest, ANestedTableIsDrawnOverItsContainerAndFollowsAMove) {
   OpenForm(
       "  object KorvoPanel1: TKorvoPanel\n    Left = 20\n    Top = 30\n    Width = 120\n"
@@ -252,19 +288,19 @@ TEST_F(AdvisorTest, ANestedTableIsDrawnOverItsContainerAndFollowsAMove) {
   auto* Panel = dynamic_cast<TKorvoPanel*>(Named("KorvoPanel1"));
   ASSERT_NE(Panel, nullptr);
   const auto Check = [&] {
-    const std::vector<TDrawnTable>& Drawn = Advisor().CellTable().Tables();
+    const std::vector<TDrawnTable>& Drawn = CellTable().Tables();
     ASSERT_EQ(Drawn.size(), 2u);
     EXPECT_EQ(Drawn[1].Owner, Panel);
     ExpectDrawnAsKit(Drawn[1], KitTable(GetCellControls(*Panel), Panel->Width(), Panel->Height(),
                                         {Panel->Left(), Panel->Top()}));
   };
   Check();
-  const size_t Before = Advisor().CellTable().Tables()[1].Columns.size();
+  const size_t Before = CellTable().Tables()[1].Columns.size();
   // B's top-left lined up with A's right edge: a column edge less.
   Window->Selection().Select(Named("B"));
   Surface().MoveSelection(-10, 0);
   Check();
-  EXPECT_EQ(Advisor().CellTable().Tables()[1].Columns.size(), Before - 1);
+  EXPECT_EQ(CellTable().Tables()[1].Columns.size(), Before - 1);
   // The overlays paint what they hold: under the sanitizers, a stale pointer fails here.
   Surface().repaint();
 }
