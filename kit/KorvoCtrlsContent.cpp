@@ -132,7 +132,12 @@ TLabel* TKorvoLabel::DisplayLabel() const { return static_cast<TLabel*>(ContentC
 
 void TKorvoLabel::SetAutoSize(bool Value) {
   TKorvoWrappedControl::SetAutoSize(Value);
-  if (TLabel* Display = DisplayLabel()) Display->SetWordWrap(!AutoSize());
+  TLabel* Display = DisplayLabel();
+  if (!Display) return;
+  Display->SetWordWrap(!AutoSize());
+  // The fit above measured the caption still wrapped; unwrapped, it is one line as wide as it
+  // takes, which is what reading a form file gives (Loaded fits once at the end).
+  if (AutoSize() && !IsLoading()) AdjustSize();
 }
 
 void TKorvoLabel::SyncFormat() {

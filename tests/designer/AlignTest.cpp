@@ -87,8 +87,9 @@ TEST_F(AlignTest, SizeToContentFitsLabelsAsTheKitMeasuresThem) {
   const std::string Before = Text();
   Window->Selection().Set({Label, Cell});
   Pick(QStringLiteral("Size to &content"));
-  // The kit's rule for a label that wrapped its words: its width stays, its lines set the height.
-  EXPECT_EQ(Label->BoundsRect(), TRect::FromBounds(16, 16, 300, Fitted.Height()));
+  // AutoSize on unwraps the caption: the label is its one line again, as reading the saved file
+  // makes it.
+  EXPECT_EQ(Label->BoundsRect(), Fitted);
   EXPECT_EQ(Cell->BoundsRect(), (TRect{16, 80, 64, 112})) << "a cell has no content size";
   EXPECT_EQ(Document().UndoStack().count(), 1);
   Document().UndoStack().undo();

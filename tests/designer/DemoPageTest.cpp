@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/designer/InspectorDriver.h"
 #include "publish/PublishRun.h"
+#include "tests/designer/InspectorDriver.h"
 
 namespace designertest {
 namespace {

@@ -97,6 +97,9 @@ const TMeasureCase MeasureCases[] = {
     {"KorvoLabel1", "Caption", "'A caption that reaches into the cell beside it'", "overlap"},
     {"KorvoLabel2", "HtmlFont.FontName", "'Times New Roman'", ""},
     {"KorvoLabel2", "Caption", "'A fixed label too small for this'", "wider than the label"},
+    {"KorvoLabel1", "AutoSize", "False", ""},
+    {"KorvoLabel1", "Width", "400", ""},
+    {"KorvoLabel1", "AutoSize", "True", ""},
     {"KorvoCell2", "Width", "200", "KorvoCell2 reaches 110 x 0 px past KorvoPanel1"},
     {"KorvoCell1", "Width", "2000000000", "KorvoCell1 reaches"},
 };

@@ -141,6 +141,20 @@ TEST_F(ContentControls, AutoSizeOffMakesTheChildFillAndWrap) {
   EXPECT_EQ(SizeOf(Label), OneLineSize(Label, "other words"));
 }
 
+// Turning AutoSize on unwraps the caption: the label is its one line, whatever size it had, as
+// reading a form file with AutoSize on gives it.
+TEST_F(ContentControls, AutoSizeOnFitsTheOneLineWhateverTheSizeBefore) {
+  const std::string Caption = "words that wrap in eighty pixels";
+  for (const TPoint Before : {TPoint{80, 90}, TPoint{400, 90}, TPoint{400, 5}}) {
+    TKorvoLabel* Label = Make<TKorvoLabel>();
+    Label->SetCaption(Caption);
+    Label->SetAutoSize(false);
+    Label->SetBounds(5, 6, Before.X, Before.Y);
+    Label->SetAutoSize(true);
+    EXPECT_EQ(SizeOf(Label), OneLineSize(Label, Caption)) << Before.X << " x " << Before.Y;
+  }
+}
+
 TEST_F(ContentControls, ClientAlignmentSwitchesTheLabelToFilling) {
   TKorvoLabel* Label = Make<TKorvoLabel>();
   Label->SetCaption("aligned");
