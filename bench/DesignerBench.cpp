@@ -334,8 +334,10 @@ void BM_DesignerCellTableOn(benchmark::State& State) {
   for (auto _ : State) {
     State.PauseTiming();
     Switch.setChecked(false);
-    // A change, so that the tables are built anew.
+    // A change, so that the tables are built anew, and what it brings (the checks, the form's
+    // text catching up) done first: only the tables are timed.
     QTest::keyClick(&Grid.Window.Surface(), Qt::Key_Right);
+    WaitForChecks(Grid.Window);
     State.ResumeTiming();
     Switch.setChecked(true);
     const TCellTableOverlay& Overlay = Grid.Window.Advisor().CellTable();

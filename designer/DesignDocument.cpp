@@ -29,6 +29,12 @@ std::string RootClassNameOf(std::string_view Text, const std::string& FileName) 
 
 TDesignDocument::TDesignDocument(QObject* Parent) : QObject(Parent) {
   RegisterKorvoClasses();
+  // First, so that whoever hears of a change after this asks for the new text.
+  const auto Forget = [this] { FSnapshotText.reset(); };
+  connect(&FUndoStack, &QUndoStack::indexChanged, this, Forget);
+  connect(this, &TDesignDocument::structureChanged, this, Forget);
+  connect(this, &TDesignDocument::aboutToReplace, this, Forget);
+  connect(this, &TDesignDocument::formReplaced, this, Forget);
   New();
 }
 
@@ -99,6 +105,11 @@ void TDesignDocument::SaveAs(const std::string& FileName) {
 }
 
 std::string TDesignDocument::FormText() const { return WriteComponent(*FForm, FRootClassName); }
+
+std::shared_ptr<const std::string> TDesignDocument::SnapshotText() {
+  if (!FSnapshotText) FSnapshotText = std::make_shared<const std::string>(FormText());
+  return FSnapshotText;
+}
 
 void TDesignDocument::Replace(std::unique_ptr<TForm> Form, std::string FileName,
                               std::string RootClassName, std::string Text) {

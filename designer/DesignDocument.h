@@ -45,6 +45,10 @@ class TDesignDocument : public QObject {
   void SaveAs(const std::string& FileName);
   // The form-file text the form would be saved as.
   std::string FormText() const;
+  // The same, for what works on a snapshot of the form (the live checks, the cell table): written
+  // once per change of the form however many ask, and never changed once handed out, so that it
+  // may be read on other threads.
+  std::shared_ptr<const std::string> SnapshotText();
 
   // Reads form-file text into a new form, as Open reads a file; RootClassName gets the class
   // the text names (empty for TForm). Messages name the text's line and column.
@@ -72,6 +76,7 @@ class TDesignDocument : public QObject {
   QUndoStack FUndoStack;
   std::unique_ptr<TForm> FForm;
   std::string FFileName;
-  std::string FRootClassName;  // as the file names it; empty for TForm
-  std::string FCleanText;      // the file's text while the form is unmodified
+  std::string FRootClassName;                        // as the file names it; empty for TForm
+  std::string FCleanText;                            // the file's text while the form is unmodified
+  std::shared_ptr<const std::string> FSnapshotText;  // none once the form changed
 };

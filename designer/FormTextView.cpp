@@ -50,7 +50,7 @@ TFormTextView::TFormTextView(TDesignDocument& Document, QWidget* Parent)
 QString TFormTextView::Message() const { return FMessage->text(); }
 
 void TFormTextView::Reload() {
-  FEditor->setPlainText(QString::fromStdString(FDocument.FormText()));
+  FEditor->setPlainText(QString::fromStdString(*FDocument.SnapshotText()));
   FEditor->document()->setModified(false);
   FMessage->clear();
   FStale = false;

@@ -106,9 +106,9 @@ void TSnapshotRuns::Start() {
   if (!FEnabled) return Settle();
   auto Result = std::make_shared<TRunResult>();
   FCancel = Result->Cancelled = std::make_shared<std::atomic<bool>>(false);
-  std::string Text;
+  std::shared_ptr<const std::string> Text;
   try {
-    Text = FDocument.FormText();
+    Text = FDocument.SnapshotText();
   } catch (const std::exception& Error) {
     qWarning("The form cannot be written for %s: %s", FWhat.c_str(), Error.what());
     return Settle();
@@ -119,7 +119,7 @@ void TSnapshotRuns::Start() {
       [this, Result, Text = std::move(Text), FileName, Hook = FRunStartHook] {
         if (Hook) Hook();
         try {
-          const std::unique_ptr<TForm> Snapshot = ReadSnapshot(Text, FileName);
+          const std::unique_ptr<TForm> Snapshot = ReadSnapshot(*Text, FileName);
           if (!*Result->Cancelled) Result->Apply = FRunWork(*Snapshot, *Result->Cancelled);
         } catch (const std::exception& Error) {
           // A form the run cannot walk gets no result; the page's own publish says why.
