@@ -200,6 +200,8 @@ TEST_F(Inspector, EditsOnePropertyOfEachKindThroughItsEditor) {
       {"Boolean", "KorvoLabel1", "Visible", Picked, "False", "False", "Visible = False"},
       {"string", "KorvoLabel1", "Caption", Typed, "It's", "'It''s'", "Caption = 'It''s'"},
       {"float", "Fixture1", "Ratio", Typed, "0.5", "0.5", "Ratio = 0.5"},
+      {"signed HTML size", "KorvoLabel1", "HtmlFont.FontSize", Typed, "+3", "'+3'",
+       "HtmlFont.FontSize = '+3'"},
       {"named colour", "KorvoLabel1", "HtmlFont.FontColor", Picked, "clRed", "clRed",
        "HtmlFont.FontColor = clRed"},
       {"system colour", "KorvoBorderGroup1", "BorderColor", Picked, "clBtnFace", "clBtnFace",
@@ -248,8 +250,9 @@ TEST_F(Inspector, EditsOnePropertyOfEachKindThroughItsEditor) {
     EXPECT_EQ(PropertyValueText(Component, Case.Path), Case.Value);
     const std::string Written = WriteComponent(*FForm);
     EXPECT_NE(Written.find(Case.Written), std::string::npos) << Written;
+    // A string is edited without its quotes.
     EXPECT_EQ(ValueCell(Path).data(Qt::EditRole).toString().toStdString(),
-              Path == "Caption" ? Case.Input : Case.Value);
+              Case.Value[0] == '\'' ? Case.Input : Case.Value);
   }
   EXPECT_EQ(FGenerator->Container(), FGroup);
   EXPECT_EQ(FForm->FindComponent("Title"), FLabel);
