@@ -341,6 +341,15 @@ class TPublishRun {
   }
 
  private:
+  // Lets go of a form without freeing it, for a program that ends with the run.
+  struct TLeaveAtExit {
+    std::unique_ptr<TForm>& Form;
+    bool Leave;
+    ~TLeaveAtExit() {
+      if (Leave) (void)Form.release();
+    }
+  };
+
   int Publish() {
     if (FOptions.FormFile.empty() && !FExample.Create) {
       FErr << "error: no form file named, and no example form to publish instead\n";
@@ -367,6 +376,8 @@ class TPublishRun {
         return PublishBadForm;
       }
     }
+    // Declared after the form, so that it runs first, also on an early return.
+    const TLeaveAtExit LeaveAtExit{ReadOne, FOptions.LeaveFormAtExit};
     TForm* Form = FGivenForm != nullptr ? FGivenForm : ReadOne.get();
     TKorvoHtmlGenerator* Generator = FindGenerator(*Form, FOptions.Generator);
     std::unique_ptr<TKorvoHtmlGenerator> DefaultGenerator;  // leaves the form with the run

@@ -70,6 +70,9 @@ struct TPublishOptions {
   bool Watch = false;                      // publish again whenever an input changes
   // Standard error is a terminal: a long run shows its progress there (ProgressLine.h).
   bool ProgressOnTerminal = false;
+  // The program ends with the run: the form read is left for the operating system to free, as
+  // freeing a large one piece by piece costs a tenth of the run. Callers that go on keep false.
+  bool LeaveFormAtExit = false;
 };
 
 // Reads Arguments (without the program name); false with a message in Error when they are off.

@@ -33,13 +33,14 @@ struct TProgramRun {
 // Runs the program on Form, the page going to Page, with More arguments, and collects its
 // standard output and error.
 TProgramRun RunPublish(const fs::path& Form, const fs::path& Page,
-                       const std::vector<std::string>& More = {}) {
+                       const std::vector<std::string>& More = {},
+                       const std::vector<std::string>& Environment = {}) {
   const fs::path Err = fs::path(Page).replace_extension(".err");
   std::vector<std::string> Arguments = {KORVO_PUBLISH_PROGRAM, Form.string(), "-o", Page.string()};
   Arguments.insert(Arguments.end(), More.begin(), More.end());
   // CTest's own time limit stops a program that hangs; this one only bounds the run.
   const TProcessResult Result =
-      RunProcess(Arguments, Err.string(), std::chrono::minutes(10), 1u << 20);
+      RunProcess(Arguments, Err.string(), std::chrono::minutes(10), 1u << 20, Environment);
   TProgramRun Run;
   Run.Status =
       WIFEXITED(Result.Status) ? WEXITSTATUS(Result.Status) : 128 + WTERMSIG(Result.Status);
@@ -184,6 +185,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "object F: TForm\n  ClientWidth = " + Max + "\n  Font.Height = " + Max + "\n" +
                        Object("TKorvoLabel", "L", "Caption = 'text'") + "end\n"}),
     [](const testing::TestParamInfo<TLimitCase>& Info) { return std::string(Info.param.Name); });
+
+// A form file over a megabyte is published by the program started again with its heap on huge
+// pages, where the machine offers them: once, and to the same page and warnings as a program
+// told it was started so already.
+TEST(PublishLargeForm, GivesThePageAndWarningsOfARunWithoutHugePages) {
+  const TTempFolder Folder;
+  std::string Cells;
+  for (int I = 0; I < 14000; ++I)
+    Cells += Cell("C" + std::to_string(I),
+                  Bounds(std::to_string(I % 50 * 8), std::to_string(I / 50 * 8), "8", "8"));
+  // One label past the page's edge, so that there is a warning to compare.
+  Cells += Object("TKorvoLabel", "Wide", Bounds("390", "0", "40", "20") + "AutoSize = False\n");
+  const fs::path Form = Folder / "large.dfm";
+  WriteFile(Form, FormText(Cells));
+  ASSERT_GE(fs::file_size(Form), 1u << 20);
+  const TProgramRun Restarted = RunPublish(Form, Folder / "restarted.html");
+  const TProgramRun Plain =
+      RunPublish(Form, Folder / "plain.html", {}, {"KORVO_HUGE_PAGES_RESTART=-"});
+  ASSERT_EQ(Restarted.Status, 0) << Restarted.Err;
+  ASSERT_EQ(Plain.Status, 0) << Plain.Err;
+  EXPECT_THAT(Restarted.Err, HasSubstr("Wide reaches"));
+  EXPECT_EQ(Restarted.Err, Plain.Err);
+  EXPECT_EQ(ReadFile(Folder / "restarted.html"), ReadFile(Folder / "plain.html"));
+}
 
 // Controls the page leaves out, each with a reason the user can fix.
 INSTANTIATE_TEST_SUITE_P(
