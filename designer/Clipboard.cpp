@@ -173,7 +173,7 @@ std::vector<TComponent*> PasteFormText(TDesignDocument& Document, TWinControl& C
   {
     // Every position read or moved would align all the container's children again.
     const TAlignHeldBack HeldBack({&Container});
-    Pasted = ReadChildComponents(Form, Container, Objects, Options);
+    Pasted = ReadChildComponents(Form, Container, std::move(Objects), Options);
     MoveOffCovered(Pasted, Form, Step);
   }
   Document.UndoStack().push(new TPasteCommand(Document, Pasted));

@@ -87,7 +87,7 @@ class TFormReader {
   }
 
   // Reads Tree into Root, or into a new root when Root is null; returns the root.
-  TComponent* Read(const TFormObject& Tree, TComponent* Root) {
+  TComponent* Read(TFormObject& Tree, TComponent* Root) {
     if (Root) {
       FRoot = Root;
       FRootInfo = FindClassInfo(*Root);
@@ -108,7 +108,7 @@ class TFormReader {
   }
 
   // Reads Objects as children of Enclosing, a component of Root; returns them.
-  std::vector<TComponent*> ReadChildren(const std::vector<TFormObject>& Objects, TComponent& Root,
+  std::vector<TComponent*> ReadChildren(std::vector<TFormObject>& Objects, TComponent& Root,
                                         TComponent& Enclosing) {
     FRoot = &Root;
     FRootInfo = FindClassInfo(Root);
@@ -116,7 +116,7 @@ class TFormReader {
       Fail(Objects.empty() ? TFormPos{} : Objects.front().Pos,
            "the class " + Root.ClassName() + " of the root is not registered");
     std::vector<TComponent*> Read;
-    for (const TFormObject& Object : Objects) Read.push_back(ReadChild(Object, Enclosing));
+    for (TFormObject& Object : Objects) Read.push_back(ReadChild(Object, Enclosing));
     Finish();
     return Read;
   }
@@ -163,12 +163,17 @@ class TFormReader {
     }
   }
 
-  void ReadComponent(const TFormObject& Object, TComponent& Component, const TClassInfo& Info) {
+  // What is read is let go at once: a large form's parsed text would otherwise stay whole beside
+  // its components until the last one is read, a fifth of the reading's peak. Nothing read keeps
+  // a reference into it (fix-ups and positions are copies).
+  void ReadComponent(TFormObject& Object, TComponent& Component, const TClassInfo& Info) {
     for (const TFormProperty& Property : Object.Properties) ReadProperty(Component, Info, Property);
-    for (const TFormObject& Child : Object.Children) ReadChild(Child, Component);
+    std::vector<TFormProperty>().swap(Object.Properties);
+    for (TFormObject& Child : Object.Children) ReadChild(Child, Component);
+    std::vector<TFormObject>().swap(Object.Children);
   }
 
-  TComponent* ReadChild(const TFormObject& Object, TComponent& Enclosing) {
+  TComponent* ReadChild(TFormObject& Object, TComponent& Enclosing) {
     TComponent* Owner = Enclosing.GetChildOwner();
     if (!Owner) Owner = FRoot;
     TComponent* Parent = Enclosing.GetChildParent();
@@ -454,17 +459,17 @@ TPropertyPath FindPropertyPath(TObject& Instance, const TClassInfo& Info, std::s
 }
 
 std::unique_ptr<TComponent> ReadComponent(std::string_view Text, const TFormReadOptions& Options) {
-  const TFormObject Tree = ParseForm(Text, Options.FileName);
+  TFormObject Tree = ParseForm(Text, Options.FileName);
   return std::unique_ptr<TComponent>(TFormReader(Options).Read(Tree, nullptr));
 }
 
 void ReadRootComponent(TComponent& Root, std::string_view Text, const TFormReadOptions& Options) {
-  const TFormObject Tree = ParseForm(Text, Options.FileName);
+  TFormObject Tree = ParseForm(Text, Options.FileName);
   TFormReader(Options).Read(Tree, &Root);
 }
 
 std::vector<TComponent*> ReadChildComponents(TComponent& Root, TComponent& Enclosing,
-                                             const std::vector<TFormObject>& Objects,
+                                             std::vector<TFormObject> Objects,
                                              const TFormReadOptions& Options) {
   return TFormReader(Options).ReadChildren(Objects, Root, Enclosing);
 }

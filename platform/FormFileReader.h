@@ -57,9 +57,9 @@ void ReadRootComponent(TComponent& Root, std::string_view Text,
 // does: each becomes a child of Enclosing (a component of Root, or Root), owned and parented as
 // a file's child of Enclosing would be, and references resolve against Root. Their names must
 // be free in Root. Returns the components read, in order; a failed read raises EReadError and
-// leaves Root and Enclosing as they were.
+// leaves Root and Enclosing as they were. Objects are let go as they are read.
 std::vector<TComponent*> ReadChildComponents(TComponent& Root, TComponent& Enclosing,
-                                             const std::vector<TFormObject>& Objects,
+                                             std::vector<TFormObject> Objects,
                                              const TFormReadOptions& Options = {});
 
 // The most a form file may have; the largest designed forms are a few hundred kilobytes.
