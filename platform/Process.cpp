@@ -12,6 +12,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/FileDescriptor.h"
 #include "platform/InterruptCleanup.h"
 
 extern char** environ;
@@ -81,22 +82,6 @@ EProgramNotRun::EProgramNotRun(const std::string& Program, int Error)
     : Exception(Program + " cannot be run: " + ErrorText(Error)), FError(Error) {}
 
 namespace {
-
-class TFileDescriptor {
- public:
-  explicit TFileDescriptor(int Fd = -1) : FFd(Fd) {}
-  ~TFileDescriptor() { Close(); }
-  TFileDescriptor(const TFileDescriptor&) = delete;
-  TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-  int Get() const { return FFd; }
-  void Close() {
-    if (FFd >= 0) ::close(FFd);
-    FFd = -1;
-  }
-
- private:
-  int FFd;
-};
 
 // The child and every process it started share one process group, led by the child. Whatever
 // way the run ends (an interrupt of the program included), the group is killed while the leader
