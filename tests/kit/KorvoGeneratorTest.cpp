@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -759,6 +760,47 @@ TEST(ShowInBrowser, FailingLauncherIsAbsorbed) {
   TKorvoHtmlGenerator Generator(nullptr);
   EXPECT_NO_THROW(Generator.ShowInBrowser("page.html"));
   TKorvoHtmlGenerator::SetShellLauncher(std::move(Previous));
+}
+
+// The reason a page did not open reaches the caller, later and from another thread: the opener
+// that cannot start, the one that ends with a failure (with what it wrote to standard error),
+// and a replaced launcher that throws.
+TEST(ShowInBrowser, TellsWhyThePageDidNotOpen) {
+  const struct {
+    const char* Label;
+    std::vector<std::string> Run;  // empty: a launcher that throws
+    std::string Reason;
+  } Cases[] = {
+      {"ExitStatus",
+       {"sh", "-c", "echo 'no method available' >&2; echo >&2; exit 4"},
+       "sh ended with status 4: no method available"},
+      {"Signal", {"sh", "-c", "kill -TERM $$"}, "sh ended with signal 15"},
+      {"Missing",
+       {"korvo-no-such-opener"},
+       "korvo-no-such-opener cannot be started: No such file or directory"},
+      {"LauncherThrows", {}, "no desktop"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Label);
+    const auto PreviousArguments = TKorvoHtmlGenerator::SetOpenerArguments(
+        [Run = Case.Run](const std::string&) { return Run; });
+    auto PreviousLauncher = TKorvoHtmlGenerator::SetShellLauncher(
+        Case.Run.empty() ? TKorvoHtmlGenerator::TShellLauncher([](const std::vector<std::string>&) {
+          throw std::runtime_error("no desktop");
+        })
+                         : nullptr);
+    auto Told = std::make_shared<std::promise<std::pair<std::string, std::thread::id>>>();
+    TKorvoHtmlGenerator::ShowInBrowser("page.html", [Told](const std::string& Reason) {
+      Told->set_value({Reason, std::this_thread::get_id()});
+    });
+    TKorvoHtmlGenerator::SetShellLauncher(std::move(PreviousLauncher));
+    TKorvoHtmlGenerator::SetOpenerArguments(PreviousArguments);
+    auto Future = Told->get_future();
+    ASSERT_EQ(Future.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    const auto [Reason, Thread] = Future.get();
+    EXPECT_EQ(Reason, Case.Reason);
+    EXPECT_NE(Thread, std::this_thread::get_id());
+  }
 }
 
 namespace {
