@@ -29,6 +29,7 @@
 #include "platform/TextMeasure.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/FileText.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -815,11 +816,7 @@ class FakeOpener {
               "printf '%s\\n' \"$#\" \"$@\" > \"$0.args.tmp\"\n"
               "mv \"$0.args.tmp\" \"$0.args\"\n");
     fs::permissions(FFolder / "bin" / "xdg-open", fs::perms::owner_all);
-    const char* Path = std::getenv("PATH");
-    FOldPath = Path ? Path : "";
-    setenv("PATH", ((FFolder / "bin").string() + ":" + FOldPath).c_str(), 1);
   }
-  ~FakeOpener() { setenv("PATH", FOldPath.c_str(), 1); }
 
   // The arguments the opener received, waiting for the detached process to write them.
   std::string Arguments() const {
@@ -832,7 +829,8 @@ class FakeOpener {
 
  private:
   TTempFolder FFolder;
-  std::string FOldPath;
+  const TScopedEnvironment FPath{
+      "PATH", (FFolder / "bin").string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "")};
 };
 
 }  // namespace
