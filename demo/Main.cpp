@@ -31,6 +31,7 @@
 #include "kit/KorvoGenerator.h"
 #include "kit/KorvoProps.h"
 #include "platform/Picture.h"
+#include "platform/qt/InterfaceThread.h"
 
 namespace {
 
@@ -484,7 +485,11 @@ void TMainForm::PublishButtonClick() {
   } catch (const EFCreateError& Error) {
     throw Exception(PublishFailure(FPageFileName, Error.Message()));
   }
-  Generator->ShowInBrowser(FPageFileName);
+  // The opener's failure comes later, from a thread of its own.
+  TKorvoHtmlGenerator::ShowInBrowser(
+      FPageFileName, OnInterfaceThread(this, [this](const QString& Reason) {
+        ShowError(QStringLiteral("The browser did not open the page: ") + Reason);
+      }));
   // The page is out without them; the user hears which, as from korvo-publish.
   if (!PictureFailures.empty()) {
     std::string Text = "The page was published without these pictures:";

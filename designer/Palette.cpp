@@ -33,9 +33,9 @@ TPaletteGroup GroupOf(const TClassInfo& Class) {
 TPalette::TPalette(QWidget* Parent) : QWidget(Parent), FView(new QTreeWidget(this)) {
   auto* Layout = new QVBoxLayout(this);
   Layout->setContentsMargins(0, 0, 0, 0);
-  FFilter = new TRowFilter(*FView, Qt::UserRole, this);
-  FFilter->setObjectName(QStringLiteral("PaletteFilter"));
-  Layout->addWidget(FFilter);
+  auto* Filter = new TRowFilter(*FView, Qt::UserRole, this);
+  Filter->setObjectName(QStringLiteral("PaletteFilter"));
+  Layout->addWidget(Filter);
   Layout->addWidget(FView);
   FView->setObjectName(QStringLiteral("Palette"));
   FView->setHeaderHidden(true);
@@ -48,10 +48,6 @@ TPalette::TPalette(QWidget* Parent) : QWidget(Parent), FView(new QTreeWidget(thi
     emit chosen(FChosen);
   });
 }
-
-// The filter goes before the view: the view's own model, dying with it, announces a reset that
-// the filter would answer by walking a view half destroyed.
-TPalette::~TPalette() { delete FFilter; }
 
 void TPalette::Build() {
   FPointer = new QTreeWidgetItem(FView, {QStringLiteral("Pointer")});

@@ -13,7 +13,6 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
-class TRowFilter;
 #include "platform/ClassInfo.h"
 
 // The format of a palette entry being dragged: the class name, UTF-8.
@@ -24,7 +23,6 @@ class TPalette : public QWidget {
 
  public:
   explicit TPalette(QWidget* Parent = nullptr);
-  ~TPalette() override;
 
   // The chosen class; null for the pointer.
   const TClassInfo* Chosen() const { return FChosen; }
@@ -48,7 +46,6 @@ class TPalette : public QWidget {
   void Build();
 
   QTreeWidget* FView;
-  TRowFilter* FFilter;
   QTreeWidgetItem* FPointer = nullptr;
   QTreeWidgetItem* FPressed = nullptr;  // a class's entry under the left button
   QPoint FPressedAt;

@@ -30,8 +30,9 @@ TStructureView::TStructureView(TDesignDocument& Document, TDesignSelection& Sele
   connect(&Selection, &TDesignSelection::changed, this, [this] { ShowSelection(); });
   connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { TakeSelection(); });
   connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* Item, int Column) {
-    if (Column == 0) Renamed(Item);
-    if (Column == 0) ShowWholeNames();
+    if (Column != 0) return;
+    Renamed(Item);
+    ShowWholeNames();
   });
 }
 

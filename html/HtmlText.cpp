@@ -38,10 +38,6 @@ std::string UrlPathText(std::string_view Path) {
 
 namespace {
 
-bool IsHexDigit(char C) {
-  return (C >= '0' && C <= '9') || (C >= 'A' && C <= 'F') || (C >= 'a' && C <= 'f');
-}
-
 // "scheme:" at the start, as RFC 3986 spells a scheme: a letter, then letters, digits, "+-.".
 bool StartsWithScheme(std::string_view Target) {
   if (Target.empty() || !std::isalpha(static_cast<unsigned char>(Target[0]))) return false;
@@ -63,8 +59,9 @@ std::string LinkTargetText(std::string_view Target) {
   Result.reserve(Path.size());
   for (size_t I = 0; I < Path.size(); ++I) {
     const char C = Path[I];
-    const bool StartsEscape =
-        C == '%' && I + 2 < Path.size() && IsHexDigit(Path[I + 1]) && IsHexDigit(Path[I + 2]);
+    const bool StartsEscape = C == '%' && I + 2 < Path.size() &&
+                              std::isxdigit(static_cast<unsigned char>(Path[I + 1])) &&
+                              std::isxdigit(static_cast<unsigned char>(Path[I + 2]));
     const bool NeverInUrl = static_cast<unsigned char>(C) <= 0x20 || C == 0x7F ||
                             std::string_view("\"<>^`{|}").find(C) != std::string_view::npos;
     if (NeverInUrl || (C == '%' && !StartsEscape))

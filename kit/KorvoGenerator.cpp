@@ -1,6 +1,9 @@
 #include "kit/KorvoGenerator.h"
 
 #include <algorithm>
+#include <exception>
+#include <thread>
+#include <utility>
 
 #include "kit/ComponentRef.h"
 #include "kit/KorvoCtrls.h"
@@ -154,23 +157,55 @@ void TKorvoHtmlGenerator::GenerateToFile(const std::string& FileName) {
 namespace {
 
 TKorvoHtmlGenerator::TShellLauncher& ShellLauncher() {
-  static TKorvoHtmlGenerator::TShellLauncher Launcher = SpawnDetached;
+  static TKorvoHtmlGenerator::TShellLauncher Launcher;
   return Launcher;
+}
+
+TKorvoHtmlGenerator::TOpenerArguments& OpenerArguments() {
+  static TKorvoHtmlGenerator::TOpenerArguments Arguments = ShellOpenArguments;
+  return Arguments;
+}
+
+// Tells OnFailure the reason from a thread of its own, as SpawnDetached does.
+void ReportLater(const TKorvoHtmlGenerator::TBrowserFailure& OnFailure, std::string Reason) {
+  if (!OnFailure) return;
+  try {
+    std::thread([OnFailure, Reason = std::move(Reason)] { OnFailure(Reason); }).detach();
+  } catch (...) {
+    // No thread to tell it from: the failure stays unheard, as with ShowInBrowser alone.
+  }
 }
 
 }  // namespace
 
 TKorvoHtmlGenerator::TShellLauncher TKorvoHtmlGenerator::SetShellLauncher(TShellLauncher Value) {
-  TShellLauncher Previous = std::move(ShellLauncher());
-  ShellLauncher() = Value ? std::move(Value) : TShellLauncher(SpawnDetached);
+  return std::exchange(ShellLauncher(), std::move(Value));
+}
+
+TKorvoHtmlGenerator::TOpenerArguments TKorvoHtmlGenerator::SetOpenerArguments(
+    TOpenerArguments Value) {
+  TOpenerArguments Previous = std::move(OpenerArguments());
+  OpenerArguments() = Value ? std::move(Value) : TOpenerArguments(ShellOpenArguments);
   return Previous;
 }
 
 void TKorvoHtmlGenerator::ShowInBrowser(const std::string& FileName) {
+  ShowInBrowser(FileName, {});
+}
+
+void TKorvoHtmlGenerator::ShowInBrowser(const std::string& FileName, TBrowserFailure OnFailure) {
+  // Nobody waits for the browser: a failure to start it is not the page's failure, and reaches
+  // only whoever asked to hear it.
   try {
-    ShellLauncher()(ShellOpenArguments(FileName));
+    const std::vector<std::string> Arguments = OpenerArguments()(FileName);
+    if (const TShellLauncher& Launcher = ShellLauncher())
+      Launcher(Arguments);
+    else
+      SpawnDetached(Arguments, OnFailure);
+  } catch (const std::exception& Error) {
+    ReportLater(OnFailure, Error.what());
   } catch (...) {
-    // Nobody waits for the browser: a failure to start it is not the page's failure.
+    ReportLater(OnFailure, "the opener could not be started");
   }
 }
 

@@ -126,6 +126,15 @@ class TKorvoHtmlGenerator : public TKorvoGenerator {
   // Opens FileName in the desktop's default application (see ShellOpenArguments). Nothing is
   // reported: the result is ignored and failures are absorbed.
   void ShowInBrowser(const std::string& FileName);
+  // Why a page was not opened, naming the opener and with what it wrote to standard error:
+  // "xdg-open ended with status 3: no method available for opening 'page.html'".
+  using TBrowserFailure = std::function<void(const std::string& Reason)>;
+  // Opens FileName as ShowInBrowser above does (never throws, does not wait), and calls
+  // OnFailure with the reason when the opener could not start or ended with a failure. OnFailure
+  // is called at most once, later, from a thread of the kit's own: never from the caller's
+  // thread, so an interface must pass the reason on to its own thread (a queued call) and check
+  // there that the window it reports in still exists.
+  static void ShowInBrowser(const std::string& FileName, TBrowserFailure OnFailure);
 
   // Container, else the owner as a windowed control. Raises Exception naming the generator when
   // there is neither.
@@ -137,9 +146,15 @@ class TKorvoHtmlGenerator : public TKorvoGenerator {
 
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
-  // How ShowInBrowser starts the opener: given the argument vector, program first. Replaceable
-  // (tests install one that records instead of opening); an empty launcher restores the
-  // default, SpawnDetached. Returns the launcher it replaces.
+  // What ShowInBrowser runs to open a page: the argument vector, program first (found on PATH).
+  // Replaceable (tests run a program that fails, or one that records); an empty one restores
+  // ShellOpenArguments. Returns the one it replaces.
+  using TOpenerArguments = std::function<std::vector<std::string>(const std::string& FileName)>;
+  static TOpenerArguments SetOpenerArguments(TOpenerArguments Value);
+  // How ShowInBrowser starts the opener: given the argument vector. Replaceable (tests install
+  // one that records instead of starting anything); what it throws is the reason the page did not
+  // open. The default, an empty launcher, is SpawnDetached, which also tells how the opener
+  // ended. Returns the launcher it replaces.
   using TShellLauncher = std::function<void(const std::vector<std::string>& Arguments)>;
   static TShellLauncher SetShellLauncher(TShellLauncher Value);
 

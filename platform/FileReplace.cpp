@@ -10,6 +10,7 @@
 #include <cstring>
 #include <random>
 
+#include "platform/FileDescriptor.h"
 #include "platform/Strings.h"
 #include "platform/SysUtils.h"
 
@@ -98,28 +99,6 @@ bool IsReadOnly(const fs::path& File, const struct stat& Status) {
   return ::faccessat(AT_FDCWD, File.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
-// A descriptor closed when it goes; Close reports what closing it found.
-class TWriteDescriptor {
- public:
-  explicit TWriteDescriptor(int Fd) : FFd(Fd) {}
-  ~TWriteDescriptor() {
-    if (FFd >= 0) ::close(FFd);
-  }
-  TWriteDescriptor(const TWriteDescriptor&) = delete;
-  TWriteDescriptor& operator=(const TWriteDescriptor&) = delete;
-
-  int Fd() const { return FFd; }
-  // The errno value of closing, 0 when it went well.
-  int Close() {
-    const int Result = ::close(FFd);
-    FFd = -1;
-    return Result == 0 ? 0 : errno;
-  }
-
- private:
-  int FFd;
-};
-
 // Writes all of Bytes at the descriptor's position; the errno value of a failure, else 0.
 int WriteAll(int Fd, std::string_view Bytes) {
   for (size_t Written = 0; Written < Bytes.size();) {
@@ -137,9 +116,9 @@ int WriteAll(int Fd, std::string_view Bytes) {
 // Writes Bytes into a device or FIFO (/dev/null, /dev/stdout, a pipe) as they come: a regular
 // file renamed over it would take its place.
 void WriteIntoDevice(std::string_view Bytes, const fs::path& Target) {
-  TWriteDescriptor File(::open(Target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-  if (File.Fd() < 0) RaiseReplaceError(Target, std::strerror(errno));
-  int Cause = WriteAll(File.Fd(), Bytes);
+  TFileDescriptor File(::open(Target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+  if (File.Get() < 0) RaiseReplaceError(Target, std::strerror(errno));
+  int Cause = WriteAll(File.Get(), Bytes);
   if (const int Closing = File.Close(); Cause == 0) Cause = Closing;
   if (Cause != 0) RaiseReplaceError(Target, std::strerror(Cause));
 }
@@ -149,17 +128,17 @@ void WriteIntoDevice(std::string_view Bytes, const fs::path& Target) {
 // taken before a byte of the old one changes, so a full disk leaves the file as it was; what
 // fails after that (an I/O error) is reported as having left the file incomplete.
 void WriteInPlace(std::string_view Bytes, const fs::path& Target) {
-  TWriteDescriptor File(::open(Target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-  if (File.Fd() < 0) RaiseReplaceError(Target, std::strerror(errno));
+  TFileDescriptor File(::open(Target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+  if (File.Get() < 0) RaiseReplaceError(Target, std::strerror(errno));
   if (!Bytes.empty()) {
-    const int Reserving = ::posix_fallocate(File.Fd(), 0, static_cast<off_t>(Bytes.size()));
+    const int Reserving = ::posix_fallocate(File.Get(), 0, static_cast<off_t>(Bytes.size()));
     // A file system without reservations is written without one.
     if (Reserving != 0 && Reserving != EOPNOTSUPP && Reserving != EINVAL)
       RaiseReplaceError(Target, std::string(std::strerror(Reserving)) + " (the file is as it was)");
   }
-  int Cause = WriteAll(File.Fd(), Bytes);
-  if (Cause == 0 && ::ftruncate(File.Fd(), static_cast<off_t>(Bytes.size())) != 0) Cause = errno;
-  if (Cause == 0 && ::fsync(File.Fd()) != 0) Cause = errno;
+  int Cause = WriteAll(File.Get(), Bytes);
+  if (Cause == 0 && ::ftruncate(File.Get(), static_cast<off_t>(Bytes.size())) != 0) Cause = errno;
+  if (Cause == 0 && ::fsync(File.Get()) != 0) Cause = errno;
   if (const int Closing = File.Close(); Cause == 0) Cause = Closing;
   if (Cause != 0)
     RaiseReplaceError(
@@ -169,11 +148,11 @@ void WriteInPlace(std::string_view Bytes, const fs::path& Target) {
 // Creates Target, which does not exist, and writes Bytes into it where no temporary file can be
 // made beside it: there is nothing to lose, and a failure removes what was begun.
 void WriteNewFile(std::string_view Bytes, const fs::path& Target) {
-  TWriteDescriptor File(
+  TFileDescriptor File(
       ::open(Target.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOCTTY | O_CLOEXEC, 0666));
-  if (File.Fd() < 0) RaiseReplaceError(Target, std::strerror(errno));
-  int Cause = WriteAll(File.Fd(), Bytes);
-  if (Cause == 0 && ::fsync(File.Fd()) != 0) Cause = errno;
+  if (File.Get() < 0) RaiseReplaceError(Target, std::strerror(errno));
+  int Cause = WriteAll(File.Get(), Bytes);
+  if (Cause == 0 && ::fsync(File.Get()) != 0) Cause = errno;
   if (const int Closing = File.Close(); Cause == 0) Cause = Closing;
   if (Cause != 0) {
     ::unlink(Target.c_str());
@@ -212,11 +191,11 @@ void ReplaceFileWithText(std::string_view Bytes, const std::string& FileName) {
                                   "\": " + std::strerror(Replacement.Cause()));
   }
   {
-    TWriteDescriptor File(
+    TFileDescriptor File(
         ::open(Replacement.Path().c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-    if (File.Fd() < 0) RaiseReplaceError(Target, std::strerror(errno));
-    if (ExistingFile) TakeOwnerAndMode(File.Fd(), Existing);
-    int Cause = WriteAll(File.Fd(), Bytes);
+    if (File.Get() < 0) RaiseReplaceError(Target, std::strerror(errno));
+    if (ExistingFile) TakeOwnerAndMode(File.Get(), Existing);
+    int Cause = WriteAll(File.Get(), Bytes);
     if (const int Closing = File.Close(); Cause == 0) Cause = Closing;
     if (Cause != 0) RaiseReplaceError(Target, std::strerror(Cause));
   }

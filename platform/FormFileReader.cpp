@@ -11,6 +11,7 @@
 
 #include "platform/ClassInfo.h"
 #include "platform/Controls.h"
+#include "platform/FileDescriptor.h"
 #include "platform/FormFileParser.h"
 
 namespace {
@@ -378,18 +379,6 @@ void RequireFormSize(const std::string& FileName, uint64_t Size) {
                                  " MB, the most a form file may have");
 }
 
-class TFileDescriptor {
- public:
-  explicit TFileDescriptor(int Fd) : FFd(Fd) {}
-  ~TFileDescriptor() { ::close(FFd); }
-  TFileDescriptor(const TFileDescriptor&) = delete;
-  TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-  int Fd() const { return FFd; }
-
- private:
-  int FFd;
-};
-
 // The whole file. A FIFO or a device is refused before it is opened: reading one would wait for
 // a writer, or never end.
 std::string ReadFile(const std::string& FileName) {
@@ -402,8 +391,8 @@ std::string ReadFile(const std::string& FileName) {
   // descriptor's own status decides.
   const TFileDescriptor File(
       ::open(FileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (File.Fd() < 0) RaiseFileError(FileName, Cause("cannot open the form file: "));
-  if (::fstat(File.Fd(), &Status) != 0)
+  if (File.Get() < 0) RaiseFileError(FileName, Cause("cannot open the form file: "));
+  if (::fstat(File.Get(), &Status) != 0)
     RaiseFileError(FileName, Cause("cannot read the form file: "));
   RequireRegularFile(FileName, Status);
   RequireFormSize(FileName, static_cast<uint64_t>(Status.st_size));
@@ -411,7 +400,7 @@ std::string ReadFile(const std::string& FileName) {
   Text.reserve(static_cast<size_t>(Status.st_size));
   std::vector<char> Buffer(1 << 16);
   for (;;) {
-    const ssize_t Count = ::read(File.Fd(), Buffer.data(), Buffer.size());
+    const ssize_t Count = ::read(File.Get(), Buffer.data(), Buffer.size());
     if (Count == 0) break;
     if (Count < 0) {
       if (errno == EINTR) continue;

@@ -4,14 +4,20 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <optional>
+#include <system_error>
+#include <thread>
 
+#include "platform/FileDescriptor.h"
 #include "platform/InterruptCleanup.h"
 
 extern char** environ;
@@ -54,24 +60,140 @@ std::vector<std::string> ShellOpenArguments(const std::string& FileName) {
   return {"xdg-open", !FileName.empty() && FileName[0] == '-' ? "./" + FileName : FileName};
 }
 
-void SpawnDetached(const std::vector<std::string>& Arguments) {
-  if (Arguments.empty()) return;
-  std::vector<char*> Argv = ArgumentVector(Arguments);
-  const pid_t Child = ::fork();
-  if (Child < 0)
-    throw Exception(std::string("Cannot start ") + Argv[0] + ": " + std::strerror(errno));
-  if (Child == 0) {
-    // The middle child leaves at once, so the program is adopted (and reaped) by init.
-    const pid_t Grandchild = ::fork();
-    if (Grandchild == 0) {
-      ::setsid();
-      ::execvp(Argv[0], Argv.data());
-      ::_exit(127);
+namespace {
+
+// What the watcher of a detached program tells of it.
+struct TOpenerNews {
+  enum : int { NotStarted, Ended } Kind;
+  int Value;  // the errno value of the failed start; the wait status of the end
+};
+
+// Async-signal-safe: called between fork and exec.
+void WriteNews(int Fd, decltype(TOpenerNews::Kind) Kind, int Value) {
+  if (Fd < 0) return;
+  const TOpenerNews News{Kind, Value};
+  while (::write(Fd, &News, sizeof News) < 0 && errno == EINTR) {
+  }
+}
+
+// The watcher: a process of its own, adopted by init, that starts the program and waits for
+// it, and writes to NewsFd how it went. It is a child of a fork of a possibly multi-threaded
+// process, so it makes only async-signal-safe calls; everything it needs was made before.
+[[noreturn]] void WatchDetached(char* const* Argv, int NullFd, int ErrorFd, int NewsFd) {
+  const pid_t Program = ::fork();
+  if (Program == 0) {
+    // A session of its own, so the program does not end with the terminal or the signals of
+    // this process's group; no blocked signals. Watched, it has no input, its output is not
+    // kept and its error output goes to ErrorFd; otherwise it has this process's streams.
+    ::setsid();
+    if (ErrorFd >= 0) {
+      ::dup2(NullFd, 0);
+      ::dup2(NullFd, 1);
+      ::dup2(ErrorFd, 2);
     }
-    ::_exit(Grandchild < 0 ? 1 : 0);
+    sigset_t None;
+    sigemptyset(&None);
+    ::sigprocmask(SIG_SETMASK, &None, nullptr);
+    ::signal(SIGPIPE, SIG_DFL);
+    ::execvp(Argv[0], Argv);
+    WriteNews(NewsFd, TOpenerNews::NotStarted, errno);
+    ::_exit(127);
+  }
+  if (Program < 0) {
+    WriteNews(NewsFd, TOpenerNews::NotStarted, errno);
+    ::_exit(1);
+  }
+  int Status = 0;
+  while (::waitpid(Program, &Status, 0) < 0)
+    if (errno != EINTR) ::_exit(1);
+  WriteNews(NewsFd, TOpenerNews::Ended, Status);
+  ::_exit(0);
+}
+
+// The end of what a program wrote to ErrorFd, enough to tell why it failed.
+std::string ErrorTail(int ErrorFd) {
+  constexpr off_t Keep = 2000;
+  struct stat Status {};
+  if (::fstat(ErrorFd, &Status) != 0) return {};
+  const off_t From = std::max<off_t>(0, Status.st_size - Keep);
+  std::string Text(static_cast<size_t>(Status.st_size - From), '\0');
+  ssize_t Count;
+  while ((Count = ::pread(ErrorFd, Text.data(), Text.size(), From)) < 0 && errno == EINTR) {
+  }
+  Text.resize(Count < 0 ? 0 : static_cast<size_t>(Count));
+  const auto Blank = [](char C) { return std::isspace(static_cast<unsigned char>(C)) != 0; };
+  while (!Text.empty() && Blank(Text.back())) Text.pop_back();
+  Text.erase(Text.begin(), std::find_if_not(Text.begin(), Text.end(), Blank));
+  return From > 0 && !Text.empty() ? "..." + Text : Text;
+}
+
+// Why the watched program failed, from the watcher's news; empty when it ended well, or when
+// the watcher went without a word.
+std::string FailureReason(const std::string& Program, int NewsFd, int ErrorFd) {
+  TOpenerNews News{};
+  size_t Got = 0;
+  while (Got < sizeof News) {
+    const ssize_t Count = ::read(NewsFd, reinterpret_cast<char*>(&News) + Got, sizeof News - Got);
+    if (Count == 0 || (Count < 0 && errno != EINTR)) return {};
+    if (Count > 0) Got += static_cast<size_t>(Count);
+  }
+  if (News.Kind == TOpenerNews::NotStarted)
+    return Program + " cannot be started: " + ErrorText(News.Value);
+  if (WIFEXITED(News.Value) && WEXITSTATUS(News.Value) == 0) return {};
+  std::string Reason = Program + " ended with " + WaitStatusText(News.Value);
+  if (ErrorFd >= 0)
+    if (const std::string Said = ErrorTail(ErrorFd); !Said.empty()) Reason += ": " + Said;
+  return Reason;
+}
+
+// A file for a detached program's error output, already unlinked: it is read through the
+// descriptor, and goes with the last one.
+TFileDescriptor AnonymousErrorFile() {
+  std::string Name = (std::filesystem::temp_directory_path() / "korvo-opener-XXXXXX").string();
+  TFileDescriptor File(::mkostemp(Name.data(), O_CLOEXEC));
+  if (File.Valid()) ::unlink(Name.c_str());
+  return File;
+}
+
+}  // namespace
+
+void SpawnDetached(const std::vector<std::string>& Arguments, TSpawnFailure OnFailure) {
+  if (Arguments.empty()) return;
+  const std::string& Program = Arguments.front();
+  std::vector<char*> Argv = ArgumentVector(Arguments);
+  // Only a failure someone listens for is watched for.
+  TFileDescriptor Null, Errors, NewsRead, NewsWrite;
+  if (OnFailure) {
+    Null = TFileDescriptor(::open("/dev/null", O_RDWR | O_CLOEXEC));
+    if (!Null.Valid()) throw Exception("Cannot start " + Program + ": " + ErrorText(errno));
+    int News[2];
+    if (::pipe2(News, O_CLOEXEC) != 0)
+      throw Exception("Cannot start " + Program + ": " + ErrorText(errno));
+    NewsRead = TFileDescriptor(News[0]);
+    NewsWrite = TFileDescriptor(News[1]);
+    Errors = AnonymousErrorFile();
+  }
+  const pid_t Child = ::fork();
+  if (Child < 0) throw Exception("Cannot start " + Program + ": " + ErrorText(errno));
+  if (Child == 0) {
+    // The middle child leaves at once, so the watcher is adopted (and reaped) by init, and this
+    // process has no child of it to reap.
+    if (::fork() == 0) WatchDetached(Argv.data(), Null.Get(), Errors.Get(), NewsWrite.Get());
+    ::_exit(0);
   }
   int Status = 0;
   while (::waitpid(Child, &Status, 0) < 0 && errno == EINTR) {
+  }
+  if (!OnFailure) return;
+  NewsWrite.Close();
+  try {
+    std::thread([Program, OnFailure = std::move(OnFailure), NewsRead = std::move(NewsRead),
+                 Errors = std::move(Errors)] {
+      const std::string Reason = FailureReason(Program, NewsRead.Get(), Errors.Get());
+      if (!Reason.empty()) OnFailure(Reason);
+    }).detach();
+  } catch (const std::system_error& Error) {
+    throw Exception("Cannot start " + Program + ": " + Error.what());
   }
 }
 
@@ -81,22 +203,6 @@ EProgramNotRun::EProgramNotRun(const std::string& Program, int Error)
     : Exception(Program + " cannot be run: " + ErrorText(Error)), FError(Error) {}
 
 namespace {
-
-class TFileDescriptor {
- public:
-  explicit TFileDescriptor(int Fd = -1) : FFd(Fd) {}
-  ~TFileDescriptor() { Close(); }
-  TFileDescriptor(const TFileDescriptor&) = delete;
-  TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-  int Get() const { return FFd; }
-  void Close() {
-    if (FFd >= 0) ::close(FFd);
-    FFd = -1;
-  }
-
- private:
-  int FFd;
-};
 
 // The child and every process it started share one process group, led by the child. Whatever
 // way the run ends (an interrupt of the program included), the group is killed while the leader

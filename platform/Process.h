@@ -1,13 +1,15 @@
 // Starting other programs: always from an argument vector, never through a shell, so no
 // character of an argument has a meaning.
 //
-//  1. Detached         a program that is not waited for (the desktop's opener)
+//  1. Detached         a program that the caller does not wait for (the desktop's opener),
+//                      with a way to hear why it failed
 //  2. Run to the end   a program whose output is collected, under a time limit, ended with
 //                      every process it started
 #pragma once
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -21,10 +23,20 @@
 // cannot read it as an option.
 std::vector<std::string> ShellOpenArguments(const std::string& FileName);
 
-// Starts Arguments[0], found on PATH, with Arguments as its argument vector. The program runs
-// detached (a grandchild adopted by init), so it leaves no zombie and is not waited for. Raises
-// Exception when it cannot fork.
-void SpawnDetached(const std::vector<std::string>& Arguments);
+// Why a detached program failed, naming it: "xdg-open cannot be started: No such file or
+// directory", "xdg-open ended with status 4: <the end of what it wrote to standard error>".
+using TSpawnFailure = std::function<void(const std::string& Reason)>;
+
+// Starts Arguments[0], found on PATH, with Arguments as its argument vector, and returns at once:
+// the program runs in a session of its own and outlives this process if need be. It is started by a
+// watcher process adopted by init, so this process has no child of it to reap. With OnFailure, a
+// thread of its own hears from the watcher how the program went (it runs without input, its output
+// discarded, its error output kept for the reason) and, when it could not start or ended with a
+// failure (a status other than 0, a signal), calls OnFailure with the reason. OnFailure is called
+// at most once, always from that thread, never from the caller's; whatever it reaches must outlive
+// the program or be checked for that (an opener may run as long as the browser it became). Raises
+// Exception when the program cannot be started at all (no process, no thread for it).
+void SpawnDetached(const std::vector<std::string>& Arguments, TSpawnFailure OnFailure = {});
 
 // --- 2. Run to the end ------------------------------------------------------------------------
 

@@ -17,6 +17,7 @@
 
 #include "kit/KorvoCtrls.h"
 #include "kit/KorvoRegistration.h"
+#include "platform/FileDescriptor.h"
 #include "platform/FormFileReader.h"
 #include "platform/Forms.h"
 #include "publish/PublishRun.h"
@@ -42,21 +43,6 @@ void AddPictures(const TComponent& Owner, std::vector<std::string>& Files) {
 std::string AbsoluteName(const std::string& File) {
   return fs::absolute(fs::path(File)).lexically_normal().string();
 }
-
-// A descriptor closed when the run ends.
-class TDescriptor {
- public:
-  explicit TDescriptor(int Fd) : FFd(Fd) {}
-  ~TDescriptor() {
-    if (FFd >= 0) ::close(FFd);
-  }
-  TDescriptor(const TDescriptor&) = delete;
-  TDescriptor& operator=(const TDescriptor&) = delete;
-  int Fd() const { return FFd; }
-
- private:
-  int FFd;
-};
 
 // SIGINT and SIGTERM, blocked while the run lasts and read from a descriptor: a publish under
 // way ends before the run does, so no page is left half-written.
@@ -101,7 +87,7 @@ class TWatchRun {
   }
 
   int Run() {
-    if (FNotify.Fd() < 0 || FSignals.Fd() < 0) {
+    if (FNotify.Get() < 0 || FSignals.Fd() < 0) {
       FErr << "error: cannot watch the files: " << std::strerror(errno) << "\n";
       return PublishNotWritten;
     }
@@ -122,7 +108,7 @@ class TWatchRun {
       FFiles.insert(Name);
       const std::string Folder = fs::path(Name).parent_path().string();
       const int Wd =
-          ::inotify_add_watch(FNotify.Fd(), Folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
+          ::inotify_add_watch(FNotify.Get(), Folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
       if (Wd >= 0) FFolders[Wd] = Folder;
     }
   }
@@ -159,7 +145,7 @@ class TWatchRun {
     alignas(inotify_event) char Buffer[16384];
     bool Changed = false;
     for (;;) {
-      const ssize_t Read = ::read(FNotify.Fd(), Buffer, sizeof Buffer);
+      const ssize_t Read = ::read(FNotify.Get(), Buffer, sizeof Buffer);
       if (Read <= 0) return Changed;
       for (ssize_t At = 0; At < Read;) {
         const auto* Event = reinterpret_cast<const inotify_event*>(Buffer + At);
@@ -176,7 +162,7 @@ class TWatchRun {
   bool WaitForChange() {
     bool Changed = false;
     for (;;) {
-      pollfd Waiting[2] = {{FNotify.Fd(), POLLIN, 0}, {FSignals.Fd(), POLLIN, 0}};
+      pollfd Waiting[2] = {{FNotify.Get(), POLLIN, 0}, {FSignals.Fd(), POLLIN, 0}};
       const int Ready = ::poll(Waiting, 2, Changed ? QuietMilliseconds : -1);
       if (Ready < 0 && errno == EINTR) continue;
       if (Ready < 0) return false;
@@ -195,7 +181,7 @@ class TWatchRun {
   std::ostream& FOut;
   std::ostream& FErr;
   TEndSignals FSignals;
-  TDescriptor FNotify;
+  TFileDescriptor FNotify;
   std::map<int, std::string> FFolders;
   std::set<std::string> FFiles;
   std::string FLastMessages;

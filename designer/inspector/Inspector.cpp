@@ -12,7 +12,6 @@
 struct TInspector::TImpl {
   QTreeView* View = nullptr;
   QLabel* Refusal = nullptr;
-  TRowFilter* Filter = nullptr;
   TPropertyModel* Model = nullptr;
   TValueDelegate* Delegate = nullptr;
   QString LastRefusal;
@@ -38,9 +37,9 @@ TInspector::TInspector(QWidget* Parent) : QWidget(Parent), FImpl(new TImpl) {
   FImpl->View->setUniformRowHeights(true);
   FImpl->View->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   FImpl->View->header()->setStretchLastSection(true);
-  FImpl->Filter = new TRowFilter(*FImpl->View, TPropertyModel::PathRole, this);
-  FImpl->Filter->setObjectName(QStringLiteral("InspectorFilter"));
-  Layout->addWidget(FImpl->Filter);
+  auto* Filter = new TRowFilter(*FImpl->View, TPropertyModel::PathRole, this);
+  Filter->setObjectName(QStringLiteral("InspectorFilter"));
+  Layout->addWidget(Filter);
   Layout->addWidget(FImpl->View, 1);
 
   FImpl->Refusal = new QLabel(this);
@@ -63,11 +62,7 @@ TInspector::TInspector(QWidget* Parent) : QWidget(Parent), FImpl(new TImpl) {
   };
 }
 
-TInspector::~TInspector() {
-  // The filter goes first, while the view and the model it watches are whole.
-  delete FImpl->Filter;
-  delete FImpl;
-}
+TInspector::~TInspector() { delete FImpl; }
 
 void TInspector::SetSelection(std::vector<TComponent*> Components, TComponent* Root) {
   FImpl->Model->SetSelection(std::move(Components), Root);

@@ -5,7 +5,8 @@
 // it). A row without a key and without rows below it (the palette's Pointer) always stays.
 // Clearing the text shows every row again, opened and closed as before the filtering; the view's
 // current row and selection are never changed by it. The rows are filtered again whenever the
-// model shows other rows (a new selection in the inspector).
+// model shows other rows (a new selection in the inspector). Once the view or its model begins to
+// go, the filter lets them be: it is safe to destroy them, and their owner, in any order.
 #pragma once
 
 #include <QLineEdit>
@@ -31,8 +32,13 @@ class TRowFilter : public QLineEdit {
   void ForEachBranch(const QModelIndex& Parent,
                      const std::function<void(const QModelIndex&, const QString&)>& Visit) const;
   QString KeyOf(const QModelIndex& Index) const;
+  // Stops watching the view and its model: they are going. A view's model, dying with it,
+  // announces a reset that would otherwise be answered by walking a view half destroyed.
+  void Release();
 
-  QTreeView& FView;
+  // Null once the view or its model began to go.
+  QTreeView* FView;
+  QAbstractItemModel* FModel;
   int FKeyRole;
   bool FFiltering = false;
   QSet<QString> FOpenBefore;  // the branches open when the filtering began, by key

@@ -91,6 +91,7 @@ class RunningDemo : public ::testing::Test {
   void TearDown() override {
     Program.reset();
     TKorvoHtmlGenerator::SetShellLauncher(PreviousLauncher);
+    TKorvoHtmlGenerator::SetOpenerArguments({});
   }
 
   // An editor control by its name; the test fails when there is none.

@@ -609,3 +609,35 @@ INSTANTIATE_TEST_SUITE_P(
                                    "\" does not exist";
                           }}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A page that was written but that the browser did not open says so, with the opener's reason,
+// in a message: the user is not left waiting for a browser that never comes.
+TEST_F(PropertyEditor, ABrowserThatDoesNotOpenThePageIsToldWithTheReason) {
+  const struct {
+    std::vector<std::string> Run;
+    const char* Reason;
+  } Cases[] = {
+      {{"sh", "-c", "echo 'no method available for opening the page' >&2; exit 3"},
+       "sh ended with status 3: no method available for opening the page"},
+      {{"korvo-no-such-opener"}, "korvo-no-such-opener cannot be started"},
+  };
+  // The real opener's way of starting, with what it runs replaced (until TearDown).
+  TKorvoHtmlGenerator::SetShellLauncher({});
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Reason);
+    TKorvoHtmlGenerator::SetOpenerArguments([Run = Case.Run](const std::string&) { return Run; });
+    fs::remove(Editor->PageFileName());
+    QString Message;
+    WhenOpen<QMessageBox>(
+        [&Message](QMessageBox* Box) {
+          Message = Box->text();
+          Box->accept();
+        },
+        60000);
+    EXPECT_FALSE(Publish().empty()) << "the page is written all the same";
+    ASSERT_TRUE(WaitUntil([&Message] { return !Message.isEmpty(); }, 60000));
+    EXPECT_TRUE(Message.startsWith(QStringLiteral("The browser did not open the page: ") +
+                                   QString::fromUtf8(Case.Reason)))
+        << Message.toStdString();
+  }
+}

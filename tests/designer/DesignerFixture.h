@@ -30,10 +30,8 @@ namespace designertest {
 class DesignerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PreviousLauncher = TKorvoHtmlGenerator::SetShellLauncher(
-        [this](const std::vector<std::string>& Arguments) { Opened.push_back(Arguments); });
-    // File > Publish opens the page through the designer's own opener: what it would run is
-    // recorded, and a program that does nothing and succeeds runs instead.
+    // File > Publish opens the page through the kit's opener: what it would run is recorded,
+    // and a program that does nothing and succeeds runs instead.
     PreviousOpener = TBrowserOpener::SetArguments([this](const std::string& Page) {
       Opened.push_back(ShellOpenArguments(Page));
       return std::vector<std::string>{"true"};
@@ -46,7 +44,6 @@ class DesignerTest : public ::testing::Test {
 
   void TearDown() override {
     Window.reset();
-    TKorvoHtmlGenerator::SetShellLauncher(PreviousLauncher);
     TBrowserOpener::SetArguments(PreviousOpener);
   }
 
@@ -114,7 +111,6 @@ class DesignerTest : public ::testing::Test {
 
   TTempFolder Folder;
   std::vector<std::vector<std::string>> Opened;
-  TKorvoHtmlGenerator::TShellLauncher PreviousLauncher;
   TBrowserOpener::TArguments PreviousOpener;
   std::unique_ptr<TDesignerWindow> Window;
 };

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -28,6 +29,7 @@
 #include "platform/TextMeasure.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/FileText.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -761,6 +763,47 @@ TEST(ShowInBrowser, FailingLauncherIsAbsorbed) {
   TKorvoHtmlGenerator::SetShellLauncher(std::move(Previous));
 }
 
+// The reason a page did not open reaches the caller, later and from another thread: the opener
+// that cannot start, the one that ends with a failure (with what it wrote to standard error),
+// and a replaced launcher that throws.
+TEST(ShowInBrowser, TellsWhyThePageDidNotOpen) {
+  const struct {
+    const char* Label;
+    std::vector<std::string> Run;  // empty: a launcher that throws
+    std::string Reason;
+  } Cases[] = {
+      {"ExitStatus",
+       {"sh", "-c", "echo 'no method available' >&2; echo >&2; exit 4"},
+       "sh ended with status 4: no method available"},
+      {"Signal", {"sh", "-c", "kill -TERM $$"}, "sh ended with signal 15"},
+      {"Missing",
+       {"korvo-no-such-opener"},
+       "korvo-no-such-opener cannot be started: No such file or directory"},
+      {"LauncherThrows", {}, "no desktop"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Label);
+    const auto PreviousArguments = TKorvoHtmlGenerator::SetOpenerArguments(
+        [Run = Case.Run](const std::string&) { return Run; });
+    auto PreviousLauncher = TKorvoHtmlGenerator::SetShellLauncher(
+        Case.Run.empty() ? TKorvoHtmlGenerator::TShellLauncher([](const std::vector<std::string>&) {
+          throw std::runtime_error("no desktop");
+        })
+                         : nullptr);
+    auto Told = std::make_shared<std::promise<std::pair<std::string, std::thread::id>>>();
+    TKorvoHtmlGenerator::ShowInBrowser("page.html", [Told](const std::string& Reason) {
+      Told->set_value({Reason, std::this_thread::get_id()});
+    });
+    TKorvoHtmlGenerator::SetShellLauncher(std::move(PreviousLauncher));
+    TKorvoHtmlGenerator::SetOpenerArguments(PreviousArguments);
+    auto Future = Told->get_future();
+    ASSERT_EQ(Future.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    const auto [Reason, Thread] = Future.get();
+    EXPECT_EQ(Reason, Case.Reason);
+    EXPECT_NE(Thread, std::this_thread::get_id());
+  }
+}
+
 namespace {
 
 // A stand-in xdg-open first on PATH that writes its arguments, one per line, to a file.
@@ -773,11 +816,7 @@ class FakeOpener {
               "printf '%s\\n' \"$#\" \"$@\" > \"$0.args.tmp\"\n"
               "mv \"$0.args.tmp\" \"$0.args\"\n");
     fs::permissions(FFolder / "bin" / "xdg-open", fs::perms::owner_all);
-    const char* Path = std::getenv("PATH");
-    FOldPath = Path ? Path : "";
-    setenv("PATH", ((FFolder / "bin").string() + ":" + FOldPath).c_str(), 1);
   }
-  ~FakeOpener() { setenv("PATH", FOldPath.c_str(), 1); }
 
   // The arguments the opener received, waiting for the detached process to write them.
   std::string Arguments() const {
@@ -790,7 +829,8 @@ class FakeOpener {
 
  private:
   TTempFolder FFolder;
-  std::string FOldPath;
+  const TScopedEnvironment FPath{
+      "PATH", (FFolder / "bin").string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "")};
 };
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "tests/support/Browsers.h"
 #include "tests/support/FileText.h"
 #include "tests/support/MakeControl.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -955,8 +956,7 @@ TEST_P(InBrowser, APageThatCannotBeMeasuredIsNamedWithItsCause) {
   WriteFile(FFolder.Path() / "elsewhere.html", "<html><body>elsewhere</body></html>");
   const fs::path Temporary = FFolder.Path() / "tmp";
   fs::create_directory(Temporary);
-  const std::string OldTemporary = getenv("TMPDIR") ? getenv("TMPDIR") : "";
-  ::setenv("TMPDIR", Temporary.c_str(), 1);
+  const TScopedEnvironment TemporaryFolder("TMPDIR", Temporary.string());
   const struct {
     const char* Name;
     const char* Html;
@@ -983,10 +983,6 @@ TEST_P(InBrowser, APageThatCannotBeMeasuredIsNamedWithItsCause) {
     EXPECT_THAT(Out.str(), HasSubstr(Case.Message));
     EXPECT_TRUE(fs::is_empty(Temporary)) << fs::directory_iterator(Temporary)->path();
   }
-  if (OldTemporary.empty())
-    ::unsetenv("TMPDIR");
-  else
-    ::setenv("TMPDIR", OldTemporary.c_str(), 1);
 }
 
 TEST_P(InBrowser, PicturesAreFoundByTheirFileNamesOrNamedAsNotLoaded) {

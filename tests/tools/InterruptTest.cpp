@@ -21,6 +21,7 @@
 #include "tests/support/Browsers.h"
 #include "tests/support/FileText.h"
 #include "tests/support/PublisherChild.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -180,26 +181,21 @@ TEST(BrowserTimeout, LeavesNoProcessAndNoTemporaryFolder) {
   // Everything the run starts inherits the mark; the test itself carries it too.
   const std::string Value = std::to_string(std::random_device()());
   const std::string Mark = "KORVO_TIMED_OUT_RUN=" + Value;
-  ::setenv("KORVO_TIMED_OUT_RUN", Value.c_str(), 1);
-  const std::string OldTemporary = getenv("TMPDIR") ? getenv("TMPDIR") : "";
-  ::setenv("TMPDIR", (Folder / "tmp").c_str(), 1);
-
-  TBrowserOptions Options = TBrowserOptions::For(beChromium);
-  Options.Timeout = std::chrono::seconds(15);
   std::string Message;
-  try {
-    RenderPageLayout((Folder / "page.html").string(), Options);
-  } catch (const Exception& E) {
-    Message = E.Message();
+  {
+    const TScopedEnvironment Marked("KORVO_TIMED_OUT_RUN", Value);
+    const TScopedEnvironment Temporary("TMPDIR", (Folder / "tmp").string());
+    TBrowserOptions Options = TBrowserOptions::For(beChromium);
+    Options.Timeout = std::chrono::seconds(15);
+    try {
+      RenderPageLayout((Folder / "page.html").string(), Options);
+    } catch (const Exception& E) {
+      Message = E.Message();
+    }
   }
   // The driver's own time limit, a few seconds short of the run's, names what never came.
   EXPECT_TRUE(std::regex_search(Message, std::regex("did not (start|finish loading)"))) << Message;
 
-  ::unsetenv("KORVO_TIMED_OUT_RUN");
-  if (OldTemporary.empty())
-    ::unsetenv("TMPDIR");
-  else
-    ::setenv("TMPDIR", OldTemporary.c_str(), 1);
   std::vector<std::string> Left = ProcessesWith(Mark);
   std::erase_if(Left, [](const std::string& Process) {
     return Process.starts_with(std::to_string(::getpid()) + " ");
