@@ -504,5 +504,6 @@ void TDesignerWindow::closeEvent(QCloseEvent* Event) {
     return;
   }
   StoreSettings();
+  FAdvisor->CloseWindows();
   Event->accept();
 }
