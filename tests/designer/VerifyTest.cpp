@@ -21,6 +21,18 @@
 namespace designertest {
 namespace {
 
+// A "browser" that is a shell script, Driver, in Folder: it gets the arguments the browser's
+// driver would get.
+TBrowserOptions ScriptBrowser(const TTempFolder& Folder, const std::string& Driver) {
+  std::filesystem::create_directories(Folder / "node_modules/puppeteer-core");
+  WriteFile(Folder / "driver.sh", Driver);
+  TBrowserOptions Script;
+  Script.Node = "/bin/sh";
+  Script.Program = "/bin/sh";
+  Script.Driver = (Folder / "driver.sh").string();
+  return Script;
+}
+
 class VerifyTest : public DesignerTest {
  protected:
   void SetUp() override {
@@ -153,18 +165,12 @@ class PreviewWindowTest : public DesignerTest {
  protected:
   void SetUp() override {
     DesignerTest::SetUp();
-    std::filesystem::create_directories(Folder / "node_modules/puppeteer-core");
-    WriteFile(
-        Folder / "driver.sh",
+    Panel().SetBrowser(ScriptBrowser(
+        Folder,
         "while [ $# -gt 0 ]; do\n"
         "  if [ \"$1\" = --screenshot ]; then cp \"$(dirname \"$0\")/picture.png\" \"$2\"; fi\n"
         "  shift\n"
-        "done\n");
-    TBrowserOptions Drawing;
-    Drawing.Node = "/bin/sh";
-    Drawing.Program = "/bin/sh";
-    Drawing.Driver = (Folder / "driver.sh").string();
-    Panel().SetBrowser(Drawing);
+        "done\n"));
   }
 
   TPreviewWindow& PreviewWindow() const { return Window->Advisor().PreviewWindow(); }
@@ -263,15 +269,11 @@ TEST(VerifyWithoutBrowser, SaysThatThereIsNoBrowser) {
 // sleeps for an hour.
 TEST(VerifyStop, ClosingTheWindowEndsTheBrowserAtOnce) {
   TTempFolder Folder;
-  std::filesystem::create_directories(Folder / "node_modules/puppeteer-core");
-  WriteFile(Folder / "driver.sh",
-            "echo $$ > \"$(dirname \"$0\")/driver.pid.new\"\n"
-            "mv \"$(dirname \"$0\")/driver.pid.new\" \"$(dirname \"$0\")/driver.pid\"\n"
-            "exec sleep 3600\n");
-  TBrowserOptions Hanging;
-  Hanging.Node = "/bin/sh";
-  Hanging.Program = "/bin/sh";
-  Hanging.Driver = (Folder / "driver.sh").string();
+  TBrowserOptions Hanging =
+      ScriptBrowser(Folder,
+                    "echo $$ > \"$(dirname \"$0\")/driver.pid.new\"\n"
+                    "mv \"$(dirname \"$0\")/driver.pid.new\" \"$(dirname \"$0\")/driver.pid\"\n"
+                    "exec sleep 3600\n");
   Hanging.Timeout = std::chrono::hours(1);
   auto Window =
       std::make_unique<TDesignerWindow>(QString::fromStdString((Folder / "settings.ini").string()));
