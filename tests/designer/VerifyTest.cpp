@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QScreen>
@@ -244,6 +245,29 @@ TEST_F(PreviewWindowTest, ClosesWithTheDesigner) {
   ASSERT_TRUE(PreviewWindow().isVisible());
   ASSERT_TRUE(Window->close());
   EXPECT_FALSE(PreviewWindow().isVisible());
+}
+
+// A drawing of the form before, which ends after New, is not shown as the new form's.
+TEST_F(PreviewWindowTest, ADrawingThatEndsAfterNewIsDropped) {
+  Panel().SetBrowser(
+      ScriptBrowser(Folder,
+                    "folder=$(dirname \"$0\")\n"
+                    "while [ ! -e \"$folder/go\" ]; do sleep 0.05; done\n"
+                    "while [ $# -gt 0 ]; do\n"
+                    "  if [ \"$1\" = --screenshot ]; then cp \"$folder/picture.png\" \"$2\"; fi\n"
+                    "  shift\n"
+                    "done\n"));
+  QImage Picture(QSize(120, 80), QImage::Format_RGB32);
+  Picture.fill(Qt::white);
+  ASSERT_TRUE(Picture.save(QString::fromStdString((Folder / "picture.png").string())));
+  Window->findChild<QAction*>(QStringLiteral("Preview"))->trigger();
+  ASSERT_TRUE(Panel().Running());
+  Window->NewForm();
+  WriteFile(Folder / "go", "");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !Panel().Running(); }, 60'000));
+  QApplication::processEvents();
+  EXPECT_TRUE(Panel().Picture().isNull());
+  EXPECT_EQ(Panel().Message(), QStringLiteral("Preview draws the published page here."));
 }
 
 TEST(VerifyWithoutBrowser, SaysThatThereIsNoBrowser) {
