@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "designer/DesignDocument.h"
 #include "designer/PreviewPanel.h"
@@ -32,6 +33,17 @@ void TPreviewWindow::Preview() {
   FPanel->Preview();
 }
 
+QByteArray TPreviewWindow::Geometry() const { return FShown ? saveGeometry() : QByteArray(); }
+
+void TPreviewWindow::RestoreGeometry(const QByteArray& Geometry) {
+  FRestored = !Geometry.isEmpty() && restoreGeometry(Geometry);
+}
+
+void TPreviewWindow::showEvent(QShowEvent* Event) {
+  FShown = true;
+  QWidget::showEvent(Event);
+}
+
 void TPreviewWindow::UpdateTitle() {
   const std::string& Name = FDocument.FileName();
   const QString Shown = Name.empty() ? QStringLiteral("Untitled")
@@ -43,6 +55,7 @@ void TPreviewWindow::FitToPictures() {
   const QSize Pictures = FPanel->PicturesSize();
   if (Pictures.isEmpty() || Pictures == FFittedTo) return;
   FFittedTo = Pictures;
+  if (std::exchange(FRestored, false)) return;
   const int Frame = 2 * FPanel->frameWidth();
   QSize Wanted = FPanel->widget()->sizeHint() + QSize(Frame, Frame);
   const QScreen* Screen = screen();

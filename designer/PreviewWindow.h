@@ -21,6 +21,14 @@ class TPreviewWindow : public QWidget {
   // Shows the window (raised over the others when already open) and starts drawing the form.
   void Preview();
 
+  // The window's place and size, for the settings: empty while it was never shown, and the
+  // first drawing after a restored one keeps the size the user gave the window.
+  QByteArray Geometry() const;
+  void RestoreGeometry(const QByteArray& Geometry);
+
+ protected:
+  void showEvent(QShowEvent* Event) override;
+
  private:
   void UpdateTitle();
   // Sizes the window to show the pictures at 1:1, within the screen it is on.
@@ -31,4 +39,6 @@ class TPreviewWindow : public QWidget {
   // The pictures' size the window was last fitted to: a drawing of the same size keeps the size
   // the user gave the window.
   QSize FFittedTo;
+  bool FShown = false;
+  bool FRestored = false;
 };

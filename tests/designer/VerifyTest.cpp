@@ -166,6 +166,10 @@ class PreviewWindowTest : public DesignerTest {
  protected:
   void SetUp() override {
     DesignerTest::SetUp();
+    UseCopyingBrowser();
+  }
+
+  void UseCopyingBrowser() const {
     Panel().SetBrowser(ScriptBrowser(
         Folder,
         "while [ $# -gt 0 ]; do\n"
@@ -245,6 +249,24 @@ TEST_F(PreviewWindowTest, ClosesWithTheDesigner) {
   ASSERT_TRUE(PreviewWindow().isVisible());
   ASSERT_TRUE(Window->close());
   EXPECT_FALSE(PreviewWindow().isVisible());
+}
+
+// The window's size is remembered with the settings: the first drawing of the next run keeps it,
+// a page of another size is fitted again.
+TEST_F(PreviewWindowTest, TheNextRunKeepsTheSizeTheUserGaveTheWindow) {
+  PreviewDrawing({200, 100});
+  PreviewWindow().resize(250, 150);
+  ASSERT_TRUE(Window->close());
+  Window =
+      std::make_unique<TDesignerWindow>(QString::fromStdString((Folder / "settings.ini").string()));
+  Window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+  UseCopyingBrowser();
+  PreviewDrawing({200, 100});
+  EXPECT_EQ(PreviewWindow().size(), QSize(250, 150));
+  PreviewDrawing({300, 200});
+  EXPECT_GE(Panel().viewport()->width(), 300);
+  EXPECT_GE(Panel().viewport()->height(), 200);
 }
 
 // A drawing of the form before, which ends after New, is not shown as the new form's.
