@@ -1,6 +1,7 @@
 // TDesignerSettings: where the designer keeps what it remembers between runs (the recent files,
-// the window and its docks, the grid, the browsers chosen): an INI file named by the caller, or
-// the program's own settings (QSettings with the application's organisation and name).
+// the window and its docks, the Preview window, the grid, the browsers chosen): an INI file named
+// by the caller, or the program's own settings (QSettings with the application's organisation
+// and name).
 #pragma once
 
 #include <QString>

@@ -24,6 +24,7 @@
 #include "designer/FormTextView.h"
 #include "designer/LayoutAdvisor.h"
 #include "designer/Palette.h"
+#include "designer/PreviewWindow.h"
 #include "designer/PublishPanel.h"
 #include "designer/RenameCommand.h"
 #include "designer/SetPropertyCommand.h"
@@ -285,6 +286,7 @@ const QString DocksKey = QStringLiteral("window/docks");
 const QString GridVisibleKey = QStringLiteral("grid/visible");
 const QString GridSizeKey = QStringLiteral("grid/size");
 const QString BrowsersKey = QStringLiteral("check/browsers");
+const QString PreviewGeometryKey = QStringLiteral("preview/geometry");
 
 }  // namespace
 
@@ -301,6 +303,7 @@ void TDesignerWindow::RestoreSettings() {
   const QString Browsers = Settings->value(BrowsersKey).toString();
   for (QAction* Choice : FAdvisor->EngineChoices())
     if (Choice->objectName() == Browsers && !Choice->isChecked()) Choice->trigger();
+  FAdvisor->PreviewWindow().RestoreGeometry(Settings->value(PreviewGeometryKey).toByteArray());
 }
 
 void TDesignerWindow::StoreSettings() const {
@@ -311,6 +314,9 @@ void TDesignerWindow::StoreSettings() const {
   Settings->setValue(GridSizeKey, FSurface->GridSize());
   for (const QAction* Choice : FAdvisor->EngineChoices())
     if (Choice->isChecked()) Settings->setValue(BrowsersKey, Choice->objectName());
+  // A window not opened in this run keeps the place it had.
+  if (const QByteArray Preview = FAdvisor->PreviewWindow().Geometry(); !Preview.isEmpty())
+    Settings->setValue(PreviewGeometryKey, Preview);
 }
 
 void TDesignerWindow::Restack(TStackPlace Place) {
@@ -504,5 +510,6 @@ void TDesignerWindow::closeEvent(QCloseEvent* Event) {
     return;
   }
   StoreSettings();
+  FAdvisor->CloseWindows();
   Event->accept();
 }

@@ -12,6 +12,7 @@
 #include "designer/FindingsPanel.h"
 #include "designer/LiveChecks.h"
 #include "designer/PreviewPanel.h"
+#include "designer/PreviewWindow.h"
 #include "designer/VerifyPanel.h"
 
 TLayoutAdvisor::TLayoutAdvisor(TDesignerWindow& Window, const TBrowserOptions& Browser)
@@ -25,11 +26,9 @@ TLayoutAdvisor::TLayoutAdvisor(TDesignerWindow& Window, const TBrowserOptions& B
   FCellTable->hide();
   FVerifyPanel = new TVerifyPanel(Document, Browser);
   FOutlines = new TVerifyOutlines(Surface, Document, *FVerifyPanel);
-  FPreviewPanel = new TPreviewPanel(Document, Browser);
+  FPreviewWindow = new TPreviewWindow(Document, Browser, &Window);
   AddDock(QStringLiteral("Findings"), FFindingsPanel, Qt::BottomDockWidgetArea);
   AddDock(QStringLiteral("Verify"), FVerifyPanel, Qt::BottomDockWidgetArea);
-  FPreviewDock = AddDock(QStringLiteral("Preview"), FPreviewPanel, Qt::RightDockWidgetArea);
-  FPreviewDock->hide();
 
   QMenu* Check = Window.menuBar()->addMenu(QStringLiteral("&Check"));
   QAction* Live = Check->addAction(QStringLiteral("&Live design checks"));
@@ -46,10 +45,10 @@ TLayoutAdvisor::TLayoutAdvisor(TDesignerWindow& Window, const TBrowserOptions& B
   Check->addSeparator();
   Check->addAction(QStringLiteral("&Verify in the browser"), QKeySequence(Qt::Key_F10), this,
                    [this] { FVerifyPanel->Verify(); });
-  Check->addAction(QStringLiteral("&Preview"), QKeySequence(Qt::Key_F11), this, [this] {
-    ShowPreviewDock();
-    FPreviewPanel->Preview();
-  });
+  Check
+      ->addAction(QStringLiteral("&Preview"), QKeySequence(Qt::Key_F11), this,
+                  [this] { FPreviewWindow->Preview(); })
+      ->setObjectName(QStringLiteral("Preview"));
   AddEngineChoice(*Check->addMenu(QStringLiteral("&Browsers")));
 
   FPageSize = new QLabel;
@@ -77,7 +76,12 @@ TLayoutAdvisor::~TLayoutAdvisor() {
   delete FCellTable;
   delete FOutlines;
   for (QDockWidget* Dock : FDocks) delete Dock;
+  delete FPreviewWindow;
 }
+
+TPreviewPanel& TLayoutAdvisor::PreviewPanel() const { return FPreviewWindow->Panel(); }
+
+void TLayoutAdvisor::CloseWindows() { FPreviewWindow->close(); }
 
 void TLayoutAdvisor::AddEngineChoice(QMenu& Menu) {
   const struct {
@@ -99,20 +103,9 @@ void TLayoutAdvisor::AddEngineChoice(QMenu& Menu) {
     const TBrowserEngines Engines = Choice.Engines;
     connect(Action, &QAction::triggered, this, [this, Engines] {
       FVerifyPanel->SetEngines(Engines);
-      FPreviewPanel->SetEngines(Engines);
+      PreviewPanel().SetEngines(Engines);
     });
     FEngineChoices.push_back(Action);
-  }
-}
-
-void TLayoutAdvisor::ShowPreviewDock() {
-  if (FPreviewDock->isVisible()) return;
-  FPreviewDock->show();
-  // The page is at least a screen wide: the dock opens with room to show it, which the user
-  // may take back.
-  if (!FPreviewDock->isFloating()) {
-    FWindow.resizeDocks({FPreviewDock}, {FWindow.width() / 2}, Qt::Horizontal);
-    FWindow.resizeDocks({FPreviewDock}, {FWindow.height() / 2}, Qt::Vertical);
   }
 }
 

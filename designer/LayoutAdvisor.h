@@ -1,7 +1,7 @@
 // TLayoutAdvisor: what the designer tells about the page while the form is designed. It adds to
 // the main window the live design checks (the Findings dock and the marks on the surface), the
 // page's cell table drawn over the form (a switch), and the browser's proof: Verify (the Verify
-// dock and the off cells outlined) and Preview (a dock beside the form), each in Chromium,
+// dock and the off cells outlined) and Preview (a window of its own), each in Chromium,
 // Firefox or both; all in the Check menu.
 #pragma once
 
@@ -20,6 +20,7 @@ class TFindingMarks;
 class TFindingsPanel;
 class TLiveChecks;
 class TPreviewPanel;
+class TPreviewWindow;
 class TVerifyOutlines;
 class TVerifyPanel;
 
@@ -33,7 +34,8 @@ class TLayoutAdvisor : public QObject {
   TFindingsPanel& FindingsPanel() const { return *FFindingsPanel; }
   TCellTableOverlay& CellTable() const { return *FCellTable; }
   TVerifyPanel& VerifyPanel() const { return *FVerifyPanel; }
-  TPreviewPanel& PreviewPanel() const { return *FPreviewPanel; }
+  TPreviewWindow& PreviewWindow() const { return *FPreviewWindow; }
+  TPreviewPanel& PreviewPanel() const;
   QAction& CellTableSwitch() const { return *FCellTableSwitch; }
   // In the status bar: the page table's size as the generator writes it, from the last check
   // ("Page 616 x 420 px").
@@ -41,10 +43,11 @@ class TLayoutAdvisor : public QObject {
   // Check > Browsers, which Verify and Preview run: Chromium, Firefox, both (object names
   // BrowsersChromium, BrowsersFirefox, BrowsersBoth).
   const std::vector<QAction*>& EngineChoices() const { return FEngineChoices; }
+  // Closes the windows of their own (Preview's) as the main window closes.
+  void CloseWindows();
 
  private:
   void AddEngineChoice(QMenu& Menu);
-  void ShowPreviewDock();
   void ShowPageSize();
   QDockWidget* AddDock(const QString& Title, QWidget* Content, Qt::DockWidgetArea Area);
 
@@ -55,8 +58,7 @@ class TLayoutAdvisor : public QObject {
   TCellTableOverlay* FCellTable;
   TVerifyPanel* FVerifyPanel;
   TVerifyOutlines* FOutlines;
-  TPreviewPanel* FPreviewPanel;
-  QDockWidget* FPreviewDock;
+  TPreviewWindow* FPreviewWindow;
   QAction* FCellTableSwitch;
   QLabel* FPageSize;
   std::vector<QAction*> FEngineChoices;

@@ -32,7 +32,6 @@ TPreviewPanel::TPreviewPanel(TDesignDocument& Document, TBrowserOptions Browser,
       FPictures(new QWidget) {
   setObjectName(QStringLiteral("PreviewPanel"));
   FMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  FMessage->setText(QStringLiteral("Preview draws the published page here."));
   FMessage->setWordWrap(true);
   new QHBoxLayout(FPictures);
   auto* Content = new QWidget;
@@ -42,6 +41,25 @@ TPreviewPanel::TPreviewPanel(TDesignDocument& Document, TBrowserOptions Browser,
   Column->addStretch();
   setWidget(Content);
   setWidgetResizable(true);
+  Clear();
+}
+
+void TPreviewPanel::Clear() {
+  ++FClearings;
+  FPixmaps.clear();
+  while (QLayoutItem* Item = FPictures->layout()->takeAt(0)) {
+    delete Item->widget();
+    delete Item;
+  }
+  FMessage->setText(QStringLiteral("Preview draws the published page here."));
+  FMessage->show();
+}
+
+QSize TPreviewPanel::PicturesSize() const {
+  QSize Size;
+  for (const auto& [Engine, Pixmap] : FPixmaps)
+    Size = QSize(Size.width() + Pixmap.width(), std::max(Size.height(), Pixmap.height()));
+  return Size;
 }
 
 QPixmap TPreviewPanel::Picture(TBrowserEngine Engine) const {
@@ -91,16 +109,14 @@ bool TPreviewPanel::Preview() {
           }
         }
       },
-      [this, Drawing] { Show(*Drawing); });
+      [this, Drawing, Clearings = FClearings] {
+        if (Clearings == FClearings) Show(*Drawing);
+      });
   return true;
 }
 
 void TPreviewPanel::Show(const TDrawing& Drawing) {
-  FPixmaps.clear();
-  while (QLayoutItem* Item = FPictures->layout()->takeAt(0)) {
-    delete Item->widget();
-    delete Item;
-  }
+  Clear();
   const bool Named = Drawing.Pictures.size() > 1;
   QStringList Failures;
   for (const TDrawing::TPicture& Picture : Drawing.Pictures) {
@@ -124,6 +140,8 @@ void TPreviewPanel::Show(const TDrawing& Drawing) {
     Column->addWidget(View);
     Column->addStretch();
     FPictures->layout()->addWidget(Frame);
+    // Shown now rather than when the layout gets to it: the window sizes itself to the pictures.
+    Frame->show();
   }
   FMessage->setText(Failures.isEmpty() ? QString()
                                        : QStringLiteral("No preview: ") +

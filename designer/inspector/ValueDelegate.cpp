@@ -193,11 +193,12 @@ QWidget* TValueDelegate::CreateColorEditor(QWidget* Parent, const QModelIndex& I
   // picked colour goes to the model's row, and the editor shows the old value meanwhile.
   const QPersistentModelIndex Row(Index);
   QWidget* const View = Parent;
-  connect(Combo, &QComboBox::activated, this, [Combo, Row, View](int Item) {
+  connect(Combo, &QComboBox::activated, this, [this, Combo, Row, View](int Item) {
     if (Combo->itemText(Item) != More) return;
     const QString Before = Row.data(Qt::EditRole).toString();
     Combo->setEditText(Before);
-    const QColor Picked = QColorDialog::getColor(ShownColor(Before), View, "Colour");
+    QColor Picked;
+    RunDialog(Combo, [&] { Picked = QColorDialog::getColor(ShownColor(Before), View, "Colour"); });
     if (Picked.isValid() && Row.isValid())
       const_cast<QAbstractItemModel*>(Row.model())->setData(Row, ColorText(Picked), Qt::EditRole);
   });
@@ -209,7 +210,11 @@ QWidget* TValueDelegate::CreateLinesEditor(QWidget* Parent, const QModelIndex& I
   const QPersistentModelIndex Row(Index);
   connect(Editor->Button(), &QToolButton::clicked, this, [this, Editor, Row] {
     QStringList Lines = Editor->Lines();
-    if (!EditLines(Editor, Row.sibling(Row.row(), 0).data().toString(), Lines)) {
+    bool Edited = false;
+    RunDialog(Editor, [&] {
+      Edited = EditLines(Editor, Row.sibling(Row.row(), 0).data().toString(), Lines);
+    });
+    if (!Edited) {
       emit const_cast<TValueDelegate*>(this)->closeEditor(Editor, RevertModelCache);
       return;
     }
@@ -227,7 +232,8 @@ QWidget* TValueDelegate::CreatePictureEditor(QWidget* Parent) const {
     QString Folder = QFileInfo(Editor->Field()->text()).path();
     if (!Form.isEmpty() && QFileInfo(Editor->Field()->text()).isRelative())
       Folder = QFileInfo(Form).absoluteDir().filePath(Folder);
-    const QString Picked = PickPicture(Editor, Folder);
+    QString Picked;
+    RunDialog(Editor, [&] { Picked = PickPicture(Editor, Folder); });
     if (Picked.isEmpty()) return;
     Editor->Field()->setText(PictureValue(Picked, Form));
     Confirm(Editor);
@@ -246,6 +252,19 @@ QWidget* TValueDelegate::CreateLineEditor(QWidget* Parent, const QModelIndex& In
     return Long;
   }
   return new QLineEdit(Parent);
+}
+
+void TValueDelegate::RunDialog(QWidget* Editor, const std::function<void()>& Dialog) const {
+  FInDialog = Editor;
+  Dialog();
+  FInDialog = nullptr;
+}
+
+bool TValueDelegate::eventFilter(QObject* Object, QEvent* Event) {
+  // The focus the dialog takes does not end the edit: the dialog's answer does.
+  if (FInDialog != nullptr && (Event->type() == QEvent::FocusOut || Event->type() == QEvent::Hide))
+    return false;
+  return QStyledItemDelegate::eventFilter(Object, Event);
 }
 
 void TValueDelegate::Confirm(QWidget* Editor) const {

@@ -7,6 +7,7 @@
 // Escape cancels in each.
 #pragma once
 
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <functional>
 
@@ -27,10 +28,19 @@ class TValueDelegate : public QStyledItemDelegate {
   void setModelData(QWidget* Editor, QAbstractItemModel* Model,
                     const QModelIndex& Index) const override;
 
+ protected:
+  bool eventFilter(QObject* Object, QEvent* Event) override;
+
  private:
   QWidget* CreateColorEditor(QWidget* Parent, const QModelIndex& Index) const;
   QWidget* CreateLinesEditor(QWidget* Parent, const QModelIndex& Index) const;
   QWidget* CreatePictureEditor(QWidget* Parent) const;
   QWidget* CreateLineEditor(QWidget* Parent, const QModelIndex& Index) const;
   void Confirm(QWidget* Editor) const;
+  // Runs Dialog (which returns once the dialog is closed) for Editor, which stays open meanwhile.
+  void RunDialog(QWidget* Editor, const std::function<void()>& Dialog) const;
+
+  // The editor whose dialog is open: the view would close it, and delete it under the code that
+  // opened the dialog, when the dialog takes the focus.
+  mutable QPointer<QWidget> FInDialog;
 };

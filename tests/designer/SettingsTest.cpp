@@ -6,6 +6,7 @@
 
 #include "designer/LayoutAdvisor.h"
 #include "designer/PreviewPanel.h"
+#include "designer/PreviewWindow.h"
 #include "designer/VerifyPanel.h"
 #include "tests/designer/DesignerFixture.h"
 
@@ -49,6 +50,10 @@ TEST_F(SettingsTest, TheNextRunOpensWithTheWindowDocksGridAndBrowsersTheLastOneL
   Action("ViewGrid")->trigger();
   Action("GridSize16")->trigger();
   Action("BrowsersFirefox")->trigger();
+  TPreviewWindow& Preview = Window->Advisor().PreviewWindow();
+  Preview.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Preview));
+  Preview.resize(300, 200);
   ASSERT_FALSE(Surface().GridVisible());
   ASSERT_EQ(Surface().GridSize(), 16);
   Restart();
@@ -64,6 +69,10 @@ TEST_F(SettingsTest, TheNextRunOpensWithTheWindowDocksGridAndBrowsersTheLastOneL
   EXPECT_TRUE(Action("BrowsersFirefox")->isChecked());
   EXPECT_EQ(Window->Advisor().VerifyPanel().Engines(), TBrowserEngines{beFirefox});
   EXPECT_EQ(Window->Advisor().PreviewPanel().Engines(), TBrowserEngines{beFirefox});
+  EXPECT_EQ(Window->Advisor().PreviewWindow().size(), QSize(300, 200));
+  // A run that does not open Preview leaves its place as it was.
+  Restart();
+  EXPECT_EQ(Window->Advisor().PreviewWindow().size(), QSize(300, 200));
 }
 
 TEST_F(SettingsTest, ValuesTheDesignerNeverWroteAreKeptWithinWhatItCanUse) {

@@ -3,7 +3,10 @@
 #include <signal.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QScreen>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -11,12 +14,25 @@
 
 #include "designer/LayoutAdvisor.h"
 #include "designer/PreviewPanel.h"
+#include "designer/PreviewWindow.h"
 #include "designer/VerifyPanel.h"
 #include "tests/designer/DesignerFixture.h"
 #include "tests/support/Browsers.h"
 
 namespace designertest {
 namespace {
+
+// A "browser" that is a shell script, Driver, in Folder: it gets the arguments the browser's
+// driver would get.
+TBrowserOptions ScriptBrowser(const TTempFolder& Folder, const std::string& Driver) {
+  std::filesystem::create_directories(Folder / "node_modules/puppeteer-core");
+  WriteFile(Folder / "driver.sh", Driver);
+  TBrowserOptions Script;
+  Script.Node = "/bin/sh";
+  Script.Program = "/bin/sh";
+  Script.Driver = (Folder / "driver.sh").string();
+  return Script;
+}
 
 class VerifyTest : public DesignerTest {
  protected:
@@ -144,6 +160,138 @@ TEST_F(VerifyTest, PreviewShowsThePageAsTheBrowserDrawsIt) {
   EXPECT_GE(Picture.width(), 1280);
 }
 
+// Check > Preview's window, with a "browser" that draws a picture of a given size: a driver
+// that copies picture.png to where the screenshot is asked for.
+class PreviewWindowTest : public DesignerTest {
+ protected:
+  void SetUp() override {
+    DesignerTest::SetUp();
+    UseCopyingBrowser();
+  }
+
+  void UseCopyingBrowser() const {
+    Panel().SetBrowser(ScriptBrowser(
+        Folder,
+        "while [ $# -gt 0 ]; do\n"
+        "  if [ \"$1\" = --screenshot ]; then cp \"$(dirname \"$0\")/picture.png\" \"$2\"; fi\n"
+        "  shift\n"
+        "done\n"));
+  }
+
+  TPreviewWindow& PreviewWindow() const { return Window->Advisor().PreviewWindow(); }
+  TPreviewPanel& Panel() const { return Window->Advisor().PreviewPanel(); }
+
+  // Check > Preview (F11) with the browser drawing a picture of Size; waits for it to be shown.
+  void PreviewDrawing(QSize Size) const {
+    QImage Picture(Size, QImage::Format_RGB32);
+    Picture.fill(Qt::white);
+    ASSERT_TRUE(Picture.save(QString::fromStdString((Folder / "picture.png").string())));
+    QAction* Preview = Window->findChild<QAction*>(QStringLiteral("Preview"));
+    ASSERT_NE(Preview, nullptr);
+    Preview->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Panel().Running(); }, 60'000));
+    ASSERT_EQ(Panel().Picture().size(), Size) << Panel().Message().toStdString();
+  }
+};
+
+TEST_F(PreviewWindowTest, OpensBesideTheDesignerSizedForThePicture) {
+  const auto File = Folder / "shop.dfm";
+  WriteFile(File, "object Form1: TForm\n  ClientHeight = 120\n  ClientWidth = 300\nend\n");
+  ASSERT_TRUE(Window->OpenFile(QString::fromStdString(File.string())));
+  const QSize Available = Window->screen()->availableGeometry().size();
+  const struct {
+    const char* Case;
+    QSize Picture;
+    bool Fitted;  // sized again for it, rather than left as the user made it
+  } Cases[] = {
+      {"smaller than the screen", Available / 2, true},
+      {"larger than the screen", Available * 2, true},
+      {"the same size again", Available * 2, false},
+  };
+  QSize UsersSize;
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Case);
+    PreviewDrawing(Case.Picture);
+    TPreviewWindow& Preview = PreviewWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Preview));
+    EXPECT_TRUE(Preview.isWindow());
+    EXPECT_EQ(Panel().window(), &Preview) << "the panel is not in a window of its own";
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_EQ(Preview.windowTitle(), QStringLiteral("Preview - shop.dfm"));
+    EXPECT_LE(Preview.frameGeometry().width(), Available.width());
+    EXPECT_LE(Preview.frameGeometry().height(), Available.height());
+    if (!Case.Fitted) {
+      EXPECT_EQ(Preview.size(), UsersSize) << "the user's size was taken back";
+    } else if (Case.Picture.width() < Available.width()) {
+      const QSize Shown = Panel().viewport()->size();
+      EXPECT_GE(Shown.width(), Case.Picture.width()) << "the picture is not shown whole";
+      EXPECT_GE(Shown.height(), Case.Picture.height()) << "the picture is not shown whole";
+      EXPECT_LT(Preview.width(), Available.width()) << "the window is larger than the page";
+    } else {
+      EXPECT_GE(Preview.frameGeometry().width(), Available.width() * 9 / 10)
+          << "a page larger than the screen is shown in a small window";
+    }
+    // The user makes the window smaller.
+    UsersSize = Preview.size() / 2;
+    Preview.resize(UsersSize);
+  }
+
+  // New: the window speaks of the form no longer.
+  Window->NewForm();
+  EXPECT_TRUE(Panel().Picture().isNull());
+  EXPECT_TRUE(Panel().PicturesSize().isEmpty());
+  EXPECT_EQ(Panel().Message(), QStringLiteral("Preview draws the published page here."));
+  EXPECT_EQ(PreviewWindow().windowTitle(), QStringLiteral("Preview - Untitled"));
+}
+
+TEST_F(PreviewWindowTest, ClosesWithTheDesigner) {
+  PreviewDrawing({200, 100});
+  ASSERT_TRUE(PreviewWindow().isVisible());
+  ASSERT_TRUE(Window->close());
+  EXPECT_FALSE(PreviewWindow().isVisible());
+}
+
+// The window's size is remembered with the settings: the first drawing of the next run keeps it,
+// a page of another size is fitted again.
+TEST_F(PreviewWindowTest, TheNextRunKeepsTheSizeTheUserGaveTheWindow) {
+  PreviewDrawing({200, 100});
+  PreviewWindow().resize(250, 150);
+  ASSERT_TRUE(Window->close());
+  Window =
+      std::make_unique<TDesignerWindow>(QString::fromStdString((Folder / "settings.ini").string()));
+  Window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+  UseCopyingBrowser();
+  PreviewDrawing({200, 100});
+  EXPECT_EQ(PreviewWindow().size(), QSize(250, 150));
+  PreviewDrawing({300, 200});
+  EXPECT_GE(Panel().viewport()->width(), 300);
+  EXPECT_GE(Panel().viewport()->height(), 200);
+}
+
+// A drawing of the form before, which ends after New, is not shown as the new form's.
+TEST_F(PreviewWindowTest, ADrawingThatEndsAfterNewIsDropped) {
+  Panel().SetBrowser(
+      ScriptBrowser(Folder,
+                    "folder=$(dirname \"$0\")\n"
+                    "while [ ! -e \"$folder/go\" ]; do sleep 0.05; done\n"
+                    "while [ $# -gt 0 ]; do\n"
+                    "  if [ \"$1\" = --screenshot ]; then cp \"$folder/picture.png\" \"$2\"; fi\n"
+                    "  shift\n"
+                    "done\n"));
+  QImage Picture(QSize(120, 80), QImage::Format_RGB32);
+  Picture.fill(Qt::white);
+  ASSERT_TRUE(Picture.save(QString::fromStdString((Folder / "picture.png").string())));
+  Window->findChild<QAction*>(QStringLiteral("Preview"))->trigger();
+  ASSERT_TRUE(Panel().Running());
+  Window->NewForm();
+  WriteFile(Folder / "go", "");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !Panel().Running(); }, 60'000));
+  QApplication::processEvents();
+  EXPECT_TRUE(Panel().Picture().isNull());
+  EXPECT_EQ(Panel().Message(), QStringLiteral("Preview draws the published page here."));
+}
+
 TEST(VerifyWithoutBrowser, SaysThatThereIsNoBrowser) {
   // Runs with or without Chromium: the engine is a parameter.
   TTempFolder Folder;
@@ -167,15 +315,11 @@ TEST(VerifyWithoutBrowser, SaysThatThereIsNoBrowser) {
 // sleeps for an hour.
 TEST(VerifyStop, ClosingTheWindowEndsTheBrowserAtOnce) {
   TTempFolder Folder;
-  std::filesystem::create_directories(Folder / "node_modules/puppeteer-core");
-  WriteFile(Folder / "driver.sh",
-            "echo $$ > \"$(dirname \"$0\")/driver.pid.new\"\n"
-            "mv \"$(dirname \"$0\")/driver.pid.new\" \"$(dirname \"$0\")/driver.pid\"\n"
-            "exec sleep 3600\n");
-  TBrowserOptions Hanging;
-  Hanging.Node = "/bin/sh";
-  Hanging.Program = "/bin/sh";
-  Hanging.Driver = (Folder / "driver.sh").string();
+  TBrowserOptions Hanging =
+      ScriptBrowser(Folder,
+                    "echo $$ > \"$(dirname \"$0\")/driver.pid.new\"\n"
+                    "mv \"$(dirname \"$0\")/driver.pid.new\" \"$(dirname \"$0\")/driver.pid\"\n"
+                    "exec sleep 3600\n");
   Hanging.Timeout = std::chrono::hours(1);
   auto Window =
       std::make_unique<TDesignerWindow>(QString::fromStdString((Folder / "settings.ini").string()));
