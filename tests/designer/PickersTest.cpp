@@ -59,11 +59,13 @@ TEST_F(PickersTest, AFontNameIsPickedFromTheInstalledAndGenericFamiliesOrTyped) 
   EXPECT_TRUE(Combo->isEditable());
   QStringList Offered;
   for (int I = 0; I < Combo->count(); ++I) Offered.push_back(Combo->itemText(I));
-  for (const QString& Generic : {"sans-serif", "serif", "monospace"})
-    EXPECT_TRUE(Offered.contains(Generic)) << Generic.toStdString();
+  for (const char* Generic : {"sans-serif", "serif", "monospace"})
+    EXPECT_TRUE(Offered.contains(QLatin1String(Generic))) << Generic;
   for (const QString& Family : QFontDatabase::families())
     EXPECT_TRUE(Offered.contains(Family, Qt::CaseInsensitive)) << Family.toStdString();
-  if (HasMetricCompatibleFace("Arial")) EXPECT_TRUE(Offered.contains("Arial"));
+  if (HasMetricCompatibleFace("Arial")) {
+    EXPECT_TRUE(Offered.contains("Arial"));
+  }
   EXPECT_EQ(Offered.removeDuplicates(), 0);
 
   Combo->setCurrentIndex(Combo->findText("monospace"));
