@@ -8,10 +8,8 @@
 #include "publish/PublishRun.h"
 
 TPublishPanel::TPublishPanel(QWidget* Parent)
-    : QPlainTextEdit(Parent), FOpener(new TBrowserOpener(this)) {
+    : TTextPanel(Parent), FOpener(new TBrowserOpener(this)) {
   setObjectName(QStringLiteral("PublishPanel"));
-  setReadOnly(true);
-  setLineWrapMode(QPlainTextEdit::NoWrap);
   connect(FOpener, &TBrowserOpener::failed, this, [this](const QString& Reason) {
     const QString Message = QStringLiteral("The browser did not open the page: ") + Reason;
     appendPlainText(Message);

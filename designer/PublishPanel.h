@@ -4,13 +4,14 @@
 // browser could not open the page, why.
 #pragma once
 
-#include <QPlainTextEdit>
 #include <string>
+
+#include "designer/TextPanel.h"
 
 class TBrowserOpener;
 class TDesignDocument;
 
-class TPublishPanel : public QPlainTextEdit {
+class TPublishPanel : public TTextPanel {
   Q_OBJECT
 
  public:

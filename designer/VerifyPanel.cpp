@@ -25,10 +25,8 @@ struct TVerifyPanel::TRendering {
 };
 
 TVerifyPanel::TVerifyPanel(TDesignDocument& Document, TBrowserOptions Browser, QWidget* Parent)
-    : QPlainTextEdit(Parent), FDocument(Document), FBrowser(std::move(Browser)) {
+    : TTextPanel(Parent), FDocument(Document), FBrowser(std::move(Browser)) {
   setObjectName(QStringLiteral("VerifyPanel"));
-  setReadOnly(true);
-  setLineWrapMode(QPlainTextEdit::NoWrap);
   OnFormChanged(Document, this, [this] {
     FChanged = true;
     if (FOffCells.empty()) return;

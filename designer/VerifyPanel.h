@@ -11,11 +11,11 @@
 // form as it was verified: a form changed meanwhile is not judged by an older page.
 #pragma once
 
-#include <QPlainTextEdit>
 #include <vector>
 
 #include "designer/BackgroundRun.h"
 #include "designer/SurfaceOverlay.h"
+#include "designer/TextPanel.h"
 #include "publish/BrowserVerify.h"
 
 class TDesignDocument;
@@ -30,7 +30,7 @@ struct TOffCell {
   TBrowserEngine Engine = beChromium;
 };
 
-class TVerifyPanel : public QPlainTextEdit {
+class TVerifyPanel : public TTextPanel {
   Q_OBJECT
 
  public:

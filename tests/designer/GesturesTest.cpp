@@ -2,16 +2,22 @@
 // Send to back (the page's order), the colour edit that needs ParentColor off, and a caption
 // edited in place.
 #include <QAction>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTimer>
 
 #include "designer/CaptionEditor.h"
+#include "designer/LayoutAdvisor.h"
 #include "designer/Palette.h"
+#include "designer/PublishPanel.h"
+#include "designer/VerifyPanel.h"
 #include "designer/inspector/Inspector.h"
 #include "kit/KorvoGenerator.h"
 #include "platform/Controls.h"
@@ -104,6 +110,26 @@ TEST_F(GesturesTest, CtrlASelectsEveryDesignedControl) {
   Surface().setFocus();
   Key(Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(Selected().size(), 6u);
+}
+
+// In a panel of text (what Publish and Verify said), Ctrl+A and Ctrl+C select and copy that text,
+// not the form's controls.
+TEST_F(GesturesTest, CtrlAAndCtrlCInAPanelOfTextCopyItsText) {
+  OpenForm();
+  Window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  Window->Selection().Clear();
+  QGuiApplication::clipboard()->clear();
+  for (QPlainTextEdit* Panel : std::initializer_list<QPlainTextEdit*>{
+           &Window->PublishPanel(), &Window->Advisor().VerifyPanel()}) {
+    SCOPED_TRACE(Panel->metaObject()->className());
+    Panel->setPlainText(QStringLiteral("form.dfm: warning: one\nPublished form.html"));
+    Panel->setFocus();
+    QTest::keyClick(Panel, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Panel, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Panel->toPlainText());
+    EXPECT_TRUE(Selected().empty());
+  }
 }
 
 TEST_F(GesturesTest, TheContextMenuActsOnTheControlUnderThePointer) {
