@@ -29,22 +29,15 @@ start_desktop
 (cd "$work/elsewhere" && PATH="$work/opener:$PATH" QT_QPA_PLATFORM=xcb exec "$work/bin/korvo-demo") &
 app_pid=$!
 
-window() {  # the id of the window with this exact title, waiting for it to appear
-  for _ in $(seq 600); do  # up to 2 minutes: a loaded machine starts programs slowly
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.2
-  done
-  echo "no window titled '$1'" >&2
-  return 1
-}
-editor=$(window "Property Editor")
-page=$(window "KorvoHtml Example 04 - Run-time Properties")
-sleep 1
+editor=$(window_id "Property Editor")
+page=$(window_id "KorvoHtml Example 04 - Run-time Properties")
+wait_for "the editor to be drawn" drawn "$editor"
+wait_for "the page to be drawn" drawn "$page"
 
 # The tool bar's only button sits at the editor's top-left corner.
 xdotool mousemove --window "$editor" 18 9 click 1
-for _ in $(seq 600); do [ -s "$work/bin/page.html" ] && [ -s "$work/opened" ] && break; sleep 0.2; done
+published() { [ -s "$work/bin/page.html" ] && [ -s "$work/opened" ]; }
+for _ in $(seq 600); do published && break; sleep 0.2; done
 
 status=0
 if [ ! -s "$work/bin/page.html" ]; then
@@ -63,7 +56,9 @@ if [ "$(xdotool getactivewindow)" != "$page" ]; then
   echo "FAIL: the page window could not be activated to close it"; status=1
 fi
 xdotool key --clearmodifiers alt+F4
-sleep 1
+# The window manager handles the key before the activation asked for after it; the page window
+# has had its chance to close once the editor is active again.
+xdotool windowactivate --sync "$editor" >/dev/null 2>&1 || true
 if ! xdotool search --onlyvisible --name "^KorvoHtml Example 04 - Run-time Properties\$" >/dev/null; then
   echo "FAIL: the page window was closed by the window manager"; status=1
 fi
@@ -72,9 +67,10 @@ mkdir -p "$shots"
 import -window "$editor" "$shots/editor-window.png"
 import -window "$page" "$shots/page-window.png"
 # The "BorderGroup" tab, the last one, at the right end of the tab bar below the tool bar.
+settled_shot "$work/before-tab.png" "$editor"
 xdotool mousemove --window "$editor" 225 30 click 1
-sleep 0.5
-import -window "$editor" "$shots/editor-borders.png"
+wait_for "the BorderGroup tab" looks_other_than "$work/before-tab.png" "$editor"
+settled_shot "$shots/editor-borders.png" "$editor"
 for shot in editor-window page-window editor-borders; do
   colours=$(convert "$shots/$shot.png" -format %k info:)
   [ "$colours" -ge 8 ] || { echo "FAIL: $shot.png has only $colours colours"; status=1; }

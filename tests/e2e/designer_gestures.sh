@@ -38,46 +38,20 @@ HOME="$work" XDG_CONFIG_HOME="$work/config" PATH="$work/opener:$PATH" QT_QPA_PLA
   "$program" &
 app_pid=$!
 
-# Polls Condition (a command) up to two minutes: a loaded machine runs programs slowly.
-wait_for() {
-  local what="$1"
-  shift
-  for _ in $(seq 600); do
-    "$@" && return 0
-    kill -0 "$app_pid" 2>/dev/null || { echo "FAIL: the designer ended while waiting for $what" >&2; exit 1; }
-    sleep 0.2
-  done
-  echo "FAIL: timed out waiting for $what" >&2
-  import -window root "$shots/gestures-failed.png"
-  exit 1
-}
-visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-hidden() { ! visible "$1"; }
-window_id() {  # the window with this exact title, once it is shown
-  wait_for "a window titled '$1'" visible "$1"
-  xdotool search --onlyvisible --name "^$1\$" | head -n 1
-}
 # Types into the window that has the focus (the test's own keys, not events sent to a window).
 focus() { xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"; }
 
-# The screen as it is once it stops changing.
+# The screen as it is once it stops changing, numbered by step.
 step=0
 shot() {
   step=$((step + 1))
-  local file
-  file="$shots/gestures-$(printf %02d "$step")-$1.png"
-  import -window root "$work/shot-a.png"
-  for _ in $(seq 100); do
-    import -window root "$work/shot-b.png"
-    [ "$(compare -metric AE "$work/shot-a.png" "$work/shot-b.png" null: 2>&1 || true)" = 0 ] && break
-    mv "$work/shot-b.png" "$work/shot-a.png"
-  done
-  mv "$work/shot-a.png" "$file"
+  settled_shot "$shots/gestures-$(printf %02d "$step")-$1.png"
 }
 
 win=$(window_id "Untitled - Korvo Designer")
 xdotool windowmove --sync "$win" 0 0 >/dev/null 2>&1 || true
 focus "$win"
+wait_for "the designer to be drawn" drawn "$win"
 shot fresh-form
 
 # Window coordinates, for the window's first size (1200 x 800): the palette's entries, the

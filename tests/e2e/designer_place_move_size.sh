@@ -29,62 +29,59 @@ start_desktop
 HOME="$work" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$program" "$form" &
 app_pid=$!
 
-win=""
-for _ in $(seq 600); do  # up to 2 minutes: a loaded machine starts programs slowly
-  win=$(xdotool search --onlyvisible --name "^page.dfm - Korvo Designer\$" 2>/dev/null | head -n 1) || true
-  [ -n "$win" ] && break
-  sleep 0.2
-done
-[ -n "$win" ] || { echo "FAIL: no designer window"; exit 1; }
+win=$(window_id "page.dfm - Korvo Designer")
 xdotool windowmove --sync "$win" 0 0 >/dev/null 2>&1 || true
-sleep 1
+wait_for "the designer to be drawn" drawn "$win"
 
 # Window coordinates: the palette's entries, below its filter line (a row is 14 px), and the
-# form's corner on the surface, which starts right of the palette below the menu bar.
-palette() { xdotool mousemove --window "$win" 57 "$1" click 1; sleep 0.3; }
+# form's corner on the surface, which starts right of the palette below the menu bar. X hands
+# the program the events in the order they are made, so the steps need no pauses between them:
+# what they made is checked in the saved file.
+palette() { xdotool mousemove --window "$win" 57 "$1" click 1; }
 cell_entry=101; label_entry=143; panel_entry=199
 fx=275; fy=32
 at() { echo "$((fx + $1)) $((fy + $2))"; }
 drag() {  # drag X1 Y1 X2 Y2, in form coordinates
   xdotool mousemove --window "$win" $(at "$1" "$2") mousedown 1
   xdotool mousemove --window "$win" $(at $(( ($1 + $3) / 2 )) $(( ($2 + $4) / 2 )))
-  sleep 0.1
   xdotool mousemove --window "$win" $(at "$3" "$4")
-  sleep 0.1
   xdotool mouseup 1
-  sleep 0.3
 }
+shot() { settled_shot "$shots/$1.png" "$win"; shots_taken="${shots_taken:-} $1"; }
 
 mkdir -p "$shots"
 palette "$panel_entry"; drag 40 40 240 160
-palette "$label_entry"; xdotool mousemove --window "$win" $(at 64 64) click 1; sleep 0.3
+palette "$label_entry"; xdotool mousemove --window "$win" $(at 64 64) click 1
 palette "$cell_entry"; drag 280 40 360 96
-import -window "$win" "$shots/designer-placed.png"
+wait_for "the form to be changed" visible "page.dfm\\* - Korvo Designer"
+shot designer-placed
 # The cell is selected: move it by dragging its middle, then size the panel by its corner.
 drag 320 64 336 120
-xdotool mousemove --window "$win" $(at 100 100) click 1; sleep 0.3
+xdotool mousemove --window "$win" $(at 100 100) click 1
 drag 240 160 272 200
-import -window "$win" "$shots/designer-moved-sized.png"
+shot designer-moved-sized
 xdotool key --window "$win" ctrl+s
-sleep 1
-import -window "$win" "$shots/designer-saved.png"
+wait_for "the form to be saved" visible "page.dfm - Korvo Designer"
+wait_for "the saved form to hold the cell" grep -q KorvoCell1 "$form"
+shot designer-saved
 
 # The advisor: the cell table over the form and the findings panel, then the browser's verdict.
 xdotool key --window "$win" ctrl+t
-sleep 1
-import -window "$win" "$shots/designer-cell-table.png"
-shots_taken="designer-placed designer-moved-sized designer-saved designer-cell-table"
+shot designer-cell-table
 if [ -x /usr/bin/chromium ]; then
+  # The Verify panel says the run started, and then what it found: the screen changes again.
+  # Only a screenshot depends on it, so a verdict that came before the first capture (the screen
+  # then never changes again) costs the wait's two minutes, not the test.
   xdotool key --window "$win" F10
-  sleep 12
-  import -window "$win" "$shots/designer-verify.png"
-  shots_taken="$shots_taken designer-verify"
+  settled_shot "$work/verifying.png" "$win"
+  for _ in $(seq 600); do looks_other_than "$work/verifying.png" "$win" && break; sleep 0.2; done
+  shot designer-verify
 fi
 # A label placed over the cell: the findings list the overlap and both are marked.
 xdotool key --window "$win" ctrl+t
-palette "$label_entry"; xdotool mousemove --window "$win" $(at 304 104) click 1; sleep 1
-import -window "$win" "$shots/designer-findings.png"
-shots_taken="$shots_taken designer-findings"
+palette "$label_entry"; xdotool mousemove --window "$win" $(at 304 104) click 1
+wait_for "the label over the cell" visible "page.dfm\\* - Korvo Designer"
+shot designer-findings
 
 status=0
 saved="$(cat "$form")"
