@@ -28,6 +28,7 @@ constexpr int MaxPasteSteps = 64;
 // Every object of the pasted text, each parent before its children.
 std::vector<TFormObject*> AllObjects(std::vector<TFormObject>& Objects) {
   std::vector<TFormObject*> All;
+  All.reserve(Objects.size());
   for (TFormObject& O : Objects) All.push_back(&O);
   for (size_t I = 0; I < All.size(); ++I)
     for (TFormObject& Child : All[I]->Children) All.push_back(&Child);

@@ -41,9 +41,8 @@ TStructureView::TStructureView(TDesignDocument& Document, TDesignSelection& Sele
 void TStructureView::ShowWholeNames() { resizeColumnToContents(0); }
 
 TComponent* TStructureView::ComponentOf(const QTreeWidgetItem* Item) {
-  return Item != nullptr
-             ? reinterpret_cast<TComponent*>(Item->data(0, Qt::UserRole).value<quintptr>())
-             : nullptr;
+  return Item != nullptr ? static_cast<TComponent*>(Item->data(0, Qt::UserRole).value<void*>())
+                         : nullptr;
 }
 
 QTreeWidgetItem* TStructureView::ItemOf(const TComponent* Component) const {
@@ -58,7 +57,7 @@ void TStructureView::Rebuild() {
   TForm& Form = FDocument.Form();
   auto Add = [this](QTreeWidgetItem* Parent, TComponent& C) {
     auto* Item = new QTreeWidgetItem(Parent, {ItemText(C), QString::fromStdString(C.ClassName())});
-    Item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&C)));
+    Item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(&C)));
     Item->setFlags(Item->flags() | Qt::ItemIsEditable);
     FItems[&C] = Item;
     return Item;

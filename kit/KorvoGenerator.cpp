@@ -193,7 +193,8 @@ void TKorvoHtmlGenerator::ShowInBrowser(const std::string& FileName) {
   ShowInBrowser(FileName, {});
 }
 
-void TKorvoHtmlGenerator::ShowInBrowser(const std::string& FileName, TBrowserFailure OnFailure) {
+void TKorvoHtmlGenerator::ShowInBrowser(const std::string& FileName,
+                                        const TBrowserFailure& OnFailure) {
   // Nobody waits for the browser: a failure to start it is not the page's failure, and reaches
   // only whoever asked to hear it.
   try {

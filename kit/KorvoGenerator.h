@@ -134,7 +134,7 @@ class TKorvoHtmlGenerator : public TKorvoGenerator {
   // is called at most once, later, from a thread of the kit's own: never from the caller's
   // thread, so an interface must pass the reason on to its own thread (a queued call) and check
   // there that the window it reports in still exists.
-  static void ShowInBrowser(const std::string& FileName, TBrowserFailure OnFailure);
+  static void ShowInBrowser(const std::string& FileName, const TBrowserFailure& OnFailure);
 
   // Container, else the owner as a windowed control. Raises Exception naming the generator when
   // there is neither.

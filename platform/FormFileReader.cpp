@@ -117,6 +117,7 @@ class TFormReader {
       Fail(Objects.empty() ? TFormPos{} : Objects.front().Pos,
            "the class " + Root.ClassName() + " of the root is not registered");
     std::vector<TComponent*> Read;
+    Read.reserve(Objects.size());
     for (TFormObject& Object : Objects) Read.push_back(ReadChild(Object, Enclosing));
     Finish();
     return Read;

@@ -334,7 +334,8 @@ class TOutputReader {
 
 TProcessResult RunProcess(const std::vector<std::string>& Arguments, const std::string& ErrorFile,
                           std::chrono::milliseconds Timeout, size_t MaxOutput,
-                          const std::vector<std::string>& Environment, std::stop_token Stop) {
+                          const std::vector<std::string>& Environment,
+                          const std::stop_token& Stop) {
   const std::string& Program = Arguments.at(0);
   int Pipe[2];
   if (::pipe2(Pipe, O_CLOEXEC) != 0)

@@ -70,7 +70,7 @@ struct TProcessResult {
 TProcessResult RunProcess(const std::vector<std::string>& Arguments, const std::string& ErrorFile,
                           std::chrono::milliseconds Timeout, size_t MaxOutput,
                           const std::vector<std::string>& Environment = {},
-                          std::stop_token Stop = {});
+                          const std::stop_token& Stop = {});
 
 // "status 3", "signal 9": how a wait status reads in a message.
 std::string WaitStatusText(int Status);

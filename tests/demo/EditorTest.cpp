@@ -92,7 +92,7 @@ class PropertyEditor : public RunningDemo {
 
   // A picture file of 545 x 381 pixels in the test's folder.
   std::string WritePicture() {
-    const std::string FileName = Folder + "logo.bmp";
+    std::string FileName = Folder + "logo.bmp";
     WriteBmp(FileName, 545, 381,
              [](int X, int Y) { return (X * 255 / 545) << 16 | (Y * 255 / 381); });
     return FileName;
