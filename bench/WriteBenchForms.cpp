@@ -18,9 +18,10 @@ void WriteText(const std::filesystem::path& Path, const std::string& Text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
+  // An option is never taken for the folder: "--help" would get 200 MB of forms.
+  if (argc != 2 || argv[1][0] == '-') {
     std::cerr << "usage: korvo_bench_forms FOLDER\n";
-    return 1;
+    return argc == 2 && std::string(argv[1]) == "--help" ? 0 : 1;
   }
   const std::filesystem::path Folder = argv[1];
   std::filesystem::create_directories(Folder);
